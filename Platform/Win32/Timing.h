@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Platform/Win32/Types.h"
+
+#include <functional>
+
+namespace win32
+{
+
+/// The monotonic clock in nanoseconds. Always TRUE for a non-null argument.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
+
+/// The counter's frequency: 1e9 ticks a second. Always TRUE for a non-null argument.
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
+
+/// Suspends the calling thread for the given milliseconds.
+void Sleep(DWORD milliseconds);
+
+namespace test
+{
+/// Test hook: while set, QueryPerformanceCounter answers from this function instead of the clock.
+void SetPerformanceCounterSource(std::function<LONGLONG()> source);
+} // namespace test
+
+} // namespace win32
