@@ -1,0 +1,95 @@
+#include "Core/File/Path.h"
+
+namespace file
+{
+
+namespace
+{
+
+bool IsSeparator(wchar_t c)
+{
+    return c == L'/' || c == L'\\';
+}
+
+/// Index of the last separator, or npos.
+std::wstring::size_type LastSeparator(const std::wstring& path)
+{
+    return path.find_last_of(L"/\\");
+}
+
+} // namespace
+
+std::wstring GetFileName(const std::wstring& path)
+{
+    const auto separator = LastSeparator(path);
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+std::wstring GetFileStem(const std::wstring& path)
+{
+    const std::wstring name = GetFileName(path);
+    const auto dot = name.find_last_of(L'.');
+    if (dot == std::wstring::npos || dot == 0)
+        return name;
+    return name.substr(0, dot);
+}
+
+std::wstring GetExtension(const std::wstring& path)
+{
+    const auto dot = path.find_last_of(L'.');
+    if (dot == std::wstring::npos)
+        return {};
+    const auto separator = LastSeparator(path);
+    if (separator != std::wstring::npos && dot < separator)
+        return {};
+    return path.substr(dot);
+}
+
+std::wstring GetDirectory(const std::wstring& path)
+{
+    const auto separator = LastSeparator(path);
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+}
+
+std::wstring GetDirectoryNoDrive(const std::wstring& path)
+{
+    const auto colon = path.find(L':');
+    if (colon == std::wstring::npos)
+        return GetDirectory(path);
+    if (colon + 1 >= path.size() || !IsSeparator(path[colon + 1]))
+        return {};
+    return GetDirectory(path.substr(colon + 1));
+}
+
+std::wstring TrimTrailingSlashes(const std::wstring& path)
+{
+    const auto last = path.find_last_not_of(L"/\\");
+    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+std::wstring ConvertSlashes(const std::wstring& path)
+{
+    std::wstring result = path;
+    for (wchar_t& c : result)
+    {
+        if (c == L'\\')
+            c = L'/';
+    }
+    return result;
+}
+
+std::wstring NormalizePath(const std::wstring& path)
+{
+    std::wstring result = TrimTrailingSlashes(ConvertSlashes(path));
+    if (!result.empty())
+        result += L'/';
+    return result;
+}
+
+bool IsUtf8Bom(const std::string& bytes)
+{
+    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+           static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
+}
+
+} // namespace file
