@@ -1,0 +1,70 @@
+#include "Core/App/Application.h"
+
+namespace app
+{
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+Application::Application(bool autoFinish, bool quitWhenNoThreads)
+    : ApplicationWin32(false, autoFinish, true, true), mQuitWhenNoThreads(quitWhenNoThreads)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+int Application::InitPlatform()
+{
+    return ApplicationWin32::Init();
+}
+
+int Application::Init()
+{
+    return OnInit();
+}
+
+int Application::Update(float /*dt*/)
+{
+    if (int result = PumpMessage(); result != 0)
+        return result;
+    RemoveFinishedThreads();
+    if (!mThreads.empty())
+        return 0;
+    if (mQuitWhenNoThreads)
+        Finish();
+    SetDone(true);
+    return 0;
+}
+
+void Application::OnFinish()
+{
+    for (Thread* thread : mThreads)
+        thread->Finish();
+}
+
+void Application::RegisterThread(Thread* thread)
+{
+    mThreads.push_back(thread);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+void Application::RemoveFinishedThreads()
+{
+    for (std::size_t i = 0; i < mThreads.size();)
+    {
+        Thread* thread = mThreads[i];
+        if (!thread->IsDone() || !thread->HasNoChildren())
+        {
+            ++i;
+            continue;
+        }
+        mThreads.erase(mThreads.begin() + static_cast<std::ptrdiff_t>(i));
+        if (thread->GetDeleteWhenDone())
+            delete thread;
+    }
+}
+
+} // namespace app

@@ -1,0 +1,8 @@
+#include "Core/App/CriticalSection.h"
+
+namespace app
+{
+
+CriticalSection gWindowCreationLock;
+
+} // namespace app

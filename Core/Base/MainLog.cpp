@@ -1,0 +1,15 @@
+#include "Core/Base/MainLog.h"
+
+#include "Core/Base/SingletoneRegistry.h"
+
+namespace base
+{
+
+MainLog* MainLog::Acquire()
+{
+    if (SingletoneRegistry::IsShutDown())
+        return Existing();
+    return Instance();
+}
+
+} // namespace base

@@ -1,0 +1,216 @@
+#include "Core/App/Application.h"
+#include "Core/Base/SingletoneRegistry.h"
+#include "Platform/Win32/CommandLine.h"
+#include "Platform/Win32/Entry.h"
+#include "Platform/Win32/Module.h"
+#include "Platform/Win32/Timing.h"
+#include "Tests/Support/TestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+/// A child task of the application that becomes done after a number of its own updates,
+/// the way the window is marked done when its native window goes.
+class FakeWindow : public base::Task
+{
+public:
+    explicit FakeWindow(int updatesUntilDone) : base::Task(false, false, true, true), mLeft(updatesUntilDone) {}
+
+    int Update(float dt) override
+    {
+        frameTimes.push_back(dt);
+        if (mFinishRequested || --mLeft <= 0)
+            SetDone(true);
+        return 0;
+    }
+
+    // As the window: finishing only asks for the native window to go; done comes later.
+    void OnFinish() override { mFinishRequested = true; }
+
+    std::vector<float> frameTimes;
+
+private:
+    int mLeft;
+    bool mFinishRequested = false;
+};
+
+/// An application that counts its updates.
+class CountingApplication : public app::Application
+{
+public:
+    CountingApplication() : app::Application(true, false) {}
+
+    int Update(float dt) override
+    {
+        ++updates;
+        return app::Application::Update(dt);
+    }
+
+    int updates = 0;
+};
+
+/// Sets or clears an environment variable for one test and restores it afterwards.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : mName(name)
+    {
+        if (const char* old = std::getenv(name))
+            mOld = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (mOld)
+            setenv(mName.c_str(), mOld->c_str(), 1);
+        else
+            unsetenv(mName.c_str());
+    }
+
+private:
+    std::string mName;
+    std::optional<std::string> mOld;
+};
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ResetEngine();
+        mApplication = new CountingApplication();
+        test::SetApplicationFactory([this] { return mApplication; });
+        // A clock that advances 10 ms at every reading.
+        win32::test::SetPerformanceCounterSource([this] { return mClock += mStep; });
+    }
+
+    void TearDown() override
+    {
+        win32::test::SetPerformanceCounterSource({});
+        win32::test::SetModulePathUnavailable(false);
+        test::SetApplicationFactory({});
+        test::ResetEngine();
+    }
+
+    CountingApplication* mApplication = nullptr;
+    win32::LONGLONG mClock = 0;
+    win32::LONGLONG mStep = 10'000'000;
+};
+
+TEST_F(ApplicationTest, LoopWithoutChildrenEndsAfterOnePass)
+{
+    EXPECT_EQ(mApplication->Execute(), 0);
+    EXPECT_EQ(mApplication->updates, 1);
+    EXPECT_TRUE(mApplication->IsDone());
+}
+
+TEST_F(ApplicationTest, LoopLastsUntilTheWindowTaskHasBeenRemoved)
+{
+    FakeWindow window(3);
+    mApplication->AddChild(&window);
+    mApplication->Execute();
+    // Pass 1: the window joins. Passes 2-4: its updates; done in pass 4, whose pass over the
+    // children then removes it, so the loop ends after that pass.
+    EXPECT_EQ(window.frameTimes.size(), 3u);
+    EXPECT_EQ(mApplication->updates, 4);
+    EXPECT_TRUE(mApplication->HasNoChildren());
+    for (float dt : window.frameTimes)
+        EXPECT_FLOAT_EQ(dt, 0.01f);
+}
+
+TEST_F(ApplicationTest, FinishingTheApplicationClosesTheWindowFirst)
+{
+    FakeWindow window(1000);
+    mApplication->AddChild(&window);
+    mApplication->Tick(0.0f);
+    mApplication->Tick(0.0f);
+    mApplication->Finish(); // the game quits
+    mApplication->Execute();
+    EXPECT_EQ(window.frameTimes.size(), 2u);
+    EXPECT_TRUE(mApplication->HasNoChildren());
+}
+
+TEST_F(ApplicationTest, TicksWithinOneCounterValueHaveZeroFrameTime)
+{
+    mStep = 0;
+    FakeWindow window(2);
+    mApplication->AddChild(&window);
+    mApplication->Execute();
+    ASSERT_EQ(window.frameTimes.size(), 2u);
+    EXPECT_EQ(window.frameTimes[0], 0.0f);
+    EXPECT_EQ(window.frameTimes[1], 0.0f);
+}
+
+TEST_F(ApplicationTest, PreInitialisationFindsTheFolders)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg-data//");
+    ASSERT_EQ(mApplication->InitPlatform(), 0);
+    EXPECT_EQ(mApplication->GetAppDataFolder(), L"/tmp/xdg-data/");
+    const std::wstring& folder = mApplication->GetExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), L'/');
+    EXPECT_NE(mApplication->GetModuleHandle(), nullptr);
+}
+
+TEST_F(ApplicationTest, PreInitialisationFallsBackToTheDocumentsFolder)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "/tmp/somebody");
+    ASSERT_EQ(mApplication->InitPlatform(), 0);
+    EXPECT_EQ(mApplication->GetAppDataFolder(), L"/tmp/somebody/.local/share/");
+}
+
+TEST_F(ApplicationTest, PreInitialisationFailsWithAReasonOnStderr)
+{
+    struct Case
+    {
+        const char* home;
+        bool modulePathUnavailable;
+        const char* reason;
+    };
+    for (const Case& c : {Case{nullptr, false, "application-data folder"}, Case{"/tmp", true, "executable"}})
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", c.home);
+        win32::test::SetModulePathUnavailable(c.modulePathUnavailable);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(mApplication->InitPlatform(), 1);
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(c.reason), std::string::npos) << c.reason;
+    }
+}
+
+TEST_F(ApplicationTest, EntryPassesTheArgumentsWithoutTheProgramName)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", "/tmp");
+    const char* argv[] = {"tamberlit", "--data_path", "a folder", "x\"y"};
+    win32::SetProcessArguments(4, argv);
+    EXPECT_EQ(win32::WinMain(nullptr, nullptr, nullptr, 1), 0);
+    EXPECT_EQ(mApplication->GetArguments(), (std::vector<std::wstring>{L"--data_path", L"a folder", L"x\"y"}));
+    EXPECT_EQ(mApplication->updates, 1);
+}
+
+TEST(EntryTest, ProgramEndsWithZeroOrWithOneWhenPreInitialisationFails)
+{
+    const char* argv[] = {"tamberlit"};
+    win32::SetProcessArguments(1, argv);
+    EXPECT_EXIT(std::exit(win32::WinMain(nullptr, nullptr, nullptr, 1)), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("HOME");
+            std::exit(win32::WinMain(nullptr, nullptr, nullptr, 1));
+        },
+        ::testing::ExitedWithCode(1), "Start-up failed");
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Base/LogOutput.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test
+{
+
+/// A log output that keeps every write; the writes outlive the output (the log owns and
+/// deletes outputs), so tests read them through the shared list.
+class CaptureOutput : public base::LogOutput
+{
+public:
+    /// Creates an output that appends to writes.
+    explicit CaptureOutput(std::shared_ptr<std::vector<std::wstring>> writes) : mWrites(std::move(writes)) {}
+
+    /// Keeps the text as one write.
+    void Write(const std::wstring& text) override { mWrites->push_back(text); }
+
+private:
+    std::shared_ptr<std::vector<std::wstring>> mWrites;
+};
+
+} // namespace test
