@@ -7,13 +7,15 @@
 namespace win32
 {
 
-/// The monotonic clock in nanoseconds. Always TRUE for a non-null argument.
+/// The monotonic clock in nanoseconds. Always TRUE for a non-null argument; FALSE with
+/// ERROR_INVALID_PARAMETER for null.
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter);
 
-/// The counter's frequency: 1e9 ticks a second. Always TRUE for a non-null argument.
+/// The counter's frequency: 1e9 ticks a second. Always TRUE for a non-null argument; FALSE with
+/// ERROR_INVALID_PARAMETER for null.
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);
 
-/// Suspends the calling thread for the given milliseconds.
+/// Suspends the calling thread for at least the given milliseconds; signals do not cut it short.
 void Sleep(DWORD milliseconds);
 
 namespace test

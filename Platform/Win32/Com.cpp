@@ -1,0 +1,17 @@
+#include "Platform/Win32/Com.h"
+
+namespace win32
+{
+
+// ---- public operations ----
+
+HRESULT CoInitialize(LPVOID /*reserved*/)
+{
+    return S_OK;
+}
+
+void CoUninitialize()
+{
+}
+
+} // namespace win32

@@ -1,0 +1,17 @@
+#include "Platform/Win32/Memory.h"
+
+#include <cstdlib>
+
+namespace win32
+{
+
+// ---- public operations ----
+
+HLOCAL LocalFree(HLOCAL memory)
+{
+    // Every block handed out by the stand-in comes from std::malloc.
+    std::free(memory);
+    return nullptr;
+}
+
+} // namespace win32
