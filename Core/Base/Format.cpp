@@ -1,0 +1,12 @@
+#include "Core/Base/Format.h"
+
+namespace base
+{
+
+Format& Format::Arg(int value)
+{
+    ArgInt(value);
+    return *this;
+}
+
+} // namespace base

@@ -1,0 +1,121 @@
+#include "Core/Base/Strings.h"
+
+#include "Core/Base/Win32/CodePageWin32.h"
+
+#include <utf8.h>
+
+#include <cstdint>
+#include <iterator>
+
+namespace base
+{
+
+namespace
+{
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
+/// Each byte becomes one character, sign-extended to 16 bits: 0x80..0xFF give U+FF80..U+FFFF.
+std::wstring BytesToWide(const std::string& text)
+{
+    std::wstring result;
+    result.reserve(text.size());
+    for (char c : text)
+    {
+        const auto extended = static_cast<std::int16_t>(static_cast<signed char>(c));
+        result.push_back(static_cast<wchar_t>(static_cast<std::uint16_t>(extended)));
+    }
+    return result;
+}
+
+/// Each character becomes its low byte.
+std::string WideToBytes(const std::wstring& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (wchar_t c : text)
+        result.push_back(static_cast<char>(static_cast<std::uint32_t>(c) & 0xFFu));
+    return result;
+}
+
+/// Decodes UTF-8; each invalid or truncated sequence becomes one U+FFFD.
+std::wstring Utf8ToWide(const std::string& text)
+{
+    std::string valid;
+    valid.reserve(text.size());
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), kReplacement);
+    std::wstring result;
+    result.reserve(valid.size());
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(result));
+    return result;
+}
+
+/// Encodes UTF-8; surrogates and values above U+10FFFF become U+FFFD.
+std::string WideToUtf8(const std::wstring& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    auto out = std::back_inserter(result);
+    for (wchar_t c : text)
+    {
+        const auto value = static_cast<std::uint32_t>(c);
+        const bool encodable = value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+        utf8::unchecked::append(encodable ? value : kReplacement, out);
+    }
+    return result;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::wstring ToWide(const std::string& text, int encoding)
+{
+    switch (encoding)
+    {
+    case ENCODING_BYTES: return BytesToWide(text);
+    case ENCODING_UTF8: return Utf8ToWide(text);
+    case ENCODING_ANSI: return AnsiToWide(text);
+    case ENCODING_OEM: return OemToWide(text);
+    default: return {};
+    }
+}
+
+std::string ToNarrow(const std::wstring& text, int encoding)
+{
+    switch (encoding)
+    {
+    case ENCODING_BYTES: return WideToBytes(text);
+    case ENCODING_UTF8: return WideToUtf8(text);
+    case ENCODING_ANSI: return WideToAnsi(text);
+    case ENCODING_OEM: return WideToOem(text);
+    default: return {};
+    }
+}
+
+void Trim(std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && IsBlank(text[end - 1]))
+        --end;
+    std::size_t begin = 0;
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    text.erase(end);
+    text.erase(0, begin);
+}
+
+void RemoveChar(const std::string& in, char c, std::string& out)
+{
+    out.reserve(out.size() + in.size());
+    for (char x : in)
+    {
+        if (x != c)
+            out.push_back(x);
+    }
+}
+
+} // namespace base
