@@ -1,5 +1,7 @@
 #include "Platform/Win32/CodePage.h"
 
+#include "Platform/Win32/Utf8.h"
+
 #include <utf8.h>
 
 #include <algorithm>
@@ -34,13 +36,7 @@ bool IsEncodable(wchar_t c)
 /// Decodes count bytes; each invalid or truncated sequence becomes one U+FFFD.
 std::wstring Decode(const char* src, std::size_t count)
 {
-    std::string valid;
-    valid.reserve(count);
-    utf8::replace_invalid(src, src + count, std::back_inserter(valid), kReplacement);
-    std::wstring result;
-    result.reserve(valid.size());
-    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(result));
-    return result;
+    return detail::DecodeUtf8(std::string_view(src, count));
 }
 
 /// Encodes count characters; an unencodable one becomes defaultChar's first byte when

@@ -52,7 +52,7 @@ ApplicationWin32::ApplicationWin32(bool deleteWhenDone, bool autoFinish, bool ke
 int ApplicationWin32::Init()
 {
     mModule = win32::GetModuleHandleA(nullptr);
-    if (GetExecutableFolder(mExecutableFolder) != 0)
+    if (app::GetExecutableFolder(mExecutableFolder) != 0)
     {
         ReportStartupFailure("the executable's path cannot be read");
         return 1;

@@ -99,7 +99,7 @@ TEST_F(LogTest, MissingArgumentsDropTheirConversionAndExtraArgumentsAreIgnored)
     AddCaptures();
     OB_LOG(L"%d/%d done", 5);
     OB_LOG(L"%+d and %d", 4, 5, 6);
-    EXPECT_EQ(mText->at(1), L"5/");
+    EXPECT_EQ(mText->at(1), L"5/ done");
     EXPECT_EQ(mText->at(2), L"+4 and 5");
 }
 
