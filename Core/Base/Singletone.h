@@ -18,7 +18,10 @@ public:
     static T* Instance()
     {
         if (sInstance == nullptr)
+        {
             sInstance = T::CreateInstance();
+            sRegistered = sInstance;
+        }
         return sInstance;
     }
 
@@ -34,12 +37,17 @@ protected:
     /// Forgets the instance so that a later Instance() cannot reach the deleted object.
     ~Singletone() override
     {
-        if (sInstance == static_cast<T*>(this))
+        if (sRegistered == this)
+        {
             sInstance = nullptr;
+            sRegistered = nullptr;
+        }
     }
 
 private:
     inline static T* sInstance = nullptr;
+    // The instance as its base, compared in the destructor, where T no longer exists.
+    inline static SingletoneBase* sRegistered = nullptr;
 };
 
 } // namespace base

@@ -59,7 +59,9 @@ void ExpectFolder(const FolderCase& c)
 
 std::string LongHome(std::size_t length)
 {
-    return "/" + std::string(length - 1, 'a');
+    std::string home(length, 'a');
+    home[0] = '/';
+    return home;
 }
 
 TEST(ShellTest, ApplicationDataFolderFollowsXdgRules)
