@@ -13,7 +13,6 @@ namespace
 // The registry lives behind a plain pointer so that it is never destroyed by the C++ runtime
 // before the exit hook; the flags are trivially destructible and valid for the whole exit.
 SingletoneRegistry* gRegistry = nullptr;
-bool gHookRegistered = false;
 bool gShutDown = false;
 
 } // namespace
@@ -79,11 +78,9 @@ SingletoneRegistry& SingletoneRegistry::Get()
     if (gRegistry == nullptr)
     {
         gRegistry = new SingletoneRegistry();
-        if (!gHookRegistered)
-        {
-            gHookRegistered = true;
-            std::atexit(&SingletoneRegistry::DestroyAtExit);
-        }
+        // Registered with every new registry, so that the hook runs before any exit hook
+        // registered while the registry was gone; a hook that finds no registry does nothing.
+        std::atexit(&SingletoneRegistry::DestroyAtExit);
     }
     return *gRegistry;
 }
