@@ -57,6 +57,23 @@ public:
     int updates = 0;
 };
 
+/// A registered thread that is never started; counts its deletions.
+class FakeThread : public app::Thread
+{
+public:
+    FakeThread(bool deleteWhenDone, int* deletions) : app::Thread(deleteWhenDone, false, false, false), mDeletions(deletions)
+    {
+    }
+    ~FakeThread() override
+    {
+        if (mDeletions != nullptr)
+            ++*mDeletions;
+    }
+
+private:
+    int* mDeletions;
+};
+
 /// Sets or clears an environment variable for one test and restores it afterwards.
 class ScopedEnv
 {
@@ -148,6 +165,46 @@ TEST_F(ApplicationTest, FinishingTheApplicationClosesTheWindowFirst)
     mApplication->Execute();
     EXPECT_EQ(window.frameTimes.size(), 2u);
     EXPECT_TRUE(mApplication->HasNoChildren());
+}
+
+TEST_F(ApplicationTest, RegisteredThreadsKeepTheApplicationUntilTheyAreDoneAndChildless)
+{
+    for (const bool quitWhenNoThreads : {false, true})
+    {
+        SCOPED_TRACE(quitWhenNoThreads);
+        auto* application = new app::Application(true, quitWhenNoThreads); // deleted by the registry
+        int deletions = 0;
+        FakeThread kept(false, nullptr);
+        FakeThread keptChild(false, nullptr);
+        auto* deleted = new FakeThread(true, &deletions);
+        application->RegisterThread(&kept);
+        application->RegisterThread(deleted);
+        kept.AddChild(&keptChild);
+        kept.Tick(0.0f); // the child joins
+
+        deleted->SetDone(true);
+        kept.SetDone(true);
+        EXPECT_EQ(application->Update(0.0f), 0);
+        EXPECT_EQ(deletions, 1) << "a done thread with deleteWhenDone is deleted as it is removed";
+        EXPECT_FALSE(application->IsDone()) << "a done thread with a child stays registered";
+
+        keptChild.SetDone(true);
+        kept.Tick(0.0f); // the child leaves
+        EXPECT_EQ(application->Update(0.0f), 0);
+        EXPECT_TRUE(application->IsDone());
+        EXPECT_EQ(application->IsFinishing(), quitWhenNoThreads);
+    }
+}
+
+TEST_F(ApplicationTest, FinishingTheApplicationFinishesItsThreadsButLeavesItsOwnDoneFlag)
+{
+    FakeThread thread(false, nullptr);
+    mApplication->RegisterThread(&thread);
+    mApplication->Finish();
+    EXPECT_TRUE(thread.IsFinishing());
+    EXPECT_TRUE(thread.IsDone());
+    EXPECT_TRUE(mApplication->IsFinishing());
+    EXPECT_FALSE(mApplication->IsDone());
 }
 
 TEST_F(ApplicationTest, TicksWithinOneCounterValueHaveZeroFrameTime)
