@@ -1,4 +1,5 @@
 #include "Core/App/Application.h"
+#include "Core/Base/MainLog.h"
 #include "Core/Base/SingletoneRegistry.h"
 #include "Platform/Win32/CommandLine.h"
 #include "Platform/Win32/Entry.h"
@@ -221,7 +222,10 @@ TEST_F(ApplicationTest, TicksWithinOneCounterValueHaveZeroFrameTime)
 TEST_F(ApplicationTest, PreInitialisationFindsTheFolders)
 {
     ScopedEnv xdg("XDG_DATA_HOME", "/tmp/xdg-data//");
+    ::testing::internal::CaptureStderr();
     ASSERT_EQ(mApplication->InitPlatform(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "log initialized\n") << "the debugger output joins the log";
+    EXPECT_EQ(base::MainLog::Instance()->GetTextOutputs().size(), 1u);
     EXPECT_EQ(mApplication->GetAppDataFolder(), L"/tmp/xdg-data/");
     const std::wstring& folder = mApplication->GetExecutableFolder();
     ASSERT_FALSE(folder.empty());
