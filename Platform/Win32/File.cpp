@@ -83,6 +83,26 @@ std::shared_ptr<FileObject> FindFile(HANDLE file)
     return object;
 }
 
+/// The file object of handle for a read or a write of count bytes at buffer; null with the
+/// last error set when the handle is unknown, lacks the access or the buffer is missing.
+std::shared_ptr<FileObject> FindTransferFile(HANDLE file, bool write, const void* buffer, DWORD count)
+{
+    std::shared_ptr<FileObject> object = FindFile(file);
+    if (!object)
+        return nullptr;
+    if (!(write ? object->canWrite : object->canRead))
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    if (buffer == nullptr && count != 0)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return object;
+}
+
 /// The file's size through its descriptor; -1 with the last error set on failure.
 std::int64_t SizeOf(const FileObject& object)
 {
@@ -155,19 +175,9 @@ BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD toRead, DWORD* read, void* /*ove
 {
     if (read != nullptr)
         *read = 0;
-    const std::shared_ptr<FileObject> object = FindFile(file);
+    const std::shared_ptr<FileObject> object = FindTransferFile(file, false, buffer, toRead);
     if (!object)
         return FALSE;
-    if (!object->canRead)
-    {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    if (buffer == nullptr && toRead != 0)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     if (ReadFileHook())
         ReadFileHook()();
     auto* bytes = static_cast<unsigned char*>(buffer);
@@ -196,19 +206,9 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD toWrite, DWORD* written, v
 {
     if (written != nullptr)
         *written = 0;
-    const std::shared_ptr<FileObject> object = FindFile(file);
+    const std::shared_ptr<FileObject> object = FindTransferFile(file, true, buffer, toWrite);
     if (!object)
         return FALSE;
-    if (!object->canWrite)
-    {
-        SetLastError(ERROR_ACCESS_DENIED);
-        return FALSE;
-    }
-    if (buffer == nullptr && toWrite != 0)
-    {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     DWORD done = 0;
     BOOL result = TRUE;

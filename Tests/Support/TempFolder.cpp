@@ -1,5 +1,7 @@
 #include "Tests/Support/TempFolder.h"
 
+#include "Core/Base/Strings.h"
+
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -35,6 +37,11 @@ TempFolder::~TempFolder()
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
+
+std::wstring TempFolder::WidePath(const std::string& relative) const
+{
+    return base::ToWide(mPath.string() + "/" + relative, base::ENCODING_UTF8);
+}
 
 void TempFolder::WriteFile(const std::string& relative, const std::string& bytes) const
 {

@@ -24,6 +24,9 @@ public:
     /// The folder's absolute path.
     const std::filesystem::path& Path() const { return mPath; }
 
+    /// The folder's path + "/" + relative as a wide string (relative is UTF-8).
+    std::wstring WidePath(const std::string& relative = {}) const;
+
     /// Writes bytes to the file at relative (a UTF-8 path with "/"), creating its folders.
     void WriteFile(const std::string& relative, const std::string& bytes) const;
 

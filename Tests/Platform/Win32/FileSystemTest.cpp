@@ -1,7 +1,6 @@
 #include "Platform/Win32/FileSystem.h"
 
 #include "Platform/Win32/Error.h"
-#include "Platform/Win32/Utf8.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -15,11 +14,6 @@ namespace
 
 using win32::DWORD;
 
-std::wstring Wide(const std::filesystem::path& path)
-{
-    return win32::detail::DecodeUtf8(path.string());
-}
-
 /// Expects a failed call and the last error it left.
 void ExpectFailure(win32::BOOL result, DWORD error)
 {
@@ -30,11 +24,11 @@ void ExpectFailure(win32::BOOL result, DWORD error)
 TEST(FileSystemTest, CreateDirectory)
 {
     const test::TempFolder folder;
-    const std::wstring root = Wide(folder.Path());
-    EXPECT_TRUE(win32::CreateDirectoryW((root + L"\\new").c_str(), nullptr));
+    const std::wstring root = folder.WidePath();
+    EXPECT_TRUE(win32::CreateDirectoryW((root + L"new").c_str(), nullptr));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new"));
-    ExpectFailure(win32::CreateDirectoryW((root + L"/new").c_str(), nullptr), win32::ERROR_ALREADY_EXISTS);
-    ExpectFailure(win32::CreateDirectoryW((root + L"/a/b").c_str(), nullptr), win32::ERROR_PATH_NOT_FOUND);
+    ExpectFailure(win32::CreateDirectoryW((root + L"new").c_str(), nullptr), win32::ERROR_ALREADY_EXISTS);
+    ExpectFailure(win32::CreateDirectoryW((root + L"a/b").c_str(), nullptr), win32::ERROR_PATH_NOT_FOUND);
     ExpectFailure(win32::CreateDirectoryW(L"", nullptr), win32::ERROR_PATH_NOT_FOUND);
 }
 
@@ -42,12 +36,12 @@ TEST(FileSystemTest, DeleteFile)
 {
     const test::TempFolder folder;
     folder.WriteFile("sub/a.txt", "a");
-    const std::wstring root = Wide(folder.Path());
-    EXPECT_TRUE(win32::DeleteFileW((root + L"\\sub\\a.txt").c_str()));
+    const std::wstring root = folder.WidePath();
+    EXPECT_TRUE(win32::DeleteFileW((root + L"sub\\a.txt").c_str()));
     EXPECT_FALSE(folder.Exists("sub/a.txt"));
-    ExpectFailure(win32::DeleteFileW((root + L"/sub/a.txt").c_str()), win32::ERROR_FILE_NOT_FOUND);
-    ExpectFailure(win32::DeleteFileW((root + L"/nope/a.txt").c_str()), win32::ERROR_PATH_NOT_FOUND);
-    ExpectFailure(win32::DeleteFileW((root + L"/sub").c_str()), win32::ERROR_ACCESS_DENIED);
+    ExpectFailure(win32::DeleteFileW((root + L"sub/a.txt").c_str()), win32::ERROR_FILE_NOT_FOUND);
+    ExpectFailure(win32::DeleteFileW((root + L"nope/a.txt").c_str()), win32::ERROR_PATH_NOT_FOUND);
+    ExpectFailure(win32::DeleteFileW((root + L"sub").c_str()), win32::ERROR_ACCESS_DENIED);
 }
 
 TEST(FileSystemTest, MoveFileReplacesOnlyWhenAsked)
@@ -55,8 +49,8 @@ TEST(FileSystemTest, MoveFileReplacesOnlyWhenAsked)
     const test::TempFolder folder;
     folder.WriteFile("new.tmp", "new");
     folder.WriteFile("old.dat", "old");
-    const std::wstring from = Wide(folder.Path() / "new.tmp");
-    const std::wstring to = Wide(folder.Path() / "old.dat");
+    const std::wstring from = folder.WidePath("new.tmp");
+    const std::wstring to = folder.WidePath("old.dat");
 
     ExpectFailure(win32::MoveFileExW(from.c_str(), to.c_str(), 0), win32::ERROR_ALREADY_EXISTS);
     EXPECT_EQ(folder.ReadFile("old.dat"), "old");

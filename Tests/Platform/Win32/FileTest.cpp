@@ -2,7 +2,6 @@
 
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/Find.h"
-#include "Platform/Win32/Utf8.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +19,6 @@ using win32::INVALID_HANDLE_VALUE;
 constexpr DWORD kReadWrite = win32::GENERIC_READ | win32::GENERIC_WRITE;
 constexpr DWORD kShare = win32::FILE_SHARE_READ | win32::FILE_SHARE_WRITE;
 constexpr DWORD kUntouched = 0xDEAD;
-
-std::wstring Wide(const std::filesystem::path& path)
-{
-    return win32::detail::DecodeUtf8(path.string());
-}
 
 HANDLE Open(const std::wstring& name, DWORD access, DWORD disposition)
 {
@@ -77,7 +71,7 @@ TEST(FileTest, CreateFileAnswersEachDispositionAsWin32)
         folder.WriteFile("old.txt", "old bytes");
         folder.WriteFile("dir/in.txt", "in");
         win32::SetLastError(kUntouched);
-        const HANDLE file = Open(Wide(folder.Path()) + L"/" + Wide(c.path), c.access, c.disposition);
+        const HANDLE file = Open(folder.WidePath(c.path), c.access, c.disposition);
         EXPECT_EQ(file != INVALID_HANDLE_VALUE, c.opens);
         EXPECT_EQ(win32::GetLastError(), c.lastError);
         if (file != INVALID_HANDLE_VALUE)
@@ -91,7 +85,7 @@ TEST(FileTest, NamesAreUtf8OnDiskAndCreateAlwaysTruncates)
 {
     const test::TempFolder folder;
     folder.WriteFile("\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80.txt", "0123456789");
-    const std::wstring name = Wide(folder.Path()) + L"/\u00E9t\u00E9 \U0001F600.txt";
+    const std::wstring name = folder.WidePath() + L"\u00E9t\u00E9 \U0001F600.txt";
 
     HANDLE file = Open(name, win32::GENERIC_READ, win32::OPEN_EXISTING);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
@@ -107,7 +101,7 @@ TEST(FileTest, NamesAreUtf8OnDiskAndCreateAlwaysTruncates)
 TEST(FileTest, ReadWriteAndFilePointer)
 {
     const test::TempFolder folder;
-    const HANDLE file = Open(Wide(folder.Path() / "a.bin"), kReadWrite, win32::CREATE_NEW);
+    const HANDLE file = Open(folder.WidePath("a.bin"), kReadWrite, win32::CREATE_NEW);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
 
     DWORD written = 0;
@@ -140,7 +134,7 @@ TEST(FileTest, ReadWriteAndFilePointer)
 TEST(FileTest, SetFilePointerWithHighPart)
 {
     const test::TempFolder folder;
-    const HANDLE file = Open(Wide(folder.Path() / "a.bin"), kReadWrite, win32::CREATE_NEW);
+    const HANDLE file = Open(folder.WidePath("a.bin"), kReadWrite, win32::CREATE_NEW);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     win32::LONG high = 1; // 4 GiB + 16: the pointer may pass the end of the file
     EXPECT_EQ(win32::SetFilePointer(file, 16, &high, win32::FILE_BEGIN), 16u);
@@ -158,7 +152,7 @@ TEST(FileTest, AccessIsCheckedPerHandle)
 {
     const test::TempFolder folder;
     folder.WriteFile("a.txt", "abc");
-    const std::wstring name = Wide(folder.Path() / "a.txt");
+    const std::wstring name = folder.WidePath("a.txt");
     char buffer[4] = {};
     DWORD count = 9;
 
@@ -188,11 +182,11 @@ TEST(FileTest, UnknownHandlesFailWithInvalidHandle)
 {
     const test::TempFolder folder;
     folder.WriteFile("a.txt", "abc");
-    const HANDLE file = Open(Wide(folder.Path() / "a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
+    const HANDLE file = Open(folder.WidePath("a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
     ASSERT_TRUE(win32::CloseHandle(file));
 
     win32::WIN32_FIND_DATAW found = {};
-    const HANDLE search = win32::FindFirstFileW(Wide(folder.Path() / "*").c_str(), &found);
+    const HANDLE search = win32::FindFirstFileW(folder.WidePath("*").c_str(), &found);
     ASSERT_NE(search, INVALID_HANDLE_VALUE);
 
     char buffer[4] = {};
@@ -215,7 +209,7 @@ TEST(FileTest, ReadHookRunsBeforeEachRead)
 {
     const test::TempFolder folder;
     folder.WriteFile("a.txt", "abc");
-    const HANDLE file = Open(Wide(folder.Path() / "a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
+    const HANDLE file = Open(folder.WidePath("a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
     int calls = 0;
     win32::test::SetReadFileHook([&] {
         if (calls++ == 0)

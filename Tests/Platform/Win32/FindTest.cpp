@@ -2,7 +2,6 @@
 
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/File.h"
-#include "Platform/Win32/Utf8.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,6 @@ using win32::HANDLE;
 using win32::INVALID_HANDLE_VALUE;
 
 using Listing = std::map<std::wstring, DWORD>; // name → attributes
-
-std::wstring Wide(const std::filesystem::path& path)
-{
-    return win32::detail::DecodeUtf8(path.string());
-}
 
 /// Every entry a search yields; the last error of a failing start in error.
 Listing Search(const std::wstring& pattern, DWORD& error)
@@ -82,7 +76,7 @@ TEST(FindTest, SearchesMatchWildcardsAndExactNames)
     {
         SCOPED_TRACE(c.name);
         DWORD error = 0;
-        EXPECT_EQ(Search(Wide(folder.Path()) + L"/" + c.pattern, error), c.expected);
+        EXPECT_EQ(Search(folder.WidePath() + c.pattern, error), c.expected);
         EXPECT_EQ(error, c.error);
     }
 }
