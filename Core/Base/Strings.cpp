@@ -65,6 +65,51 @@ std::string WideToUtf8(const std::wstring& text)
     return result;
 }
 
+/// Walks a wide string as UTF-16 code units, one at a time.
+class Utf16Units
+{
+public:
+    explicit Utf16Units(const std::wstring& text) : mText(text) {}
+
+    /// Stores the next unit; false at the end.
+    bool Next(char16_t& unit)
+    {
+        if (mTrail != 0)
+        {
+            unit = mTrail;
+            mTrail = 0;
+            return true;
+        }
+        if (mIndex == mText.size())
+            return false;
+        std::uint32_t value = static_cast<std::uint32_t>(mText[mIndex++]);
+        if (value > 0xFFFF && value <= 0x10FFFF)
+        {
+            value -= 0x10000;
+            unit = static_cast<char16_t>(0xD800 + (value >> 10));
+            mTrail = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+            return true;
+        }
+        unit = static_cast<char16_t>(value <= 0xFFFF ? value : kReplacement);
+        return true;
+    }
+
+private:
+    const std::wstring& mText;
+    std::size_t mIndex = 0;
+    char16_t mTrail = 0;
+};
+
+bool IsLeadSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsTrailSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -93,6 +138,66 @@ std::string ToNarrow(const std::wstring& text, int encoding)
     case ENCODING_ANSI: return WideToAnsi(text);
     case ENCODING_OEM: return WideToOem(text);
     default: return {};
+    }
+}
+
+std::u16string ToUtf16(const std::wstring& text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    Utf16Units walk(text);
+    char16_t unit = 0;
+    while (walk.Next(unit))
+        units.push_back(unit);
+    return units;
+}
+
+std::wstring FromUtf16(const std::u16string& units)
+{
+    std::wstring text;
+    text.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i)
+    {
+        const char16_t unit = units[i];
+        if (IsLeadSurrogate(unit) && i + 1 < units.size() && IsTrailSurrogate(units[i + 1]))
+        {
+            const std::uint32_t value = 0x10000 + ((static_cast<std::uint32_t>(unit) - 0xD800) << 10) +
+                                        (static_cast<std::uint32_t>(units[++i]) - 0xDC00);
+            text.push_back(static_cast<wchar_t>(value));
+        }
+        else
+        {
+            text.push_back(static_cast<wchar_t>(unit));
+        }
+    }
+    return text;
+}
+
+std::size_t Utf16Length(const std::wstring& text)
+{
+    std::size_t length = 0;
+    for (const wchar_t c : text)
+    {
+        const auto value = static_cast<std::uint32_t>(c);
+        length += value > 0xFFFF && value <= 0x10FFFF ? 2 : 1;
+    }
+    return length;
+}
+
+int CompareUtf16(const std::wstring& a, const std::wstring& b)
+{
+    Utf16Units left(a);
+    Utf16Units right(b);
+    for (;;)
+    {
+        char16_t x = 0;
+        char16_t y = 0;
+        const bool hasX = left.Next(x);
+        const bool hasY = right.Next(y);
+        if (!hasX || !hasY)
+            return static_cast<int>(hasX) - static_cast<int>(hasY);
+        if (x != y)
+            return x < y ? -1 : 1;
     }
 }
 
