@@ -1,5 +1,11 @@
 #include "Core/File/Path.h"
 
+#include "Core/Base/StreamHolder.h"
+#include "Core/File/FileInfo.h"
+#include "Core/File/FileManager.h"
+
+#include <vector>
+
 namespace file
 {
 
@@ -15,6 +21,39 @@ bool IsSeparator(wchar_t c)
 std::wstring::size_type LastSeparator(const std::wstring& path)
 {
     return path.find_last_of(L"/\\");
+}
+
+/// Reads exactly size bytes into buffer; false on a short read.
+bool ReadExactly(base::Stream& stream, char* buffer, unsigned size)
+{
+    return size == 0 || stream.Read(buffer, size) == size;
+}
+
+/// The text of a stream per ReadTextFile; false on a short read.
+bool ReadText(base::Stream& stream, std::string& text, bool* hadBom)
+{
+    unsigned size = stream.GetSize();
+    std::vector<char> buffer(static_cast<std::size_t>(size) + 1, '\0');
+    if (size > 2)
+    {
+        if (!ReadExactly(stream, buffer.data(), 3))
+            return false;
+        const bool bom = IsUtf8Bom(std::string(buffer.data(), 3));
+        if (bom && hadBom != nullptr)
+            *hadBom = true;
+        // The mark is dropped by reading the rest over it.
+        if (!ReadExactly(stream, buffer.data() + (bom ? 0 : 3), size - 3))
+            return false;
+        if (bom)
+            size -= 3;
+    }
+    else if (!ReadExactly(stream, buffer.data(), size))
+    {
+        return false;
+    }
+    buffer[size] = '\0';
+    text = buffer.data();
+    return true;
 }
 
 } // namespace
@@ -90,6 +129,36 @@ bool IsUtf8Bom(const std::string& bytes)
 {
     return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
            static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF;
+}
+
+OBResultEnum CreateDirectoryTree(const std::wstring& path)
+{
+    FileManager* files = FileManager::Instance();
+    if (files->IsDirectory(path))
+        return OB_OK;
+    const std::wstring parent = TrimTrailingSlashes(GetDirectory(path));
+    if (!parent.empty() && CreateDirectoryTree(parent) != OB_OK)
+        return OB_FAIL;
+    return files->CreateDirectory(path) == 0 ? OB_OK : OB_FAIL;
+}
+
+OBResultEnum CreatePath(const std::wstring& path)
+{
+    return CreateDirectoryTree(TrimTrailingSlashes(NormalizePath(path)));
+}
+
+std::string ReadTextFile(const std::wstring& path, bool* hadBom)
+{
+    if (hadBom != nullptr)
+        *hadBom = false;
+    const std::unique_ptr<FileInfo> info = FileManager::Instance()->OpenFile(path, nullptr, 0, nullptr);
+    if (!info)
+        return {};
+    const base::StreamHolder stream = info->Open();
+    if (!stream)
+        return {};
+    std::string text;
+    return ReadText(*stream, text, hadBom) ? text : std::string();
 }
 
 } // namespace file

@@ -147,4 +147,60 @@ TEST(StringsTest, RemoveCharAppendsWithoutTheCharacter)
     EXPECT_EQ("xabc", out);
 }
 
+struct Utf16Case
+{
+    const char* name;
+    std::wstring text;
+    std::u16string units;
+};
+
+TEST(StringsTest, Utf16UnitsOfWideStrings)
+{
+    const std::vector<Utf16Case> cases = {
+        {"empty", L"", u""},
+        {"basic plane", L"a\u00E9\uFFFF", {0x61, 0xE9, 0xFFFF}},
+        {"first above the basic plane", {0x10000}, {0xD800, 0xDC00}},
+        {"emoji", L"x\U0001F600", {0x78, 0xD83D, 0xDE00}},
+        {"last code point", {0x10FFFF}, {0xDBFF, 0xDFFF}},
+        {"lone lead surrogate", {0xD800, L'x'}, {0xD800, 0x78}},
+        {"lone trail surrogate", {0xDC00}, {0xDC00}},
+        {"reversed pair", {0xDC00, 0xD800}, {0xDC00, 0xD800}},
+    };
+    for (const Utf16Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(base::ToUtf16(c.text), c.units);
+        EXPECT_EQ(base::Utf16Length(c.text), c.units.size());
+        EXPECT_EQ(base::FromUtf16(c.units), c.text);
+    }
+    // No code point: U+FFFD, one unit.
+    EXPECT_EQ(base::ToUtf16({static_cast<wchar_t>(0x110000), static_cast<wchar_t>(-1)}), (u"\uFFFD\uFFFD"));
+    EXPECT_EQ(base::Utf16Length({static_cast<wchar_t>(0x110000)}), 1u);
+}
+
+TEST(StringsTest, CompareUtf16OrdersByCodeUnits)
+{
+    const std::vector<std::pair<std::wstring, std::wstring>> ascending = {
+        {L"", L"a"},
+        {L"ab", L"abc"},
+        {L"B", L"a"},
+        {L"a/b", L"a0"},
+        {L"\U00010000", L"\uE000"},  // D800 DC00 before E000, unlike code-point order
+        {L"\U0001F600", L"\uFFFD"},
+        {L"\U00010000", L"\U00010001"},
+        {{0xD800, L'x'}, L"\U00010000"}, // D800 0078 before D800 DC00
+        {{0xD800, 0xDBFF}, {0xD800, 0xE000}},
+        {{static_cast<wchar_t>(0x110000), L'a'}, {static_cast<wchar_t>(0x110001), L'b'}}, // both FFFD, then a, b
+        {L"\uFFFC", {static_cast<wchar_t>(0x110000)}},
+    };
+    for (const auto& [first, second] : ascending)
+    {
+        EXPECT_LT(base::CompareUtf16(first, second), 0);
+        EXPECT_GT(base::CompareUtf16(second, first), 0);
+        EXPECT_TRUE(base::Utf16Less()(first, second));
+        EXPECT_FALSE(base::Utf16Less()(second, first));
+        EXPECT_EQ(base::CompareUtf16(first, first), 0);
+    }
+}
+
 } // namespace

@@ -1,0 +1,77 @@
+#include "Core/Base/StreamIo.h"
+
+#include "Core/Base/Strings.h"
+
+#include <algorithm>
+
+namespace base
+{
+
+// ---- public operations ----
+
+OBResultEnum StreamReadU32(Stream& stream, std::uint32_t& value)
+{
+    unsigned char bytes[4] = {};
+    if (stream.Read(bytes, 4) != 4)
+        return OB_FAIL;
+    value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    return OB_OK;
+}
+
+OBResultEnum StreamWriteU32(Stream& stream, std::uint32_t value)
+{
+    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    return stream.Write(bytes, 4) == 4 ? OB_OK : OB_FAIL;
+}
+
+OBResultEnum StreamReadString(Stream& stream, std::string& text)
+{
+    text.clear();
+    std::uint32_t count = 0;
+    if (StreamReadU32(stream, count) != OB_OK || count > stream.GetBytesLeft())
+        return OB_FAIL;
+    text.resize(count);
+    if (count > 0 && stream.Read(text.data(), count) != count)
+        return OB_FAIL;
+    return OB_OK;
+}
+
+OBResultEnum StreamReadWString(Stream& stream, std::wstring& text)
+{
+    text.clear();
+    std::uint32_t count = 0;
+    if (StreamReadU32(stream, count) != OB_OK || static_cast<std::uint64_t>(count) * 2 > stream.GetBytesLeft())
+        return OB_FAIL;
+    // One read for all units; a short one keeps the whole units that came.
+    std::string bytes(static_cast<std::size_t>(count) * 2, '\0');
+    const unsigned read = bytes.empty() ? 0 : stream.Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+    std::u16string units(std::min<std::size_t>(read, bytes.size()) / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+    {
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    }
+    text = FromUtf16(units);
+    return units.size() == count ? OB_OK : OB_FAIL;
+}
+
+OBResultEnum StreamWriteWString(Stream& stream, const std::wstring& text)
+{
+    const std::u16string units = ToUtf16(text);
+    if (StreamWriteU32(stream, static_cast<std::uint32_t>(units.size())) != OB_OK)
+        return OB_FAIL;
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (const char16_t unit : units)
+    {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    if (bytes.empty())
+        return OB_OK;
+    return stream.Write(bytes.data(), static_cast<unsigned>(bytes.size())) == bytes.size() ? OB_OK : OB_FAIL;
+}
+
+} // namespace base

@@ -1,0 +1,41 @@
+#include "Tests/Support/DiskFixture.h"
+
+#include "Core/Base/MainLog.h"
+#include "Tests/Support/CaptureOutput.h"
+#include "Tests/Support/TestApplication.h"
+
+namespace test
+{
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+void DiskFixture::SetUp()
+{
+    mGuard.emplace(mFolder.Path());
+    RestartEngine();
+}
+
+void DiskFixture::TearDown()
+{
+    ResetEngine();
+    mGuard.reset();
+}
+
+void DiskFixture::RestartEngine()
+{
+    ResetEngine();
+    base::MainLog::Instance()->AddTextOutput(new CaptureOutput(mLog));
+}
+
+bool DiskFixture::LogMentions(const std::wstring& text) const
+{
+    for (const std::wstring& statement : *mLog)
+    {
+        if (statement.find(text) != std::wstring::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace test
