@@ -6,6 +6,30 @@
 namespace magic
 {
 
+namespace
+{
+
+/// Keeps value under the next handle of next; 0 when handles have run out.
+template <typename T>
+int AddHandle(std::unordered_map<int, T>& map, int& next, T value)
+{
+    if (next == INT_MAX)
+        return 0;
+    const int handle = next++;
+    map.emplace(handle, std::move(value));
+    return handle;
+}
+
+/// The value under a handle, or null.
+template <typename T>
+T* FindHandle(std::unordered_map<int, T>& map, int handle)
+{
+    const auto found = map.find(handle);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+} // namespace
+
 // ---- construction ----
 
 Library& Library::Instance()
@@ -18,32 +42,22 @@ Library& Library::Instance()
 
 MagicFile Library::AddFile(ParticleFile file)
 {
-    if (mNextFile == INT_MAX)
-        return 0;
-    const MagicFile handle = mNextFile++;
-    mFiles.emplace(handle, std::move(file));
-    return handle;
+    return AddHandle(mFiles, mNextFile, std::move(file));
 }
 
 ParticleFile* Library::FindFile(MagicFile handle)
 {
-    const auto found = mFiles.find(handle);
-    return found != mFiles.end() ? &found->second : nullptr;
+    return FindHandle(mFiles, handle);
 }
 
 MagicEmitter Library::AddEmitter(Emitter emitter)
 {
-    if (mNextEmitter == INT_MAX)
-        return 0;
-    const MagicEmitter handle = mNextEmitter++;
-    mEmitters.emplace(handle, std::move(emitter));
-    return handle;
+    return AddHandle(mEmitters, mNextEmitter, std::move(emitter));
 }
 
 Emitter* Library::FindEmitter(MagicEmitter handle)
 {
-    const auto found = mEmitters.find(handle);
-    return found != mEmitters.end() ? &found->second : nullptr;
+    return FindHandle(mEmitters, handle);
 }
 
 bool Library::RemoveEmitter(MagicEmitter handle)

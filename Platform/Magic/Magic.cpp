@@ -41,6 +41,35 @@ Emitter* EmitterOf(MagicEmitter handle, const char* call)
     return emitter;
 }
 
+/// Runs action on the emitter of a handle: MAGIC_OK, or MAGIC_FAILED for an unknown handle.
+template <typename Action>
+int OnEmitter(MagicEmitter handle, const char* call, Action action)
+{
+    Emitter* emitter = EmitterOf(handle, call);
+    if (emitter == nullptr)
+        return MAGIC_FAILED;
+    action(*emitter);
+    return MAGIC_OK;
+}
+
+/// A flag of the emitter of a handle; false for an unknown handle.
+bool Ask(MagicEmitter handle, const char* call, bool (Emitter::*flag)() const)
+{
+    const Emitter* emitter = EmitterOf(handle, call);
+    return emitter != nullptr && (emitter->*flag)();
+}
+
+/// Sets one of the emitter's modes: MAGIC_FAILED, with the reason, for an unknown handle or mode.
+int SetMode(MagicEmitter handle, const char* call, int mode, bool (Emitter::*setter)(int), const char* allowed)
+{
+    Emitter* emitter = EmitterOf(handle, call);
+    if (emitter == nullptr)
+        return MAGIC_FAILED;
+    if (!(emitter->*setter)(mode))
+        return Fail(call, "mode " + std::to_string(mode) + " is not " + allowed);
+    return MAGIC_OK;
+}
+
 /// Whether a pointer argument is given; reports it when not.
 bool Given(const void* pointer, const char* call, const char* what)
 {
@@ -164,48 +193,32 @@ int Magic_UnloadEmitter(MagicEmitter emitter)
 
 int Magic_SetInterpolationMode(MagicEmitter emitter, bool on)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    found->SetInterpolation(on);
-    return MAGIC_OK;
+    return OnEmitter(emitter, __func__, [on](Emitter& found) { found.SetInterpolation(on); });
 }
 
 bool Magic_IsInterpolationMode(MagicEmitter emitter)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    return found != nullptr && found->IsInterpolation();
+    return Ask(emitter, __func__, &Emitter::IsInterpolation);
 }
 
 int Magic_SetLoopMode(MagicEmitter emitter, int mode)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    if (!found->SetLoopMode(mode))
-        return Fail(__func__, "loop mode " + std::to_string(mode) + " is not 0, 1 or 2");
-    return MAGIC_OK;
+    return SetMode(emitter, __func__, mode, &Emitter::SetLoopMode, "0, 1 or 2");
 }
 
 bool Magic_IsInterrupt(MagicEmitter emitter)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    return found != nullptr && found->IsInterrupt();
+    return Ask(emitter, __func__, &Emitter::IsInterrupt);
 }
 
 int Magic_SetInterrupt(MagicEmitter emitter, bool on)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    found->SetInterrupt(on);
-    return MAGIC_OK;
+    return OnEmitter(emitter, __func__, [on](Emitter& found) { found.SetInterrupt(on); });
 }
 
 bool Magic_InInterval(MagicEmitter emitter)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    return found != nullptr && found->InInterval();
+    return Ask(emitter, __func__, &Emitter::InInterval);
 }
 
 int Magic_EmitterToInterval1(MagicEmitter emitter, float speedFactor, int reserved)
@@ -221,11 +234,7 @@ int Magic_EmitterToInterval1(MagicEmitter emitter, float speedFactor, int reserv
 
 int Magic_Stop(MagicEmitter emitter)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    found->Stop();
-    return MAGIC_OK;
+    return OnEmitter(emitter, __func__, [](Emitter& found) { found.Stop(); });
 }
 
 double Magic_GetUpdateTime(MagicEmitter emitter)
@@ -249,12 +258,7 @@ bool Magic_Update(MagicEmitter emitter, double milliseconds)
 
 int Magic_SetEmitterPositionMode(MagicEmitter emitter, int mode)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    if (!found->SetPositionMode(mode))
-        return Fail(__func__, "position mode " + std::to_string(mode) + " is not 0 or 1");
-    return MAGIC_OK;
+    return SetMode(emitter, __func__, mode, &Emitter::SetPositionMode, "0 or 1");
 }
 
 int Magic_SetEmitterPosition(MagicEmitter emitter, const MagicPoint* position)
@@ -279,12 +283,7 @@ int Magic_GetEmitterPosition(MagicEmitter emitter, MagicPoint* position)
 
 int Magic_SetRandomMode(MagicEmitter emitter, int mode)
 {
-    Emitter* found = EmitterOf(emitter, __func__);
-    if (found == nullptr)
-        return MAGIC_FAILED;
-    if (!found->SetRandomMode(mode))
-        return Fail(__func__, "random mode " + std::to_string(mode) + " is not 0 or 1");
-    return MAGIC_OK;
+    return SetMode(emitter, __func__, mode, &Emitter::SetRandomMode, "0 or 1");
 }
 
 // ---- rendered lists ----
