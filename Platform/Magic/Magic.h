@@ -49,7 +49,7 @@
 //
 // Binary. Integers are unsigned little-endian (u8, u16, u32); f32 is an IEEE 754 binary32 in
 // little-endian byte order. A string is a u8 length of 1..255 followed by that many bytes (UTF-8,
-// no NUL byte). Every float must be finite and within +-1,000,000 unless a narrower range is
+// no NUL byte). Every float must be finite and within +-1,000,000 unless another range is
 // given. Any violation, a byte missing or a byte left over rejects the whole file.
 //
 //   header (16 bytes)

@@ -210,36 +210,23 @@ bool Reader::ReadType(ParticleTypeDesc& type)
         if (!Float(*field.value, field.name, field.low, field.lowIncluded, high, field.below == nullptr))
             return false;
     }
-    return ReadSizeKeys(type.sizes) && ReadColorKeys(type.colors);
+    return ReadKeys(type.sizes, "the size key count", "a size key position",
+                    [this](SizeKey& key) { return Float(key.size, "a size", 0.0f, true, format::kMaxMagnitude, true); }) &&
+           ReadKeys(type.colors, "the colour key count", "a colour key position",
+                    [this](ColorKey& key) { return U32(key.color, "a colour"); });
 }
 
-bool Reader::ReadSizeKeys(std::vector<SizeKey>& keys)
+template <typename Key, typename ReadValue>
+bool Reader::ReadKeys(std::vector<Key>& keys, const char* countName, const char* positionName, ReadValue readValue)
 {
     std::uint32_t count = 0;
-    if (!Count(count, 1, format::kMaxKeys, "the size key count"))
+    if (!Count(count, 1, format::kMaxKeys, countName))
         return false;
     keys.resize(count);
     for (std::size_t i = 0; i < keys.size(); ++i)
     {
-        SizeKey& key = keys[i];
-        if (!F32(key.position, "a size key position") ||
-            !KeyOrder(key.position, i == 0 ? 0.0f : keys[i - 1].position, i) || !Float(key.size, "a size", 0.0f, true, format::kMaxMagnitude, true))
-            return false;
-    }
-    return true;
-}
-
-bool Reader::ReadColorKeys(std::vector<ColorKey>& keys)
-{
-    std::uint32_t count = 0;
-    if (!Count(count, 1, format::kMaxKeys, "the colour key count"))
-        return false;
-    keys.resize(count);
-    for (std::size_t i = 0; i < keys.size(); ++i)
-    {
-        ColorKey& key = keys[i];
-        if (!F32(key.position, "a colour key position") ||
-            !KeyOrder(key.position, i == 0 ? 0.0f : keys[i - 1].position, i) || !U32(key.color, "a colour"))
+        if (!F32(keys[i].position, positionName) ||
+            !KeyOrder(keys[i].position, i == 0 ? 0.0f : keys[i - 1].position, i) || !readValue(keys[i]))
             return false;
     }
     return true;

@@ -27,8 +27,8 @@ private:
     bool ReadFolder(std::vector<EntryDesc>& entries, int depth, const std::string& path);
     bool ReadEmitter(EmitterDesc& emitter);
     bool ReadType(ParticleTypeDesc& type);
-    bool ReadSizeKeys(std::vector<SizeKey>& keys);
-    bool ReadColorKeys(std::vector<ColorKey>& keys);
+    template <typename Key, typename ReadValue>
+    bool ReadKeys(std::vector<Key>& keys, const char* countName, const char* positionName, ReadValue readValue);
 
     bool Bytes(const std::uint8_t*& out, std::size_t count, const char* what);
     bool U8(std::uint8_t& out, const char* what);
