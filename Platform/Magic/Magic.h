@@ -23,7 +23,8 @@
 // emitter is deterministic given its seed. A particle dies when its age reaches its lifetime.
 //
 // Births: after E ms of emitting time since the restart, floor(rate * E / 1000) particles of a
-// type have been born, the n-th at emitting time n * 1000 / rate.
+// type have been born, the n-th at emitting time n * 1000 / rate. Emitting time is time in the
+// interval, not interrupted and, in loop mode ONCE, before the end of the timeline.
 //
 // Loop modes (MAGIC_LOOP_*): ONCE emits until the timeline reaches its duration, then the emitter
 // finishes when its last particle dies; REPEAT jumps back to interval 1 at the end of the
@@ -34,7 +35,8 @@
 // Position modes (MAGIC_POSITION_*): MOVE_PARTICLES carries the living particles along when the
 // emitter is moved; KEEP_PARTICLES leaves them at their positions, only new particles start from
 // the new place. Random modes (MAGIC_RANDOM_*): REPEAT replays the same draws on every restart;
-// FRESH draws new values on every restart.
+// FRESH takes the library's next play number at every restart, so that its draws differ from
+// every earlier play, of this emitter or of any other.
 // Interpolation mode: the library advances by whatever time it is given, in either mode; the
 // flag (set from the file, changeable) tells the caller whether to pass the frame time (on) or
 // the library's own step, Magic_GetUpdateTime (off).
@@ -94,6 +96,10 @@
 //              (key positions never decrease)
 //   An emitter's types may not keep more than MAGIC_MAX_PARTICLES particles alive together:
 //   the sum of rate * (lifetime + lifetime spread) / 1000 over its types is at most that.
+//
+// A loaded or duplicated emitter starts outside its interval, at (0, 0), in loop mode ONCE,
+// position mode MOVE_PARTICLES, random mode REPEAT, not interrupted. Opened files stay for the
+// life of the process; the names and atlas names the calls hand out stay valid with them.
 //
 // Bad input never crashes: a file that is rejected, an unknown handle or a bad argument makes the
 // call fail (as its comment says) and writes the reason to stderr.
