@@ -106,9 +106,10 @@ bool Reader::ReadFolder(std::vector<EntryDesc>& entries, int depth, const std::s
     if (!Count(count, 0, format::kMaxEntries, "a folder's entry count"))
         return false;
     std::set<std::string> names;
-    entries.resize(count);
-    for (EntryDesc& entry : entries)
+    // Entries are added as they are read, so a count the bytes do not back allocates nothing.
+    for (std::uint32_t i = 0; i < count; ++i)
     {
+        EntryDesc& entry = entries.emplace_back();
         std::uint8_t kind = 0;
         if (!U8(kind, "an entry kind") || !String(entry.name, "an entry name"))
             return false;
