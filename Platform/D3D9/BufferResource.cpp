@@ -11,7 +11,8 @@ namespace d3d9
 BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool)
     : IDirect3DResource9(device, pool), mBytes(size, 0), mDynamic(dynamic)
 {
-    Device().MakeCurrent();
+    if (!Device().MakeCurrent())
+        return;
     glGenBuffers(1, &mGlBuffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glBufferData(GL_COPY_WRITE_BUFFER, size, mBytes.data(), mDynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);

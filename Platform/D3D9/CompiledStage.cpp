@@ -14,7 +14,8 @@ namespace d3d9
 CompiledStage::CompiledStage(IDirect3DDevice9& device, const BuiltinShader& shader)
     : DeviceChild(device), mShader(shader)
 {
-    Device().MakeCurrent();
+    if (!Device().MakeCurrent())
+        return;
     const GLuint name = glCreateShader(shader.stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
     glShaderSource(name, 1, &shader.glsl, nullptr);
     glCompileShader(name);

@@ -29,6 +29,12 @@ void DeviceLoss::Force()
     mForcedUnreported = true;
 }
 
+void DeviceLoss::OnWindowGone()
+{
+    mWindowGone = true;
+    mState = State::Lost;
+}
+
 HRESULT DeviceLoss::Check()
 {
     Update();
@@ -78,7 +84,7 @@ void DeviceLoss::OnResetFailed()
 
 bool DeviceLoss::WindowCausesLoss() const
 {
-    return mFullScreen && (!mFocused || mMinimised);
+    return mWindowGone || (mFullScreen && (!mFocused || mMinimised));
 }
 
 void DeviceLoss::Update()

@@ -7,7 +7,8 @@ namespace d3d9
 
 /// When a device is lost, as Windows decides it: a full-screen device is lost while its window
 /// has lost the focus or is minimised, and then waits for Reset ("not reset") once the window is
-/// back. A windowed device is lost only when forced (the test hook). Knows nothing of OpenGL.
+/// back. A windowed device is lost only when forced (the test hook), and every device is lost for
+/// good once its window is destroyed. Knows nothing of OpenGL.
 class DeviceLoss
 {
 public:
@@ -22,6 +23,9 @@ public:
 
     /// Loses the device now, whatever the window does; the first check afterwards reports the loss.
     void Force();
+
+    /// The window was destroyed: the device is lost for good.
+    void OnWindowGone();
 
     /// What TestCooperativeLevel answers: D3D_OK, D3DERR_DEVICELOST while the cause lasts, then
     /// D3DERR_DEVICENOTRESET until a reset succeeds.
@@ -56,6 +60,7 @@ private:
     bool mFocused = true;
     bool mMinimised = false;
     bool mForcedUnreported = false;
+    bool mWindowGone = false;
     State mState = State::Operational;
 };
 

@@ -202,8 +202,8 @@ HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPR
 }
 
 IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters)
-    : mDirect3D(direct3d), mWindow(window), mParameters(parameters), mLoss(!parameters.Windowed),
-      mStates(parameters.EnableAutoDepthStencil != 0)
+    : mDirect3D(direct3d), mWindow(window), mWindowId(SDL_GetWindowID(window)), mParameters(parameters),
+      mLoss(!parameters.Windowed), mStates(parameters.EnableAutoDepthStencil != 0)
 {
     mDirect3D.AddRef();
     SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
@@ -214,13 +214,15 @@ IDirect3DDevice9::~IDirect3DDevice9()
     SDL_DelEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
     if (mContext != nullptr)
     {
-        MakeCurrent();
+        MakeCurrent(); // without a window no context is current, and these deletes do nothing
         mPrograms.reset();
         mFrameBuffers.reset();
         glDeleteVertexArrays(1, &mVertexArray);
         glDeleteSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
-        SDL_GL_DeleteContext(mContext);
+        SDL_GL_DeleteContext(mContext); // frees whatever is left of the context's objects
     }
+    if (mLibraryLoaded)
+        SDL_GL_UnloadLibrary();
     mBackBuffer.reset();
     mDirect3D.Release();
 }
@@ -229,6 +231,7 @@ IDirect3DDevice9::~IDirect3DDevice9()
 
 HRESULT IDirect3DDevice9::TestCooperativeLevel()
 {
+    WindowAlive();
     return mLoss.Check();
 }
 
@@ -236,6 +239,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters)
 {
     if (parameters == nullptr)
         return D3DERR_INVALIDCALL;
+    WindowAlive();
     const HRESULT lost = mLoss.CanReset();
     if (lost != D3D_OK)
         return lost;
@@ -267,9 +271,8 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
 {
     if (source != nullptr || destination != nullptr || window != nullptr || dirtyRegion != nullptr)
         return D3DERR_INVALIDCALL;
-    if (!mLoss.IsOperational())
+    if (!MakeCurrent() || !mLoss.IsOperational())
         return D3DERR_DEVICELOST;
-    MakeCurrent();
     mFrameBuffers->Present(mWindow, mParameters.BackBufferWidth, mParameters.BackBufferHeight);
     return D3D_OK;
 }
@@ -314,9 +317,8 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         return D3DERR_INVALIDCALL;
     if ((flags & depthFlags) != 0 && !mFrameBuffers->HasDepthStencil())
         return D3DERR_INVALIDCALL;
-    if (!mLoss.IsOperational())
+    if (!MakeCurrent() || !mLoss.IsOperational())
         return D3D_OK;
-    MakeCurrent();
     if (!BindTargetArea(true))
         return D3DERR_INVALIDCALL;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -520,10 +522,17 @@ HRESULT IDirect3DDevice9::CreatePixelShader(const DWORD* code, IDirect3DPixelSha
 
 // ---- for the stand-in's own objects ----
 
-void IDirect3DDevice9::MakeCurrent()
+bool IDirect3DDevice9::MakeCurrent()
 {
-    if (mContext != nullptr && SDL_GL_GetCurrentContext() != mContext)
-        SDL_GL_MakeCurrent(mWindow, mContext);
+    if (!WindowAlive())
+    {
+        if (SDL_GL_GetCurrentContext() != nullptr)
+            SDL_GL_MakeCurrent(nullptr, nullptr);
+        return false;
+    }
+    if (mContext == nullptr)
+        return false;
+    return SDL_GL_GetCurrentContext() == mContext || SDL_GL_MakeCurrent(mWindow, mContext) == 0;
 }
 
 void IDirect3DDevice9::CountDefaultPoolResource(int delta)
@@ -562,6 +571,12 @@ void IDirect3DDevice9::Forget(const IUnknown* object)
 
 HRESULT IDirect3DDevice9::Initialise()
 {
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+    {
+        Report(std::string("cannot load the OpenGL library: ") + SDL_GetError());
+        return D3DERR_NOTAVAILABLE;
+    }
+    mLibraryLoaded = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -634,11 +649,12 @@ const LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
 {
     if (mVertexShader == nullptr || mPixelShader == nullptr || mStream == nullptr || mLayout.elements.empty())
         return nullptr;
+    if (!MakeCurrent())
+        return nullptr;
     const std::uint64_t lastByte =
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
-    MakeCurrent();
     const LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
@@ -780,9 +796,17 @@ void IDirect3DDevice9::UploadConstants(const LinkedProgram& program) const
                     1.0f / static_cast<float>(mViewport.Height));
 }
 
+bool IDirect3DDevice9::WindowAlive()
+{
+    if (SDL_GetWindowFromID(mWindowId) == mWindow) // window ids are never reused
+        return true;
+    mLoss.OnWindowGone();
+    return false;
+}
+
 void IDirect3DDevice9::OnWindowEvent(const SDL_Event& event)
 {
-    if (event.window.windowID != SDL_GetWindowID(mWindow))
+    if (event.window.windowID != mWindowId)
         return;
     switch (event.window.event)
     {

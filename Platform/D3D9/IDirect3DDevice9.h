@@ -140,8 +140,10 @@ public:
 
     // ---- for the stand-in's own objects ----
 
-    /// Makes the device's OpenGL context current (every OpenGL call is made with it).
-    void MakeCurrent();
+    /// Makes the device's OpenGL context current (every OpenGL call is made with it). Once the
+    /// window is destroyed no context is left current, so that the OpenGL calls of the device's
+    /// objects reach no other device's context and do nothing; false then.
+    bool MakeCurrent();
 
     /// Counts a default-pool resource coming (+1) or going (-1).
     void CountDefaultPoolResource(int delta);
@@ -182,13 +184,17 @@ private:
     void BindVertices();
     /// Constant registers and the half-pixel shift.
     void UploadConstants(const LinkedProgram& program) const;
+    /// Whether the window still exists; the device is lost for good once it does not.
+    bool WindowAlive();
     /// Reacts to the window's focus and minimise events.
     void OnWindowEvent(const SDL_Event& event);
     static int OnSdlEvent(void* device, SDL_Event* event);
 
     IDirect3D9& mDirect3D;
-    SDL_Window* mWindow;
-    void* mContext = nullptr; // SDL_GLContext
+    SDL_Window* mWindow; ///< valid only while WindowAlive
+    UINT mWindowId;
+    bool mLibraryLoaded = false; ///< holds SDL's OpenGL library until the context is deleted
+    void* mContext = nullptr;    // SDL_GLContext
     D3DPRESENT_PARAMETERS mParameters;
     D3DCAPS9 mCaps{};
     bool mCompressedS3tc = false;

@@ -148,7 +148,8 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
 
 bool IDirect3DTexture9::Allocate()
 {
-    Device().MakeCurrent();
+    if (!Device().MakeCurrent())
+        return false;
     while (glGetError() != GL_NO_ERROR)
     {
     }

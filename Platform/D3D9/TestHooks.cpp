@@ -26,9 +26,8 @@ void LoseDevice(IDirect3DDevice9* device)
 
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels)
 {
-    if (device == nullptr || surface == nullptr)
+    if (device == nullptr || surface == nullptr || !device->MakeCurrent())
         return D3DERR_INVALIDCALL;
-    device->MakeCurrent();
     pixels.assign(static_cast<std::size_t>(surface->Width()) * surface->Height(), 0);
     glBindTexture(GL_TEXTURE_2D, surface->GlTexture());
     glGetTexImage(GL_TEXTURE_2D, surface->GlLevel(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());

@@ -123,5 +123,34 @@ TEST_F(DeviceTest, FullScreenDeviceIsLostWithItsWindowAndWaitsForReset)
     }
 }
 
+TEST_F(DeviceTest, DeviceOutlivingItsWindowStaysLostAndLeavesOtherDevicesAlone)
+{
+    const std::uint32_t texel = 0xFF10C080;
+    Ref<IDirect3DTexture9> kept(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
+
+    // A second device whose window goes away while its texture still holds it.
+    SDL_Window* window = SDL_CreateWindow("second", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr);
+    D3DPRESENT_PARAMETERS parameters = Parameters(true);
+    Ref<IDirect3DDevice9> second;
+    ASSERT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, reinterpret_cast<HWND>(window),
+                                      D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, second.Out()),
+              D3D_OK);
+    Ref<IDirect3DTexture9> orphan;
+    ASSERT_EQ(second->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, orphan.Out(), nullptr), D3D_OK);
+
+    ClearTo(kBlack); // the first device's context is current
+    SDL_DestroyWindow(window);
+    EXPECT_EQ(second->TestCooperativeLevel(), D3DERR_DEVICELOST);
+    EXPECT_EQ(second->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+    EXPECT_EQ(second->Reset(&parameters), D3DERR_DEVICELOST);
+    second.Reset();
+    orphan.Reset(); // the last reference: the second device goes now
+
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, kept.get());
+    DrawImageQuad(0, 0, 4, 4, 0xFFFFFFFF);
+    EXPECT_EQ(ReadBackBuffer()[kSize + 1], texel);
+}
+
 } // namespace
 } // namespace test
