@@ -231,7 +231,7 @@ UINT ShaderIndex(BuiltinProgram program, ShaderStage stage)
     return static_cast<UINT>(program) * 2 + (stage == ShaderStage::Pixel ? 1 : 0);
 }
 
-/// The text without comments and white space.
+/// The text without comments, white space and NULs.
 std::string Normalise(std::string_view text)
 {
     std::string out;
@@ -250,7 +250,7 @@ std::string Normalise(std::string_view text)
             i = end == std::string_view::npos ? text.size() : end + 1;
             continue;
         }
-        if (!std::isspace(static_cast<unsigned char>(text[i])))
+        if (text[i] != '\0' && !std::isspace(static_cast<unsigned char>(text[i]))) // a length may count the NUL
             out.push_back(text[i]);
     }
     return out;

@@ -60,8 +60,8 @@ struct BuiltinShader
 /// Every built-in stage, indexed by id.
 const std::vector<BuiltinShader>& BuiltinShaders();
 
-/// The built-in stage whose HLSL equals source (comments and white space aside) with that entry
-/// point and stage; null when there is none.
+/// The built-in stage whose HLSL equals source (comments, white space and NULs aside) with that
+/// entry point and stage; null when there is none.
 const BuiltinShader* FindBuiltinShader(std::string_view source, std::string_view entryPoint, ShaderStage stage);
 
 } // namespace d3d9

@@ -83,6 +83,7 @@ TEST(CompilerTest, SourcesDifferingOnlyInLayoutAndCommentsCompile)
     std::string source = "// the geometry program\n";
     for (const char* p = BuiltinProgramSource(BuiltinProgram::Geometry, ShaderStage::Vertex); *p != '\0'; ++p)
         source += *p == '\n' ? std::string("  /* line */\r\n\t") : std::string(1, *p);
+    source.push_back('\0'); // a length that counts the terminating NUL
     Compiled compiled;
     CompileInto(compiled, source, "vertex_shader", "vs_2_0");
     EXPECT_EQ(compiled.result, D3D_OK);

@@ -25,6 +25,7 @@ template <class T> class Ref
 {
 public:
     Ref() = default;
+    /// Takes over the reference the caller holds.
     explicit Ref(T* object) : mObject(object) {}
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -43,7 +44,9 @@ public:
         Reset();
         return &mObject;
     }
+    /// The object, or null.
     T* get() const { return mObject; }
+    /// The object's members.
     T* operator->() const { return mObject; }
 
 private:
@@ -77,7 +80,9 @@ protected:
     static constexpr UINT kSize = 32;
     static constexpr std::uint32_t kBlack = 0xFF000000;
 
+    /// Window, Direct3D object and device.
     void SetUp() override;
+    /// Releases them in reverse order.
     void TearDown() override;
 
     /// Makes the device again (for settings read at creation); windowed or full screen.
@@ -121,7 +126,7 @@ protected:
     /// Clears the current target to the colour.
     void ClearTo(std::uint32_t color);
 
-    SDL_Window* mWindow = nullptr;
+    SDL_Window* mWindow = nullptr; ///< the device's window (handle: the same pointer)
     Ref<d3d9::IDirect3D9> mDirect3D;
     Ref<d3d9::IDirect3DDevice9> mDevice;
     Ref<d3d9::IDirect3DSurface9> mBackBuffer;
