@@ -125,8 +125,9 @@ TEST_F(MessagesTest, WheelTurnsInUnitsOf120AtScreenCoordinates)
 
 TEST_F(MessagesTest, TimerComesOnlyWhenNothingElseIsPendingAndOneAtATime)
 {
-    ASSERT_EQ(win32::SetTimer(mWindow.Handle(), 7, 10, nullptr), 7u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    // Long enough that the test's own steps never take a whole interval.
+    ASSERT_EQ(win32::SetTimer(mWindow.Handle(), 7, 100, nullptr), 7u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(105));
     mEvents.Motion(1, 1);
     mEvents.Key(SDL_SCANCODE_A, SDLK_a, true);
     mEvents.Key(SDL_SCANCODE_A, SDLK_a, false);
@@ -143,7 +144,8 @@ TEST_F(MessagesTest, TimerComesOnlyWhenNothingElseIsPendingAndOneAtATime)
     EXPECT_EQ(messages, (std::vector<win32::UINT>{win32::WM_MOUSEMOVE, win32::WM_KEYDOWN, win32::WM_KEYUP,
                                                   win32::WM_TIMER}));
     // The next one comes a whole interval later.
-    std::this_thread::sleep_for(std::chrono::milliseconds(12));
+    EXPECT_FALSE(win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_NOREMOVE));
+    std::this_thread::sleep_for(std::chrono::milliseconds(105));
     EXPECT_TRUE(win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_NOREMOVE));
     EXPECT_EQ(msg.message, win32::WM_TIMER);
     EXPECT_TRUE(win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_REMOVE));
