@@ -11,8 +11,8 @@ namespace win32
 inline const LPCSTR IDC_ARROW = reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(32512));
 
 /// The pointer's position in screen coordinates, as of the last pointer event translated from
-/// the system (the window's client origin plus the event's position). Always TRUE for a
-/// non-null point.
+/// the system (the window's client origin plus the event's position); before the first, where
+/// the system had it when the first window was made. Always TRUE for a non-null point.
 BOOL GetCursorPos(POINT* point);
 
 /// Shows the cursor over the program's windows (the arrow for the arrow cursor), or hides it

@@ -198,7 +198,8 @@ void EventTranslator::TranslateButton(WindowRecord& window, const SDL_MouseButto
     MovePointer(window, event.x, event.y);
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     // SDL counts the clicks of a series; as on Windows every second one is a double click.
-    const bool doubleClick = down && (window.classStyle & CS_DBLCLKS) != 0 && event.clicks >= 2 && event.clicks % 2 == 0;
+    const bool doubleClick =
+        down && (window.classStyle & CS_DBLCLKS) != 0 && event.clicks >= 2 && event.clicks % 2 == 0;
     const UINT message = !down ? messages->up : doubleClick ? messages->doubleClick : messages->down;
     WindowSystem::SetKey(mSystem.EventKeys(), messages->vk, down);
 
@@ -216,8 +217,7 @@ void EventTranslator::TranslateWheel(WindowRecord& window, const SDL_MouseWheelE
     const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
     // As on Windows, the wheel's position is in screen coordinates.
     const POINT& screen = mSystem.Cursor();
-    Post(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(screen.x, screen.y),
-         event.timestamp);
+    Post(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), MAKELPARAM(screen.x, screen.y), event.timestamp);
 }
 
 void EventTranslator::TranslateKey(WindowRecord& window, const SDL_KeyboardEvent& event)

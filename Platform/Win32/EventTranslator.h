@@ -39,8 +39,7 @@ private:
     void MovePointer(WindowRecord& window, int x, int y);
 
     /// Posts a message of the window, stamped with the event's time and the pointer.
-    void Post(WindowRecord& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam,
-              std::uint32_t time);
+    void Post(WindowRecord& window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam, std::uint32_t time);
 
     /// Posts a message that may press or release a keyboard-state entry and carry text.
     void PostQueued(QueuedMessage queued, std::uint32_t time);

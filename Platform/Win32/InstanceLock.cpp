@@ -108,12 +108,14 @@ std::vector<int> InstanceLock::TakeRequests()
             break;
         mClients.push_back(client);
     }
-    std::erase_if(mClients, [&](int client) {
-        if (ReadClient(client, requests))
-            return false;
-        ::close(client);
-        return true;
-    });
+    std::erase_if(mClients,
+                  [&](int client)
+                  {
+                      if (ReadClient(client, requests))
+                          return false;
+                      ::close(client);
+                      return true;
+                  });
     return requests;
 }
 

@@ -44,7 +44,7 @@ constexpr BYTE VK_ADD = 0x6B;
 constexpr BYTE VK_SUBTRACT = 0x6D;
 constexpr BYTE VK_DECIMAL = 0x6E;
 constexpr BYTE VK_DIVIDE = 0x6F;
-constexpr BYTE VK_F1 = 0x70;      ///< VK_F1 + n - 1 for Fn, up to F24
+constexpr BYTE VK_F1 = 0x70; ///< VK_F1 + n - 1 for Fn, up to F24
 constexpr BYTE VK_F4 = 0x73;
 constexpr BYTE VK_F10 = 0x79;
 constexpr BYTE VK_F15 = 0x7E;
@@ -56,7 +56,7 @@ constexpr BYTE VK_LCONTROL = 0xA2;
 constexpr BYTE VK_RCONTROL = 0xA3;
 constexpr BYTE VK_LMENU = 0xA4;
 constexpr BYTE VK_RMENU = 0xA5;
-constexpr BYTE VK_OEM_1 = 0xBA;   ///< the ";:" key of a US layout
+constexpr BYTE VK_OEM_1 = 0xBA; ///< the ";:" key of a US layout
 
 /// Copies the state of the 256 virtual keys as of the last message taken from the queue: the
 /// top bit (0x80) is set while the key or mouse button is down. FALSE for a null state.

@@ -36,8 +36,8 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
 {
     const std::string title = detail::EncodeUtf8(caption != nullptr ? caption : L"Error");
     const std::string message = detail::EncodeUtf8(text != nullptr ? text : L"");
-    if (!detail::Headless() &&
-        SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title.c_str(), message.c_str(), detail::GetSdlWindow(owner)) == 0)
+    if (!detail::Headless() && SDL_ShowSimpleMessageBox(MessageBoxFlags(type), title.c_str(), message.c_str(),
+                                                        detail::GetSdlWindow(owner)) == 0)
         return IDOK;
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     std::fflush(stderr);

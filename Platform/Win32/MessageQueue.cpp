@@ -28,9 +28,10 @@ void MessageQueue::PostFront(QueuedMessage message)
 
 std::optional<QueuedMessage> MessageQueue::Take(HWND window, UINT filterMin, UINT filterMax, bool remove)
 {
-    const auto found = std::find_if(mMessages.begin(), mMessages.end(), [&](const QueuedMessage& queued) {
-        return MessageMatches(queued.msg.hwnd, queued.msg.message, window, filterMin, filterMax);
-    });
+    const auto found =
+        std::find_if(mMessages.begin(), mMessages.end(),
+                     [&](const QueuedMessage& queued)
+                     { return MessageMatches(queued.msg.hwnd, queued.msg.message, window, filterMin, filterMax); });
     if (found == mMessages.end())
         return std::nullopt;
     QueuedMessage message = *found;
@@ -42,13 +43,6 @@ std::optional<QueuedMessage> MessageQueue::Take(HWND window, UINT filterMin, UIN
 void MessageQueue::RemoveWindow(HWND window)
 {
     std::erase_if(mMessages, [window](const QueuedMessage& queued) { return queued.msg.hwnd == window; });
-}
-
-bool MessageQueue::HasMessage(HWND window, UINT filterMin, UINT filterMax) const
-{
-    return std::any_of(mMessages.begin(), mMessages.end(), [&](const QueuedMessage& queued) {
-        return MessageMatches(queued.msg.hwnd, queued.msg.message, window, filterMin, filterMax);
-    });
 }
 
 // ---- free functions ----

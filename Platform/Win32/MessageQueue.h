@@ -37,9 +37,6 @@ public:
     /// Drops every message of the window.
     void RemoveWindow(HWND window);
 
-    /// True when a message for the window (null: any) within the range is waiting.
-    bool HasMessage(HWND window, UINT filterMin, UINT filterMax) const;
-
 private:
     std::deque<QueuedMessage> mMessages;
 };

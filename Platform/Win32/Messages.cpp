@@ -101,8 +101,10 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETCURSOR:
     {
+        // A class without a cursor leaves the cursor to its windows.
         const detail::WindowRecord* record = system.Find(window);
-        if (record == nullptr || LOWORD(static_cast<std::uintptr_t>(lParam)) != HTCLIENT)
+        if (record == nullptr || record->classCursor == nullptr ||
+            LOWORD(static_cast<std::uintptr_t>(lParam)) != HTCLIENT)
             return FALSE;
         SetCursor(record->classCursor);
         return TRUE;

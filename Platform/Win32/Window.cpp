@@ -104,7 +104,8 @@ void Restore(HWND window)
     SDL_RestoreWindow(record->sdl);
     record->minimised = false;
     record->maximised = false;
-    system.Send(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(detail::Width(record->client), detail::Height(record->client)));
+    system.Send(window, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(detail::Width(record->client), detail::Height(record->client)));
 }
 
 /// A new window record for a class, title, style and outer rectangle; null when SDL cannot
@@ -188,8 +189,17 @@ HWND CreateWindowExW(DWORD /*exStyle*/, LPCWSTR className, LPCWSTR title, DWORD 
         return nullptr;
     }
     std::unique_ptr<WindowRecord> made;
+    const bool firstWindow = !detail::VideoStarted();
     if (detail::StartVideo())
         made = MakeRecord(found->second, className, title, style, RECT{x, y, x + width, y + height});
+    if (made != nullptr && firstWindow)
+    {
+        // Until the first pointer event, the pointer is where the system says it is.
+        int pointerX = 0;
+        int pointerY = 0;
+        SDL_GetGlobalMouseState(&pointerX, &pointerY);
+        system.Cursor() = POINT{pointerX, pointerY};
+    }
     if (made == nullptr)
     {
         SetLastError(ERROR_NO_SYSTEM_RESOURCES);

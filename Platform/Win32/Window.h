@@ -15,14 +15,14 @@ namespace win32
 /// A window class.
 struct WNDCLASSEXW
 {
-    UINT cbSize;          ///< sizeof(WNDCLASSEXW)
-    UINT style;           ///< CS_*
+    UINT cbSize; ///< sizeof(WNDCLASSEXW)
+    UINT style;  ///< CS_*
     WNDPROC lpfnWndProc;
     int cbClsExtra;
     int cbWndExtra;
     HINSTANCE hInstance;
     HICON hIcon;
-    HCURSOR hCursor;      ///< set over the client area by DefWindowProcW's WM_SETCURSOR
+    HCURSOR hCursor; ///< set over the client area by DefWindowProcW's WM_SETCURSOR
     HBRUSH hbrBackground;
     LPCWSTR lpszMenuName;
     LPCWSTR lpszClassName;
@@ -42,21 +42,21 @@ struct WINDOWPLACEMENT
 {
     UINT length;
     UINT flags;
-    UINT showCmd;           ///< SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED or SW_SHOWNORMAL
+    UINT showCmd; ///< SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED or SW_SHOWNORMAL
     POINT ptMinPosition;
     POINT ptMaxPosition;
-    RECT rcNormalPosition;  ///< the outer rectangle when neither minimised nor maximised, in screen coordinates
+    RECT rcNormalPosition; ///< the outer rectangle when neither minimised nor maximised, in screen coordinates
 };
 
 constexpr UINT CS_VREDRAW = 0x0001;
 constexpr UINT CS_HREDRAW = 0x0002;
-constexpr UINT CS_DBLCLKS = 0x0008;        ///< the second click of a double click gives WM_*BUTTONDBLCLK
+constexpr UINT CS_DBLCLKS = 0x0008; ///< the second click of a double click gives WM_*BUTTONDBLCLK
 constexpr UINT CS_BYTEALIGNCLIENT = 0x1000;
 constexpr UINT CS_BYTEALIGNWINDOW = 0x2000;
 
 constexpr DWORD WS_POPUP = 0x80000000u;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000u;
-constexpr DWORD WS_CAPTION = 0x00C00000u;  ///< a title bar and a frame
+constexpr DWORD WS_CAPTION = 0x00C00000u; ///< a title bar and a frame
 constexpr DWORD WS_SYSMENU = 0x00080000u;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000u;
 
@@ -80,7 +80,10 @@ inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(static_cast<std::intpt
 constexpr int COLOR_WINDOW = 5;
 
 /// A resource named by its number.
-inline LPCSTR MAKEINTRESOURCEA(WORD id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
+inline LPCSTR MAKEINTRESOURCEA(WORD id)
+{
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
+}
 
 /// Registers a window class; its procedure, style and cursor serve every window of the class.
 /// Returns a non-zero atom; 0 with ERROR_CLASS_ALREADY_EXISTS for a name already registered,
@@ -94,8 +97,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 /// ERROR_CANNOT_FIND_WND_CLASS for an unknown class, ERROR_NO_SYSTEM_RESOURCES (the reason on
 /// stderr) when no SDL window can be made. Extended style, parent, menu, instance and parameter
 /// are not used.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menu, HINSTANCE instance, LPVOID parameter);
 
 /// Sends WM_DESTROY to the window, then closes it: its queued messages, timers and lock go.
 /// FALSE with ERROR_INVALID_WINDOW_HANDLE for a window that does not exist.

@@ -36,8 +36,8 @@ struct WindowRecord
     HCURSOR classCursor = nullptr;
     DWORD style = 0;
     LONG_PTR userData = 0;
-    RECT client{};   ///< the client area in screen coordinates
-    RECT normal{};   ///< the outer rectangle while neither minimised nor maximised
+    RECT client{}; ///< the client area in screen coordinates
+    RECT normal{}; ///< the outer rectangle while neither minimised nor maximised
     bool visible = false;
     bool minimised = false;
     bool maximised = false;
@@ -58,7 +58,13 @@ RECT OuterFromClient(DWORD style, RECT client);
 RECT ClientFromOuter(DWORD style, RECT outer);
 
 /// Width and height of a rectangle.
-inline LONG Width(const RECT& rect) { return rect.right - rect.left; }
-inline LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+inline LONG Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+inline LONG Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 } // namespace win32::detail

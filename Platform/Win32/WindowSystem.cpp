@@ -167,9 +167,8 @@ std::optional<MSG> WindowSystem::Next(HWND window, UINT filterMin, UINT filterMa
 void WindowSystem::SetKey(KeyStates& states, BYTE vk, bool down)
 {
     states[vk] = down ? 0x80 : 0;
-    const auto unite = [&states](BYTE either, BYTE left, BYTE right) {
-        states[either] = static_cast<BYTE>((states[left] | states[right]) & 0x80);
-    };
+    const auto unite = [&states](BYTE either, BYTE left, BYTE right)
+    { states[either] = static_cast<BYTE>((states[left] | states[right]) & 0x80); };
     unite(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
     unite(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
     unite(VK_MENU, VK_LMENU, VK_RMENU);

@@ -145,8 +145,8 @@ private:
 int RunSecondInstance()
 {
     app::Window window(&gInput, false, false, true);
-    const int result = window.Create(app::WindowPoint{0, 0}, app::WindowSize{300, 200}, app::WindowSize{294, 171},
-                                     true, gTitle);
+    const int result =
+        window.Create(app::WindowPoint{0, 0}, app::WindowSize{300, 200}, app::WindowSize{294, 171}, true, gTitle);
     std::printf("Create returned %d\n", result);
     return result;
 }

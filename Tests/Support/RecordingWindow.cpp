@@ -39,9 +39,9 @@ RecordingWindow::RecordingWindow(win32::DWORD style, win32::RECT outer)
     mTitle = L"Recording window " + std::to_wstring(::getpid()) + L"." + std::to_wstring(++serial);
     RegisterClassOnce(&RecordingWindow::Procedure);
     gCreating = this;
-    mHandle = win32::CreateWindowExW(0, kClassName, mTitle.c_str(), style, outer.left, outer.top,
-                                     outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, nullptr,
-                                     nullptr);
+    mHandle =
+        win32::CreateWindowExW(0, kClassName, mTitle.c_str(), style, outer.left, outer.top, outer.right - outer.left,
+                               outer.bottom - outer.top, nullptr, nullptr, nullptr, nullptr);
     gCreating = nullptr;
     if (mHandle != nullptr)
         Windows()[mHandle] = this;

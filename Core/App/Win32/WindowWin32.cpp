@@ -18,8 +18,8 @@ namespace
 {
 
 constexpr wchar_t kClassName[] = L"ApplicationWindow";
-constexpr win32::UINT kClassStyle = win32::CS_VREDRAW | win32::CS_HREDRAW | win32::CS_DBLCLKS |
-                                    win32::CS_BYTEALIGNCLIENT | win32::CS_BYTEALIGNWINDOW;
+constexpr win32::UINT kClassStyle =
+    win32::CS_VREDRAW | win32::CS_HREDRAW | win32::CS_DBLCLKS | win32::CS_BYTEALIGNCLIENT | win32::CS_BYTEALIGNWINDOW;
 constexpr win32::DWORD kWindowedStyle =
     win32::WS_POPUP | win32::WS_CLIPCHILDREN | win32::WS_CAPTION | win32::WS_SYSMENU | win32::WS_MINIMIZEBOX;
 constexpr win32::DWORD kFullScreenStyle = win32::WS_POPUP;
@@ -373,9 +373,9 @@ bool WindowWin32::CreateNativeWindow(int showCommand)
     {
         ScopedLock lock(&gWindowCreationLock);
         gWindowUnderCreation = this;
-        const win32::HWND window = win32::CreateWindowExW(
-            0, mClassName.c_str(), mTitle.c_str(), StyleFor(mWindowed), mWindowedPosition.x, mWindowedPosition.y,
-            mWindowSize.width, mWindowSize.height, nullptr, nullptr, mInstance, nullptr);
+        const win32::HWND window = win32::CreateWindowExW(0, mClassName.c_str(), mTitle.c_str(), StyleFor(mWindowed),
+                                                          mWindowedPosition.x, mWindowedPosition.y, mWindowSize.width,
+                                                          mWindowSize.height, nullptr, nullptr, mInstance, nullptr);
         if (window == nullptr)
         {
             gWindowUnderCreation = nullptr;

@@ -12,7 +12,7 @@ namespace win32
 {
 struct WindowToken;
 struct ModuleToken;
-}
+} // namespace win32
 
 namespace input
 {

@@ -73,7 +73,7 @@ struct ModifierBit
 };
 
 constexpr ModifierBit kModifierBits[] = {
-    {win32::VK_LSHIFT, 0x1},     {win32::VK_RSHIFT, 0x2}, {win32::VK_LCONTROL, 0x40},
+    {win32::VK_LSHIFT, 0x1},    {win32::VK_RSHIFT, 0x2},  {win32::VK_LCONTROL, 0x40},
     {win32::VK_RCONTROL, 0x80}, {win32::VK_LMENU, 0x100}, {win32::VK_RMENU, 0x200},
 };
 
@@ -82,7 +82,7 @@ int NextKeyState(int state, bool down)
 {
     if (down)
         return state == InputWin32::KeyPressed || state == InputWin32::KeyHeld ? InputWin32::KeyHeld
-                                                                                : InputWin32::KeyPressed;
+                                                                               : InputWin32::KeyPressed;
     return state == InputWin32::KeyHeld ? InputWin32::KeyReleased : InputWin32::KeyUp;
 }
 
@@ -98,8 +98,7 @@ bool IsOneUtf16Unit(wchar_t character)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-InputWin32::InputWin32(InputListener* listener, CoordConverter* converter)
-    : mListener(listener), mConverter(converter)
+InputWin32::InputWin32(InputListener* listener, CoordConverter* converter) : mListener(listener), mConverter(converter)
 {
     BuildKeyTables();
 }

@@ -21,7 +21,7 @@ public:
     enum KeyState
     {
         KeyUp = 0,
-        KeyPressed = 1,  ///< went down since the last update
+        KeyPressed = 1, ///< went down since the last update
         KeyHeld = 2,
         KeyReleased = 3, ///< went up since the last update
     };

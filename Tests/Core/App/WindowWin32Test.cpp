@@ -204,9 +204,9 @@ TEST_F(WindowWin32Test, ActivationAndMinimisingChangeTheFocusOnce)
         int activations;
         int deactivations;
     } steps[] = {
-        {SDL_WINDOWEVENT_MINIMIZED, false, 0, 1},    {SDL_WINDOWEVENT_MINIMIZED, false, 0, 1},
-        {SDL_WINDOWEVENT_RESTORED, true, 1, 1},      {SDL_WINDOWEVENT_FOCUS_LOST, false, 1, 2},
-        {SDL_WINDOWEVENT_MINIMIZED, false, 1, 2},    {SDL_WINDOWEVENT_RESTORED, false, 1, 2},
+        {SDL_WINDOWEVENT_MINIMIZED, false, 0, 1},   {SDL_WINDOWEVENT_MINIMIZED, false, 0, 1},
+        {SDL_WINDOWEVENT_RESTORED, true, 1, 1},     {SDL_WINDOWEVENT_FOCUS_LOST, false, 1, 2},
+        {SDL_WINDOWEVENT_MINIMIZED, false, 1, 2},   {SDL_WINDOWEVENT_RESTORED, false, 1, 2},
         {SDL_WINDOWEVENT_FOCUS_GAINED, true, 2, 2},
     };
     for (const auto& step : steps)

@@ -1,5 +1,5 @@
-#include "Core/Base/MainLog.h"
 #include "Core/Input/Win32/InputWin32.h"
+#include "Core/Base/MainLog.h"
 #include "Platform/Win32/Keyboard.h"
 #include "Tests/Support/CaptureOutput.h"
 #include "Tests/Support/RecordingInput.h"
@@ -70,13 +70,34 @@ TEST_F(InputWin32Test, VirtualKeysMapToEngineKeys)
         int virtualKey;
         int engineKey;
     } cases[] = {
-        {win32::VK_BACK, 8},      {win32::VK_RETURN, 271},       {win32::VK_ESCAPE, 27},  {win32::VK_SPACE, 32},
-        {'0', 48},                {'9', 57},                     {win32::VK_OEM_1, 59},   {'A', 97},
-        {'Z', 122},               {win32::VK_DELETE, 127},       {win32::VK_NUMPAD0, 256}, {win32::VK_NUMPAD0 + 9, 265},
-        {win32::VK_DECIMAL, 266}, {win32::VK_ADD, 270},          {win32::VK_UP, 273},     {win32::VK_LEFT, 276},
-        {win32::VK_NEXT, 281},    {win32::VK_F1, 282},           {win32::VK_F15, 296},    {win32::VK_NUMLOCK, 300},
-        {win32::VK_RSHIFT, 303},  {win32::VK_LCONTROL, 306},     {win32::VK_LMENU, 307},  {win32::VK_RWIN, 312},
-        {win32::VK_SNAPSHOT, 317}, {win32::VK_SHIFT, 0},         {win32::VK_MENU, 0},     {win32::VK_F15 + 1, 0},
+        {win32::VK_BACK, 8},
+        {win32::VK_RETURN, 271},
+        {win32::VK_ESCAPE, 27},
+        {win32::VK_SPACE, 32},
+        {'0', 48},
+        {'9', 57},
+        {win32::VK_OEM_1, 59},
+        {'A', 97},
+        {'Z', 122},
+        {win32::VK_DELETE, 127},
+        {win32::VK_NUMPAD0, 256},
+        {win32::VK_NUMPAD0 + 9, 265},
+        {win32::VK_DECIMAL, 266},
+        {win32::VK_ADD, 270},
+        {win32::VK_UP, 273},
+        {win32::VK_LEFT, 276},
+        {win32::VK_NEXT, 281},
+        {win32::VK_F1, 282},
+        {win32::VK_F15, 296},
+        {win32::VK_NUMLOCK, 300},
+        {win32::VK_RSHIFT, 303},
+        {win32::VK_LCONTROL, 306},
+        {win32::VK_LMENU, 307},
+        {win32::VK_RWIN, 312},
+        {win32::VK_SNAPSHOT, 317},
+        {win32::VK_SHIFT, 0},
+        {win32::VK_MENU, 0},
+        {win32::VK_F15 + 1, 0},
     };
     for (const auto& c : cases)
     {
@@ -107,8 +128,8 @@ TEST_F(InputWin32Test, MouseEventsReachTheListenerInGameCoordinates)
     mInput.OnMouseWheel(math::Vector2(5, 5), -120);
     mInput.OnMouseLeave(math::Vector2(400, 5));
     EXPECT_EQ(mListener.Take(), (Calls{"move (21,42)", "down 1 (21,42)", "drag (23,42)", "up 1 (23,42)",
-                                        "double 1 (23,42)", "move (25,42)", "up 1 (25,42)", "down 3 (1,2)",
-                                        "drag (-1,2)", "up 3 (1,2)", "wheel -120 (11,12)", "leave (801,12)"}));
+                                       "double 1 (23,42)", "move (25,42)", "up 1 (25,42)", "down 3 (1,2)",
+                                       "drag (-1,2)", "up 3 (1,2)", "wheel -120 (11,12)", "leave (801,12)"}));
     EXPECT_EQ(mInput.GetMousePosition().x, 801.0f);
 }
 
@@ -130,8 +151,8 @@ TEST_F(InputWin32Test, KeysArePressedHeldAndReleasedFrameByFrame)
     mEvents.Key(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, true);
     mEvents.Key(SDL_SCANCODE_RCTRL, SDLK_RCTRL, true);
     test::RecordingWindow::PumpAll();
-    const std::vector<std::pair<State, int>> frames = {{State::KeyPressed, 0}, {State::KeyHeld, 0x1 | 0x80},
-                                                       {State::KeyHeld, 0x1 | 0x80}};
+    const std::vector<std::pair<State, int>> frames = {
+        {State::KeyPressed, 0}, {State::KeyHeld, 0x1 | 0x80}, {State::KeyHeld, 0x1 | 0x80}};
     for (const auto& [state, modifiers] : frames)
     {
         ASSERT_EQ(mInput.Update(), 0);

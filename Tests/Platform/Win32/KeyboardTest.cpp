@@ -55,9 +55,9 @@ TEST_F(KeyboardTest, KeysBecomeWin32VirtualKeys)
     };
     const Case cases[] = {
         {SDL_SCANCODE_A, SDLK_a, 0, 'A', false},
-        {SDL_SCANCODE_Q, SDLK_a, 0, 'A', false},  // a layout whose "a" sits where US has "q"
-        {SDL_SCANCODE_A, 0x444, 0, 'A', false},   // a Cyrillic letter: the key's position
-        {SDL_SCANCODE_1, '&', 0, '1', false},     // digits by position
+        {SDL_SCANCODE_Q, SDLK_a, 0, 'A', false}, // a layout whose "a" sits where US has "q"
+        {SDL_SCANCODE_A, 0x444, 0, 'A', false},  // a Cyrillic letter: the key's position
+        {SDL_SCANCODE_1, '&', 0, '1', false},    // digits by position
         {SDL_SCANCODE_0, SDLK_0, 0, '0', false},
         {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, win32::VK_RETURN, false},
         {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 0, win32::VK_RETURN, true},
@@ -215,10 +215,14 @@ TEST_F(KeyboardTest, ControlKeysTypeControlCharacters)
         int count;
         wchar_t character;
     } cases[] = {
-        {win32::VK_BACK, false, false, 1, L'\b'},  {win32::VK_RETURN, false, false, 1, L'\r'},
-        {win32::VK_ESCAPE, false, false, 1, 27},   {win32::VK_TAB, false, false, 1, L'\t'},
-        {'A', true, false, 1, 1},                  {'Z', true, false, 1, 26},
-        {'A', false, false, 0, 0},                 {win32::VK_RETURN, false, true, 0, 0},
+        {win32::VK_BACK, false, false, 1, L'\b'},
+        {win32::VK_RETURN, false, false, 1, L'\r'},
+        {win32::VK_ESCAPE, false, false, 1, 27},
+        {win32::VK_TAB, false, false, 1, L'\t'},
+        {'A', true, false, 1, 1},
+        {'Z', true, false, 1, 26},
+        {'A', false, false, 0, 0},
+        {win32::VK_RETURN, false, true, 0, 0},
         {win32::VK_F1, false, false, 0, 0},
     };
     for (const auto& c : cases)

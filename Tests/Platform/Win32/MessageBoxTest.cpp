@@ -14,8 +14,8 @@ TEST(MessageBoxTest, WithoutADisplayTheMessageGoesToStderr)
                                  win32::MB_OK | win32::MB_ICONERROR),
               win32::IDOK);
     EXPECT_EQ(win32::MessageBoxW(nullptr, L"no caption", nullptr, win32::MB_OK), win32::IDOK);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Some game: The pack \xC2\xBB" "data.dat\xC2\xAB is damaged\nError: no caption\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Some game: The pack \xC2\xBB"
+                                                        "data.dat\xC2\xAB is damaged\nError: no caption\n");
 }
 
 } // namespace

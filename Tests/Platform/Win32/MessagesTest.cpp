@@ -1,6 +1,6 @@
+#include "Platform/Win32/Messages.h"
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/Keyboard.h"
-#include "Platform/Win32/Messages.h"
 #include "Tests/Support/RecordingWindow.h"
 #include "Tests/Support/SdlEvents.h"
 
@@ -141,8 +141,8 @@ TEST_F(MessagesTest, TimerComesOnlyWhenNothingElseIsPendingAndOneAtATime)
             EXPECT_EQ(msg.wParam, 7u);
         }
     }
-    EXPECT_EQ(messages, (std::vector<win32::UINT>{win32::WM_MOUSEMOVE, win32::WM_KEYDOWN, win32::WM_KEYUP,
-                                                  win32::WM_TIMER}));
+    EXPECT_EQ(messages,
+              (std::vector<win32::UINT>{win32::WM_MOUSEMOVE, win32::WM_KEYDOWN, win32::WM_KEYUP, win32::WM_TIMER}));
     // The next one comes a whole interval later.
     EXPECT_FALSE(win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_NOREMOVE));
     std::this_thread::sleep_for(std::chrono::milliseconds(105));

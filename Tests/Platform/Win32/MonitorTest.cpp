@@ -1,5 +1,5 @@
-#include "Platform/Win32/Error.h"
 #include "Platform/Win32/Monitor.h"
+#include "Platform/Win32/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Platform/Win32/Error.h"
 #include "Platform/Win32/Window.h"
+#include "Platform/Win32/Error.h"
 #include "Tests/Support/RecordingWindow.h"
 #include "Tests/Support/SdlEvents.h"
 
@@ -64,7 +64,8 @@ TEST(WindowTest, CreationFailsForAnUnknownClassOrWhenCreateRefuses)
     win32::WNDCLASSEXW refusing{};
     refusing.cbSize = sizeof(refusing);
     refusing.lpszClassName = L"RefusingWindow";
-    refusing.lpfnWndProc = [](win32::HWND, win32::UINT message, win32::WPARAM, win32::LPARAM) -> win32::LRESULT {
+    refusing.lpfnWndProc = [](win32::HWND, win32::UINT message, win32::WPARAM, win32::LPARAM) -> win32::LRESULT
+    {
         received.push_back(message);
         return message == win32::WM_CREATE ? -1 : 0;
     };
