@@ -78,7 +78,12 @@ void EventTranslator::Translate(const SDL_Event& event)
         return;
     }
     if (window == nullptr)
+    {
+        // A key let go where the program has no window (its window is gone) is up all the same.
+        if (event.type == SDL_KEYUP)
+            mSystem.ReleaseKey(MapKey(event.key.keysym).stateKey);
         return;
+    }
     switch (event.type)
     {
     case SDL_WINDOWEVENT:

@@ -20,8 +20,9 @@ public:
     /// A translator feeding the system's queue.
     explicit EventTranslator(WindowSystem& system) : mSystem(system) {}
 
-    /// Translates one event; events of no window of the process are dropped. A key-down takes
-    /// the text input event that follows it in SDL's queue as the characters it typed.
+    /// Translates one event; events of no window of the process are dropped, except that a key
+    /// let go is up in the keyboard state. A key-down takes the text input event that follows
+    /// it in SDL's queue as the characters it typed.
     void Translate(const SDL_Event& event);
 
 private:

@@ -164,6 +164,14 @@ std::optional<MSG> WindowSystem::Next(HWND window, UINT filterMin, UINT filterMa
     return NextTimer(window, filterMin, filterMax, remove);
 }
 
+void WindowSystem::ReleaseKey(BYTE vk)
+{
+    if (vk == 0)
+        return;
+    SetKey(mEventKeys, vk, false);
+    SetKey(mTakenKeys, vk, false);
+}
+
 void WindowSystem::SetKey(KeyStates& states, BYTE vk, bool down)
 {
     states[vk] = down ? 0x80 : 0;

@@ -103,6 +103,9 @@ public:
     /// The cursor last set with SetCursor.
     HCURSOR& CurrentCursor() { return mCurrentCursor; }
 
+    /// Marks a key up in both keyboard states (a key let go outside the program's windows).
+    void ReleaseKey(BYTE vk);
+
     /// Marks a key or button down or up in states, keeping the side-less Shift, Ctrl and Alt
     /// entries the union of their sides.
     static void SetKey(KeyStates& states, BYTE vk, bool down);

@@ -15,6 +15,9 @@ public:
     /// Events of the window's SDL window.
     explicit SdlEvents(win32::HWND window);
 
+    /// Events of no window (as when the window they were for has gone).
+    SdlEvents() = default;
+
     /// The pointer moved to a client position.
     void Motion(int x, int y);
 
@@ -40,7 +43,7 @@ public:
 private:
     void Push(SDL_Event& event);
 
-    Uint32 mWindowId;
+    Uint32 mWindowId = 0;
 };
 
 } // namespace test

@@ -3,6 +3,7 @@
 #include "Core/Input/Win32/InputWin32.h"
 #include "Platform/Win32/CommandLine.h"
 #include "Platform/Win32/Entry.h"
+#include "Platform/Win32/Keyboard.h"
 #include "Platform/Win32/Messages.h"
 #include "Platform/Win32/Window.h"
 #include "Tests/Support/RecordingInput.h"
@@ -94,11 +95,6 @@ protected:
     {
         test::SetApplicationFactory({});
         test::ResetEngine();
-        // Keys the window took with it are released.
-        win32::MSG msg;
-        while (win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_REMOVE))
-        {
-        }
     }
 };
 
@@ -120,6 +116,18 @@ TEST_F(WindowLoopTest, ClosingTheWindowEndsTheMainLoopAndTheProgramWithZero)
         // the pass after that drops it from the application's children: a handful of frames.
         EXPECT_LT(application->window.frames, 12) << (altF4 ? "Alt+F4" : "close button");
         EXPECT_GT(application->updates, application->window.frames);
+        if (altF4)
+        {
+            // The keys are let go after their window has gone: they are up all the same.
+            test::SdlEvents().Key(SDL_SCANCODE_F4, SDLK_F4, false);
+            test::SdlEvents().Key(SDL_SCANCODE_LALT, SDLK_LALT, false);
+            win32::MSG msg;
+            EXPECT_FALSE(win32::PeekMessageW(&msg, nullptr, 0, 0, win32::PM_REMOVE));
+            win32::BYTE keys[256];
+            win32::GetKeyboardState(keys);
+            EXPECT_EQ(keys[win32::VK_MENU], 0);
+            EXPECT_EQ(keys[win32::VK_F4], 0);
+        }
     }
 }
 

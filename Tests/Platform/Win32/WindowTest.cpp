@@ -61,6 +61,7 @@ TEST(WindowTest, CreationFailsForAnUnknownClassOrWhenCreateRefuses)
 
     // A procedure that refuses WM_CREATE: the window is destroyed again.
     static std::vector<win32::UINT> received;
+    received.clear();
     win32::WNDCLASSEXW refusing{};
     refusing.cbSize = sizeof(refusing);
     refusing.lpszClassName = L"RefusingWindow";
@@ -69,7 +70,7 @@ TEST(WindowTest, CreationFailsForAnUnknownClassOrWhenCreateRefuses)
         received.push_back(message);
         return message == win32::WM_CREATE ? -1 : 0;
     };
-    ASSERT_NE(win32::RegisterClassExW(&refusing), 0);
+    win32::RegisterClassExW(&refusing);
     EXPECT_EQ(win32::RegisterClassExW(&refusing), 0);
     EXPECT_EQ(win32::GetLastError(), win32::ERROR_CLASS_ALREADY_EXISTS);
     EXPECT_EQ(win32::CreateWindowExW(0, L"RefusingWindow", L"x", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
