@@ -41,19 +41,24 @@ socklen_t MakeAddress(const std::string& name, sockaddr_un& address)
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
 }
 
-/// A socket connected to the holder of name; -1 when nobody holds it.
-int Connect(const std::string& name)
+/// A socket connected to the holder of name; -1 when none can be made. held tells whether some
+/// process holds the name (a holder too busy to take the connection still holds it).
+int Connect(const std::string& name, bool& held)
 {
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    held = false;
+    // Never blocking: a holder that hangs must not hang the caller.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return -1;
     sockaddr_un address;
     const socklen_t length = MakeAddress(name, address);
     if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) != 0)
     {
+        held = errno == EAGAIN;
         ::close(socket);
         return -1;
     }
+    held = true;
     return socket;
 }
 
@@ -121,16 +126,17 @@ std::vector<int> InstanceLock::TakeRequests()
 
 bool InstanceLock::IsHeld(const std::string& name)
 {
-    const int socket = Connect(name);
-    if (socket < 0)
-        return false;
-    ::close(socket);
-    return true;
+    bool held = false;
+    const int socket = Connect(name, held);
+    if (socket >= 0)
+        ::close(socket);
+    return held;
 }
 
 bool InstanceLock::Send(const std::string& name, int command)
 {
-    const int socket = Connect(name);
+    bool held = false;
+    const int socket = Connect(name, held);
     if (socket < 0)
         return false;
     const unsigned char byte = static_cast<unsigned char>(command);

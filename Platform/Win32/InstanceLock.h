@@ -32,10 +32,11 @@ public:
     /// The show commands that other processes sent since the last call, in order.
     std::vector<int> TakeRequests();
 
-    /// True when some process holds the name.
+    /// True when some process holds the name. Never waits.
     static bool IsHeld(const std::string& name);
 
-    /// Sends a show command to the process that holds the name. False when none does.
+    /// Sends a show command to the process that holds the name. False when none does, or when
+    /// the holder takes no connection now. Never waits.
     static bool Send(const std::string& name, int command);
 
 private:

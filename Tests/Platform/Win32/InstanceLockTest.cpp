@@ -47,4 +47,14 @@ TEST(InstanceLockTest, OneHolderHearsTheShowCommandsOfOthers)
     EXPECT_FALSE(InstanceLock::IsHeld(name)) << "the name is free once the holder is gone";
 }
 
+TEST(InstanceLockTest, AHolderThatTakesNoConnectionsStillHoldsAndNobodyWaits)
+{
+    const std::string name = InstanceLock::NameFor(L"ApplicationWindow", UniqueTitle() + L" busy");
+    InstanceLock holder;
+    ASSERT_TRUE(holder.Hold(name));
+    // More than the pending connections the holder's socket keeps.
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(InstanceLock::IsHeld(name)) << i;
+}
+
 } // namespace
