@@ -32,6 +32,8 @@ public:
     /// the same object: the new share is taken before the old one is released.
     SharedPtr& operator=(const SharedPtr& other)
     {
+        if (other.mCount == mCount)
+            return *this; // the same share (or both empty): nothing changes
         SharedPtr taken(other);
         Swap(taken);
         return *this;
@@ -69,6 +71,12 @@ private:
 
     /// Decrements the count; at 0 deletes the object and the count. The holder is empty before
     /// the object's destructor runs.
+    // GCC 12 cannot see that a count shared by several holders stays above 0 until the last
+    // one lets go, and warns of a use after free where copies of one holder are released in turn.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     void Release()
     {
         T* object = mObject;
@@ -80,6 +88,9 @@ private:
         delete object;
         delete count;
     }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
 
     T* mObject = nullptr;
     int* mCount = nullptr;

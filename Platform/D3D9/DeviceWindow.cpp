@@ -1,5 +1,7 @@
 #include "Platform/D3D9/DeviceWindow.h"
 
+#include "Platform/Win32/Window.h"
+
 #include <atomic>
 
 namespace d3d9
@@ -8,7 +10,7 @@ namespace d3d9
 namespace
 {
 
-std::atomic<WindowResolver> gResolver{nullptr};
+std::atomic<WindowResolver> gResolver{&win32::detail::GetSdlWindow};
 
 } // namespace
 
@@ -16,13 +18,13 @@ std::atomic<WindowResolver> gResolver{nullptr};
 
 void SetWindowResolver(WindowResolver resolver)
 {
-    gResolver = resolver;
+    gResolver = resolver != nullptr ? resolver : &win32::detail::GetSdlWindow;
 }
 
 SDL_Window* ResolveWindow(HWND window)
 {
     const WindowResolver resolver = gResolver;
-    if (resolver == nullptr || window == nullptr)
+    if (window == nullptr)
         return nullptr;
     return resolver(window);
 }

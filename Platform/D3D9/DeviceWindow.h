@@ -13,7 +13,8 @@ namespace d3d9
 /// Finds the SDL window behind a window handle, or null when the handle names none.
 using WindowResolver = SDL_Window* (*)(HWND window);
 
-/// Installs the resolver the devices use; null restores the default, which knows no window.
+/// Installs the resolver the devices use; null restores the default, the windows of the Win32
+/// stand-in.
 /// The window must have been created with SDL_WINDOW_OPENGL.
 void SetWindowResolver(WindowResolver resolver);
 

@@ -5,6 +5,7 @@
 
 #include "Platform/Win32/Messages.h"
 #include "Platform/Win32/Types.h"
+#include "Platform/Win32/WindowTypes.h"
 
 namespace d3d9
 {
@@ -22,13 +23,7 @@ using INT = int;
 using D3DCOLOR = DWORD;
 
 /// A rectangle in pixels: left and top inclusive, right and bottom exclusive.
-struct RECT
-{
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
-};
+using win32::RECT;
 
 /// A clear rectangle (x1, y1 inclusive; x2, y2 exclusive).
 struct D3DRECT

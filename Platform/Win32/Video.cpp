@@ -20,6 +20,7 @@ enum class VideoState
 };
 
 VideoState gVideo = VideoState::NotTried;
+bool gOpenGl = false;
 
 bool IsHeadlessDriver(const char* driver)
 {
@@ -44,8 +45,15 @@ bool StartVideo()
         return false;
     }
     SDL_StartTextInput();
+    // Held for the whole process: never unloaded, so no GL window reloads the driver.
+    gOpenGl = SDL_GL_LoadLibrary(nullptr) == 0;
     gVideo = VideoState::Running;
     return true;
+}
+
+bool OpenGlAvailable()
+{
+    return gOpenGl;
 }
 
 bool VideoStarted()

@@ -123,7 +123,10 @@ std::unique_ptr<WindowRecord> MakeRecord(const detail::WindowClass& windowClass,
     record->client = detail::ClientFromOuter(style, outer);
     record->normal = outer;
 
+    // Every window can carry the Direct3D stand-in's OpenGL context where the driver has GL.
     Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (detail::OpenGlAvailable())
+        flags |= SDL_WINDOW_OPENGL;
     if (!detail::HasCaption(style))
         flags |= SDL_WINDOW_BORDERLESS;
     if (IsFullScreen(*record))

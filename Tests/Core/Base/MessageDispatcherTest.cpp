@@ -52,7 +52,7 @@ protected:
     {
         for (int i = 0; i < 3; ++i)
         {
-            mReceivers[i].mName = "r" + std::to_string(i);
+            mReceivers[i].mName = std::string("r").append(std::to_string(i));
             mReceivers[i].mLog = &mLog;
         }
     }
