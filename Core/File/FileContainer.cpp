@@ -4,6 +4,8 @@
 #include "Core/File/FileInfo.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/Path.h"
+#include "Core/File/PsdFile.h"
+#include "Core/File/PsdFolder.h"
 
 namespace file
 {
@@ -95,6 +97,16 @@ bool FileContainer::LocateImageContainer(const std::wstring& path, ImageContaine
         return false;
     out = {this, path + kLayoutExtensions[index], false};
     return true;
+}
+
+std::unique_ptr<ImageContainer> FileContainer::OpenImageContainer(const std::wstring& path)
+{
+    ImageContainerSource source;
+    if (!LocateImageContainer(path, source))
+        return nullptr;
+    if (source.isFolder)
+        return std::make_unique<PsdFolder>(source.path, source.container);
+    return std::make_unique<PsdFile>(source.path, source.container);
 }
 
 Archiver* FileContainer::FindArchive(const std::wstring& path, std::wstring& rest)

@@ -12,6 +12,7 @@ namespace file
 {
 
 class Archiver;
+class ImageContainer;
 
 /// A container of files and folders: the disk, the user-data folder or a pack archive. Every
 /// lookup first applies the mount rule (FindArchive): a path that starts with a mount prefix of
@@ -77,6 +78,11 @@ public:
     /// name, else path + ".psd", else a file named path. False when none exists. The layout
     /// containers are opened on the result.
     bool LocateImageContainer(const std::wstring& path, ImageContainerSource& out);
+
+    /// A new layout container of path, as LocateImageContainer finds it: a folder layout
+    /// (PsdFolder) or a Photoshop layout (PsdFile), read through the container holding it.
+    /// Null when no layout exists there.
+    std::unique_ptr<ImageContainer> OpenImageContainer(const std::wstring& path);
 
     /// The mount rule: walks the file manager's mounts in order; the first prefix that starts
     /// path (exactly, case-sensitively) and whose pack this container holds gives its archiver

@@ -1,0 +1,40 @@
+#include "Core/File/ImageContainer.h"
+
+#include "Core/App/Application.h"
+#include "Core/File/FileContainer.h"
+#include "Core/File/ImageFileInfo.h"
+
+namespace file
+{
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+ImageContainer::ImageContainer(const std::wstring& path, FileContainer* parent) : mPath(path), mParent(parent)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+std::unique_ptr<FileInfo> ImageContainer::OpenFile(const std::wstring& path, const wchar_t* const* extensions,
+                                                   int count, int* outIndex)
+{
+    return OpenImageFile(path, extensions, count, outIndex);
+}
+
+std::wstring ImageContainer::GetRootPath() const
+{
+    return mParent->GetRootPath() + mPath + L"/";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+float ImageContainer::GetLayoutScale()
+{
+    const app::Application* application = app::Application::Existing();
+    return application != nullptr ? application->GetContentScaleX() : 1.0f;
+}
+
+} // namespace file
