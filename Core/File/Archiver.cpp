@@ -6,6 +6,7 @@
 #include "Core/Base/Strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -54,7 +55,17 @@ base::StreamHolder Archiver::OpenStream(const std::wstring& name)
         OB_LOG(L"Pack %s cannot be opened to read %s\n", mPackFileName, name);
         return nullptr;
     }
-    return std::make_unique<base::FrameStream>(pack.release(), true, entry->offset, entry->size);
+    // A window reaching past the end of the pack is cut to the bytes that are there, so that no
+    // reader sizes a buffer by a forged length.
+    const std::uint64_t packSize = pack->GetSize();
+    std::uint32_t size = entry->size;
+    if (std::uint64_t{entry->offset} + size > packSize)
+    {
+        size = entry->offset < packSize ? static_cast<std::uint32_t>(packSize - entry->offset) : 0;
+        OB_LOG(L"Pack %s is corrupt: %s reaches past its end and is cut to %d bytes\n", mPackFileName, name,
+               static_cast<int>(size));
+    }
+    return std::make_unique<base::FrameStream>(pack.release(), true, entry->offset, size);
 }
 
 std::wstring Archiver::GetRootPath() const

@@ -109,14 +109,22 @@ TEST_F(ArchiverTest, ArchiveListingsAndFolders)
     EXPECT_EQ(names, (std::vector<std::wstring>{L"gui", L"p/sub"}));
 }
 
-TEST_F(ArchiverTest, EntryReachingPastThePackGivesAShortRead)
+TEST_F(ArchiverTest, EntryReachingPastThePackIsCutToItsEnd)
 {
     std::string bytes = test::PackBytes({{u"b.txt", "bbbbbb"}});
     bytes.resize(bytes.size() - 2);
     UsePack(bytes);
     const base::StreamHolder stream = Open(L"data/b.txt")->Open();
+    EXPECT_EQ(stream->GetSize(), 4u) << "no reader may size a buffer by the forged length";
     char buffer[8] = {};
     EXPECT_EQ(stream->Read(buffer, 8), 4u);
+    EXPECT_TRUE(LogMentions(L"b.txt reaches past its end and is cut to 4 bytes"));
+
+    // An entry starting beyond the end holds nothing at all.
+    bytes = test::PackBytes({{u"c.txt", "cc"}});
+    bytes.replace(14 + 4 + 10 + 4, 4, test::U32(1000)); // the entry's offset
+    UsePack(bytes);
+    EXPECT_EQ(Open(L"data/c.txt")->Open()->GetSize(), 0u);
 }
 
 TEST_F(ArchiverTest, EntryOfAPackThatCannotBeOpenedIsNull)
