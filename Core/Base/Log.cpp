@@ -5,9 +5,11 @@ namespace base
 
 Log::~Log()
 {
-    // Each holder writes its closing text as it goes.
-    mHtmlOutputs.clear();
-    mTextOutputs.clear();
+    // Each holder writes its closing text as it goes: HTML outputs first, each list in order.
+    for (auto& holder : mHtmlOutputs)
+        holder.reset();
+    for (auto& holder : mTextOutputs)
+        holder.reset();
 }
 
 void Log::AddTextOutput(LogOutput* output)
@@ -26,7 +28,10 @@ std::vector<LogOutput*> Log::GetHtmlOutputs() const
 {
     std::vector<LogOutput*> outputs;
     for (const auto& holder : mHtmlOutputs)
-        outputs.push_back(holder->GetOutput());
+    {
+        if (holder)
+            outputs.push_back(holder->GetOutput());
+    }
     return outputs;
 }
 
@@ -34,7 +39,10 @@ std::vector<LogOutput*> Log::GetTextOutputs() const
 {
     std::vector<LogOutput*> outputs;
     for (const auto& holder : mTextOutputs)
-        outputs.push_back(holder->GetOutput());
+    {
+        if (holder)
+            outputs.push_back(holder->GetOutput());
+    }
     return outputs;
 }
 

@@ -8,14 +8,19 @@ namespace base
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-LogMessage::LogMessage(Log* log, const wchar_t* format, const char* file, const char* timestamp,
+LogMessage::LogMessage(Log* log, const std::wstring& format, const char* file, const char* timestamp,
                        const char* function, int line)
 {
-    const std::wstring text = format != nullptr ? format : L"";
     for (LogOutput* output : log->GetHtmlOutputs())
-        mHtmlCopies.push_back(std::make_unique<LogFormat>(text, LogEntry(output, file, timestamp, function, line), true));
+        mHtmlCopies.push_back(std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), true));
     for (LogOutput* output : log->GetTextOutputs())
-        mTextCopies.push_back(std::make_unique<LogFormat>(text, LogEntry(output, file, timestamp, function, line), false));
+        mTextCopies.push_back(std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), false));
+}
+
+LogMessage::LogMessage(Log* log, const wchar_t* format, const char* file, const char* timestamp,
+                       const char* function, int line)
+    : LogMessage(log, std::wstring(format != nullptr ? format : L""), file, timestamp, function, line)
+{
 }
 
 LogMessage::~LogMessage()

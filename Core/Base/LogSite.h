@@ -10,10 +10,11 @@ namespace base
 /// The time stamp of this build ("Mmm dd yyyy hh:mm:ss"), kept with every log entry.
 const char* BuildTimestamp();
 
-/// One log statement: formats format with the arguments (ints, shorts, wide strings) once for
-/// every output of the main log and writes each copy. Use through OB_LOG and OB_LOG_BLOCK.
-template <typename... Args>
-void WriteLog(const LogStyle& style, const wchar_t* format, const char* file, const char* function, int line,
+/// One log statement: formats format (a wide C string or std::wstring) with the arguments (ints,
+/// shorts, wide strings) once for every output of the main log and writes each copy. Use through
+/// OB_LOG and OB_LOG_BLOCK.
+template <typename Format, typename... Args>
+void WriteLog(const LogStyle& style, const Format& format, const char* file, const char* function, int line,
               const Args&... args)
 {
     Log* log = MainLog::Acquire();

@@ -2,6 +2,7 @@
 
 #include "Core/Base/SingletoneBase.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace base
@@ -68,6 +69,8 @@ void SingletoneRegistry::SortByDependencies()
         if (!gRegistry->SortPass())
             return;
     }
+    // The log may already be gone at exit: the reason goes to stderr.
+    std::fputs("The singletons' dependencies form a cycle; they are deleted in the order reached.\n", stderr);
 }
 
 // ---------------------------------------------------------------------------------------------

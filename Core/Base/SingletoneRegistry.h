@@ -32,7 +32,8 @@ public:
     static std::vector<SingletoneBase*> GetOrder();
 
     /// Puts every singleton ahead of the singletons it depends on (called by DestroyAll).
-    /// Passes are bounded, so a dependency cycle ends the sort instead of hanging it.
+    /// Passes are bounded, so a dependency cycle ends the sort (with a note on stderr) instead of
+    /// hanging it.
     static void SortByDependencies();
 
 private:

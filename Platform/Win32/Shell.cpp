@@ -3,6 +3,7 @@
 #include "Platform/Win32/Utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,6 +13,15 @@ namespace win32
 
 namespace
 {
+
+// Forced answers of the test hook, S_OK when none is set.
+std::atomic<HRESULT> gForcedAppDataResult{S_OK};
+std::atomic<HRESULT> gForcedPersonalResult{S_OK};
+
+std::atomic<HRESULT>& ForcedResult(int csidl)
+{
+    return csidl == CSIDL_APPDATA ? gForcedAppDataResult : gForcedPersonalResult;
+}
 
 /// The variable's value; nothing when it is unset or empty.
 std::optional<std::string> ReadVariable(const char* name)
@@ -60,6 +70,8 @@ HRESULT SHGetFolderPathW(HANDLE /*owner*/, int csidl, HANDLE /*token*/, DWORD /*
     if (path == nullptr || (csidl != CSIDL_APPDATA && csidl != CSIDL_PERSONAL))
         return E_INVALIDARG;
     path[0] = L'\0';
+    if (const HRESULT forced = ForcedResult(csidl); forced != S_OK)
+        return forced;
 
     const auto folder = csidl == CSIDL_APPDATA ? ApplicationDataFolder() : DocumentsFolder();
     if (!folder)
@@ -70,6 +82,12 @@ HRESULT SHGetFolderPathW(HANDLE /*owner*/, int csidl, HANDLE /*token*/, DWORD /*
     std::copy(wide.begin(), wide.end(), path);
     path[wide.size()] = L'\0';
     return S_OK;
+}
+
+void test::SetFolderPathResult(int csidl, HRESULT result)
+{
+    if (csidl == CSIDL_APPDATA || csidl == CSIDL_PERSONAL)
+        ForcedResult(csidl) = result;
 }
 
 } // namespace win32

@@ -15,4 +15,11 @@ constexpr int CSIDL_APPDATA = 26; ///< the application-data folder: $XDG_DATA_HO
 /// E_INVALIDARG for an unknown csidl or a null path. owner, token and flags are ignored.
 HRESULT SHGetFolderPathW(HANDLE owner, int csidl, HANDLE token, DWORD flags, LPWSTR path);
 
+namespace test
+{
+/// Test hook: while result is not S_OK, SHGetFolderPathW answers result for csidl (with path
+/// emptied) whatever the environment says; S_OK restores the normal answer.
+void SetFolderPathResult(int csidl, HRESULT result);
+} // namespace test
+
 } // namespace win32

@@ -4,6 +4,7 @@
 #include "Platform/Win32/Entry.h"
 #include "Platform/Win32/Memory.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,18 @@ namespace win32
 {
 
 // The program entry: creates the application through the game's factory, pre-initialises it
-// and runs the main loop. A failed pre-initialisation ends the program with 1 (the reason is
-// already on stderr); a normal end returns the application's exit code.
+// and runs the main loop. A missing application or a failed pre-initialisation ends the program
+// with 1 (the reason is on stderr); a normal end returns the application's exit code.
 int WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*showCommand*/)
 {
     win32::CoInitialize(nullptr);
     std::vector<std::wstring> arguments = ReadArguments();
     app::Application* application = app::Application::Instance();
+    if (application == nullptr)
+    {
+        std::fputs("Start-up failed: the game's factory created no application\n", stderr);
+        return 1;
+    }
     application->SetArguments(std::move(arguments));
     if (application->InitPlatform() != 0)
         return 1;

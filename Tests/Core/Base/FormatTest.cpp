@@ -148,6 +148,13 @@ struct WideCase
 };
 
 const std::vector<WideCase> kWideCommonCases = {
+    // every conversion letter, with integers and with strings: the feeder decides
+    {L"%c|%d|%i|%s|%u|%p|%n|%e|%E|%f|%g|%G|%o|%b|%x|%X",
+     {42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42},
+     L"42|42|42|42|42|42|42|42|42|42|42|42|52|101010|2a|2A"},
+    {L"%c|%d|%i|%u|%p|%n|%e|%E|%f|%g|%G|%o|%b|%x|%X",
+     {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"j", L"k", L"l", L"m", L"n", L"o"},
+     L"a|b|c|d|e|f|g|h|i|j|k|l|m|n|o"},
     {L"%=6s", {L"ab"}, L"  ab  "},
     {L"%=5s", {L"ab"}, L" ab  "},
     {L"%5s", {L"ab"}, L"   ab"},

@@ -123,6 +123,57 @@ TEST_F(LogTest, ClosingTheLogEndsEveryOutput)
     EXPECT_EQ(mText->back(), L"log terminated\n");
 }
 
+TEST_F(LogTest, ClosingGoesThroughHtmlOutputsThenTextOutputsInOrderOfAddition)
+{
+    // Every output writes to one list, tagged by the order it was added in.
+    Writes all = std::make_shared<std::vector<std::wstring>>();
+    class Tagged : public base::LogOutput
+    {
+    public:
+        Tagged(Writes writes, std::wstring tag) : mWrites(std::move(writes)), mTag(std::move(tag)) {}
+        void Write(const std::wstring& text) override { mWrites->push_back(mTag + text); }
+
+    private:
+        Writes mWrites;
+        std::wstring mTag;
+    };
+    base::MainLog* log = base::MainLog::Instance();
+    log->AddTextOutput(new Tagged(all, L"t1:"));
+    log->AddHtmlOutput(new Tagged(all, L"h1:"));
+    log->AddTextOutput(new Tagged(all, L"t2:"));
+    log->AddHtmlOutput(new Tagged(all, L"h2:"));
+    all->clear();
+    test::ResetEngine();
+    EXPECT_EQ(*all, (std::vector<std::wstring>{L"h1:</body></html>", L"h2:</body></html>", L"t1:log terminated\n",
+                                               L"t2:log terminated\n"}));
+}
+
+TEST_F(LogTest, FormatMayBeAString)
+{
+    AddCaptures();
+    const std::wstring format = L"%d%% of %s\n";
+    OB_LOG(format, 50, L"it");
+    EXPECT_EQ(mText->at(1), L"50% of it\n");
+}
+
+TEST(LogEntryTest, SiteTextsAreCutAtTheirLimits)
+{
+    struct Case
+    {
+        std::size_t length;
+        std::size_t fileKept;
+        std::size_t functionKept;
+    };
+    for (const Case& c : {Case{10, 10, 10}, Case{256, 256, 256}, Case{257, 256, 257}, Case{3000, 256, 2048}})
+    {
+        const std::string text(c.length, 'x');
+        const base::LogEntry entry(nullptr, text.c_str(), text.c_str(), text.c_str(), 7);
+        EXPECT_EQ(entry.file.size(), c.fileKept) << c.length;
+        EXPECT_EQ(entry.timestamp.size(), c.fileKept) << c.length;
+        EXPECT_EQ(entry.function.size(), c.functionKept) << c.length;
+    }
+}
+
 TEST_F(LogTest, FileHoldsTheExactHtmlAsUtf8AndIsTruncatedWhenOpened)
 {
     const std::filesystem::path path = mFolder / "log.html";

@@ -134,7 +134,11 @@ TEST_F(SingletoneRegistryTest, DependencyCycleEndsTheSort)
     Dependencies::aDependsOnB = Dependencies::bDependsOnA = true;
     A::Instance();
     B::Instance();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Sorted().size(), 2u); // returns instead of swapping forever
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cycle"), std::string::npos);
+    base::SingletoneRegistry::DestroyAll();
+    EXPECT_EQ(Destroyed().size(), 2u);
 }
 
 TEST_F(SingletoneRegistryTest, DestroyAllDeletesInSortedOrderAndForgetsInstances)

@@ -122,4 +122,21 @@ TEST(ShellTest, InvalidRequestsAreRejected)
     EXPECT_EQ(win32::SHGetFolderPathW(nullptr, win32::CSIDL_APPDATA, nullptr, 0, nullptr), win32::E_INVALIDARG);
 }
 
+TEST(ShellTest, ForcedResultOverridesTheEnvironmentUntilCleared)
+{
+    const ScopedVariable dataHome("XDG_DATA_HOME", std::nullopt);
+    const ScopedVariable home("HOME", "/home/u");
+    for (const win32::HRESULT forced : {win32::E_FAIL, win32::S_FALSE, win32::E_INVALIDARG})
+    {
+        win32::test::SetFolderPathResult(win32::CSIDL_APPDATA, forced);
+        wchar_t path[win32::MAX_PATH] = L"untouched";
+        EXPECT_EQ(win32::SHGetFolderPathW(nullptr, win32::CSIDL_APPDATA, nullptr, 0, path), forced);
+        EXPECT_STREQ(path, L"");
+        EXPECT_EQ(win32::SHGetFolderPathW(nullptr, win32::CSIDL_PERSONAL, nullptr, 0, path), win32::S_OK)
+            << "only the forced folder fails";
+    }
+    win32::test::SetFolderPathResult(win32::CSIDL_APPDATA, win32::S_OK);
+    ExpectFolder({std::nullopt, "/home/u", win32::CSIDL_APPDATA, win32::S_OK, L"/home/u/.local/share"});
+}
+
 } // namespace
