@@ -24,4 +24,15 @@ private:
     std::shared_ptr<std::vector<std::wstring>> mWrites;
 };
 
+/// True when some write contains text.
+inline bool AnyWriteMentions(const std::vector<std::wstring>& writes, const std::wstring& text)
+{
+    for (const std::wstring& write : writes)
+    {
+        if (write.find(text) != std::wstring::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace test

@@ -30,12 +30,7 @@ void DiskFixture::RestartEngine()
 
 bool DiskFixture::LogMentions(const std::wstring& text) const
 {
-    for (const std::wstring& statement : *mLog)
-    {
-        if (statement.find(text) != std::wstring::npos)
-            return true;
-    }
-    return false;
+    return AnyWriteMentions(*mLog, text);
 }
 
 } // namespace test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tests/Support/Bytes.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +15,6 @@ struct PackFile
     std::u16string name;
     std::string body;
 };
-
-/// Four bytes of value, low byte first.
-inline std::string U32(std::uint32_t value)
-{
-    return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-            static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
-}
 
 /// The bytes of a pack holding files in the given order, laid out by hand from the format:
 /// u32 6, "obpack", u32 count, per file u32 name units, the units (UTF-16LE), u32 size,

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test
+{
+
+/// Captures the main log's text for its lifetime: fresh engine services with a capturing output
+/// at construction, every service deleted at destruction.
+class LogCapture
+{
+public:
+    /// Fresh services; the main log's text is captured from now on.
+    LogCapture();
+    /// Deletes every service.
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    /// True when some captured statement contains text.
+    bool Mentions(const std::wstring& text) const;
+
+private:
+    std::shared_ptr<std::vector<std::wstring>> mLog = std::make_shared<std::vector<std::wstring>>();
+};
+
+} // namespace test
