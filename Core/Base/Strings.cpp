@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -69,7 +70,8 @@ std::string WideToUtf8(const std::wstring& text)
 class Utf16Units
 {
 public:
-    explicit Utf16Units(const std::wstring& text) : mText(text) {}
+    /// Walks text from its character start.
+    explicit Utf16Units(const std::wstring& text, std::size_t start = 0) : mText(text), mIndex(start) {}
 
     /// Stores the next unit; false at the end.
     bool Next(char16_t& unit)
@@ -96,9 +98,44 @@ public:
 
 private:
     const std::wstring& mText;
-    std::size_t mIndex = 0;
+    std::size_t mIndex;
     char16_t mTrail = 0;
 };
+
+/// Compares the UTF-16 units of a and b from their character start on.
+int CompareUnitsFrom(const std::wstring& a, const std::wstring& b, std::size_t start)
+{
+    Utf16Units left(a, start);
+    Utf16Units right(b, start);
+    for (;;)
+    {
+        char16_t x = 0;
+        char16_t y = 0;
+        const bool hasX = left.Next(x);
+        const bool hasY = right.Next(y);
+        if (!hasX || !hasY)
+            return static_cast<int>(hasX) - static_cast<int>(hasY);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+}
+
+bool IsSurrogateValue(wchar_t c)
+{
+    const auto value = static_cast<std::uint32_t>(c);
+    return value >= 0xD800 && value <= 0xDFFF;
+}
+
+/// A key of a character that is no surrogate whose order is that of its UTF-16 units:
+/// U+0000..U+D7FF, then the characters above U+FFFF (their lead units D800..DBFF), then
+/// U+E000..U+FFFF; a value that is no code point counts as its U+FFFD.
+std::uint32_t Utf16OrderKey(wchar_t c)
+{
+    std::uint32_t value = static_cast<std::uint32_t>(c);
+    if (value > 0x10FFFF)
+        value = kReplacement;
+    return value >= 0xE000 && value <= 0xFFFF ? value + 0x200000 : value;
+}
 
 bool IsLeadSurrogate(char16_t unit)
 {
@@ -186,19 +223,22 @@ std::size_t Utf16Length(const std::wstring& text)
 
 int CompareUtf16(const std::wstring& a, const std::wstring& b)
 {
-    Utf16Units left(a);
-    Utf16Units right(b);
-    for (;;)
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < common && a[i] == b[i])
+        ++i;
+    if (i == common)
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    // The first differing characters decide, unless a lone surrogate or two values that are
+    // no code points make the units run on into the next characters.
+    if (!IsSurrogateValue(a[i]) && !IsSurrogateValue(b[i]))
     {
-        char16_t x = 0;
-        char16_t y = 0;
-        const bool hasX = left.Next(x);
-        const bool hasY = right.Next(y);
-        if (!hasX || !hasY)
-            return static_cast<int>(hasX) - static_cast<int>(hasY);
+        const std::uint32_t x = Utf16OrderKey(a[i]);
+        const std::uint32_t y = Utf16OrderKey(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
+    return CompareUnitsFrom(a, b, i);
 }
 
 void Trim(std::string& text)

@@ -1,13 +1,24 @@
 #include "Core/File/Archiver.h"
 
 #include "Core/Base/FrameStream.h"
+#include "Core/Base/MemoryStream.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Strings.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace file
 {
+
+namespace
+{
+
+/// The bytes at the head of a pack that are read at once for its index.
+constexpr unsigned kIndexReadAhead = 1024 * 1024;
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
@@ -22,7 +33,7 @@ Archiver::Archiver(const std::wstring& mountPrefix, const std::wstring& packFile
         OB_LOG(L"Pack %s cannot be opened: nothing under %s is found\n", mPackFileName, mMountPrefix);
         return;
     }
-    if (mIndex.Read(*pack) != OB_OK)
+    if (ReadIndex(*pack) != OB_OK)
     {
         OB_LOG(L"Pack %s is corrupt: its index cannot be read (%d entries read)\n", mPackFileName,
                static_cast<int>(mIndex.GetEntries().size()));
@@ -99,6 +110,26 @@ bool Archiver::DoIsDirectory(const std::wstring& path)
             return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+OBResultEnum Archiver::ReadIndex(base::Stream& pack)
+{
+    // The head of the pack in one read, instead of three small reads for each entry.
+    const unsigned head = std::min(pack.GetSize(), kIndexReadAhead);
+    std::vector<char> bytes(head);
+    const unsigned read = head > 0 ? pack.Read(bytes.data(), head) : 0;
+    base::MemoryStream memory(bytes.data(), read);
+    if (mIndex.Read(memory) == OB_OK)
+        return OB_OK;
+    if (read == pack.GetSize())
+        return OB_FAIL;
+    // An index longer than the head: read it from the pack itself.
+    mIndex = ArchiveIndex();
+    pack.Seek(0, base::SEEK_FROM_BEGIN);
+    return mIndex.Read(pack);
 }
 
 } // namespace file

@@ -49,6 +49,9 @@ public:
     const ArchiveIndex& GetIndex() const { return mIndex; }
 
 private:
+    /// Reads the index from the pack's head in memory, or from the pack when it is longer.
+    OBResultEnum ReadIndex(base::Stream& pack);
+
     FileContainer* mParent;
     std::wstring mMountPrefix;
     std::wstring mPackFileName;

@@ -53,28 +53,31 @@ bool SyncFolderOf(const std::string& path)
     return synced;
 }
 
+/// Runs call (a POSIX call returning 0 on success) on the POSIX path of pathName; FALSE with the
+/// last error set when the path is empty or the call fails.
+template <typename Call>
+BOOL CallOnPath(LPCWSTR pathName, Call call)
+{
+    const std::string path = NativePathOrFail(pathName);
+    if (path.empty())
+        return FALSE;
+    if (call(path.c_str()) != 0)
+        return FailFromErrno(path);
+    return TRUE;
+}
+
 } // namespace
 
 // ---- public operations ----
 
 BOOL CreateDirectoryW(LPCWSTR pathName, void* /*securityAttributes*/)
 {
-    const std::string path = NativePathOrFail(pathName);
-    if (path.empty())
-        return FALSE;
-    if (mkdir(path.c_str(), 0777) != 0)
-        return FailFromErrno(path);
-    return TRUE;
+    return CallOnPath(pathName, [](const char* path) { return mkdir(path, 0777); });
 }
 
 BOOL DeleteFileW(LPCWSTR fileName)
 {
-    const std::string path = NativePathOrFail(fileName);
-    if (path.empty())
-        return FALSE;
-    if (unlink(path.c_str()) != 0)
-        return FailFromErrno(path);
-    return TRUE;
+    return CallOnPath(fileName, [](const char* path) { return unlink(path); });
 }
 
 BOOL MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags)

@@ -189,6 +189,9 @@ TEST(StringsTest, CompareUtf16OrdersByCodeUnits)
         {L"\U0001F600", L"\uFFFD"},
         {L"\U00010000", L"\U00010001"},
         {{0xD800, L'x'}, L"\U00010000"}, // D800 0078 before D800 DC00
+        {{0xD800, 0xDBFF}, {0xD800, 0xE000}},
+        {{static_cast<wchar_t>(0x110000), L'a'}, {static_cast<wchar_t>(0x110001), L'b'}}, // both FFFD, then a, b
+        {L"\uFFFC", {static_cast<wchar_t>(0x110000)}},
     };
     for (const auto& [first, second] : ascending)
     {

@@ -77,6 +77,16 @@ TEST_F(ArchiverTest, EntriesAreWindowsOfThePackReadSideBySide)
     EXPECT_FALSE(LogMentions(L"data.dat"));
 }
 
+TEST_F(ArchiverTest, IndexLongerThanTheReadAheadIsReadFromThePack)
+{
+    const std::u16string longName(600000, u'n'); // 1.2 MB of name: more than the first read takes
+    UsePack(test::PackBytes({{u"a.txt", "a"}, {longName, "long"}}));
+    const std::unique_ptr<file::FileInfo> info = Open(L"data/" + std::wstring(longName.size(), L'n'));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(test::ReadAllBytes(*info->Open()), "long");
+    EXPECT_FALSE(LogMentions(L"corrupt"));
+}
+
 TEST_F(ArchiverTest, ArchiveListingsAndFolders)
 {
     UsePack(test::PackBytes({{u"gui/a.png", ""}, {u"gui/sub/b.png", ""}, {u"gui/sub/c.png", ""}, {u"top", ""}}));

@@ -1,0 +1,67 @@
+#pragma once
+
+// The renderer's three built-in shader programs. The shader compiler of this platform knows only
+// these: it recognises their HLSL texts (ignoring comments and white space) and stands an
+// equivalent GLSL program in for each stage.
+
+#include "Platform/D3D9/Types.h"
+
+#include <string_view>
+#include <vector>
+
+namespace d3d9
+{
+
+/// The renderer's built-in programs.
+enum class BuiltinProgram
+{
+    Geometry,         ///< position and colour (SVertexGeom): output = colour
+    TexturedMultiply, ///< 2D vertices: output = colour × texture
+    TexturedTint,     ///< 2D vertices: texture and colour mixed by the specular's green and blue
+};
+
+/// The two stages of a program.
+enum class ShaderStage
+{
+    Vertex,
+    Pixel,
+};
+
+/// The HLSL text of one stage of a built-in program (entry points "vertex_shader", "pixel_shader").
+const char* BuiltinProgramSource(BuiltinProgram program, ShaderStage stage);
+
+/// Register sets of shader constants.
+enum D3DXREGISTER_SET : DWORD
+{
+    D3DXRS_FLOAT4 = 2,
+    D3DXRS_SAMPLER = 3,
+};
+
+/// A constant of a compiled stage: its name and registers.
+struct ShaderConstant
+{
+    const char* name;
+    D3DXREGISTER_SET registerSet;
+    UINT registerIndex;
+    UINT registerCount;
+};
+
+/// One compiled stage of a built-in program: what the compiler recognises and what it produces.
+struct BuiltinShader
+{
+    UINT id; ///< its index in BuiltinShaders()
+    ShaderStage stage;
+    const char* entryPoint;
+    const char* hlsl;
+    const char* glsl; ///< GLSL 3.30 core text of the stage
+    std::vector<ShaderConstant> constants;
+};
+
+/// Every built-in stage, indexed by id.
+const std::vector<BuiltinShader>& BuiltinShaders();
+
+/// The built-in stage whose HLSL equals source (comments, white space and NULs aside) with that
+/// entry point and stage; null when there is none.
+const BuiltinShader* FindBuiltinShader(std::string_view source, std::string_view entryPoint, ShaderStage stage);
+
+} // namespace d3d9

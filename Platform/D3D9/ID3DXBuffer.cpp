@@ -1,0 +1,12 @@
+#include "Platform/D3D9/ID3DXBuffer.h"
+
+namespace d3d9
+{
+
+// ---- construction ----
+
+ID3DXBuffer::ID3DXBuffer(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
+{
+}
+
+} // namespace d3d9

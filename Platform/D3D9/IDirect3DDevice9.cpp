@@ -1,0 +1,838 @@
+#include "Platform/D3D9/IDirect3DDevice9.h"
+
+#include "Platform/D3D9/Compiler.h"
+#include "Platform/D3D9/Gl.h"
+#include "Platform/D3D9/IDirect3D9.h"
+#include "Platform/D3D9/IDirect3DIndexBuffer9.h"
+#include "Platform/D3D9/IDirect3DPixelShader9.h"
+#include "Platform/D3D9/IDirect3DSurface9.h"
+#include "Platform/D3D9/IDirect3DTexture9.h"
+#include "Platform/D3D9/IDirect3DVertexBuffer9.h"
+#include "Platform/D3D9/IDirect3DVertexShader9.h"
+#include "Platform/D3D9/Report.h"
+#include "Platform/D3D9/TestHooks.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace d3d9
+{
+
+namespace
+{
+
+constexpr DWORD kMaxVertexIndex = 0xFFFFFF;
+constexpr GLuint kVertexInputs = static_cast<GLuint>(VertexInput::TexCoord0) + 8;
+
+bool HasExtension(const char* name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i)
+    {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension != nullptr && std::strcmp(extension, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Completes presentation parameters as Direct3D does and checks them; false for parameters
+/// this device cannot take.
+bool CompleteParameters(SDL_Window* window, D3DPRESENT_PARAMETERS& p)
+{
+    if (p.BackBufferCount > 1 || p.MultiSampleType != D3DMULTISAMPLE_NONE)
+        return false;
+    if (p.EnableAutoDepthStencil && p.AutoDepthStencilFormat != D3DFMT_D24S8)
+        return false;
+    p.BackBufferCount = 1;
+    if (p.Windowed)
+    {
+        int width = 0, height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        if (p.BackBufferWidth == 0)
+            p.BackBufferWidth = static_cast<UINT>(width);
+        if (p.BackBufferHeight == 0)
+            p.BackBufferHeight = static_cast<UINT>(height);
+        if (p.BackBufferFormat == D3DFMT_UNKNOWN)
+            p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    }
+    const bool format = p.BackBufferFormat == D3DFMT_X8R8G8B8 || p.BackBufferFormat == D3DFMT_A8R8G8B8;
+    return format && p.BackBufferWidth > 0 && p.BackBufferHeight > 0;
+}
+
+GLenum GlBlend(D3DBLEND blend)
+{
+    switch (blend)
+    {
+    case D3DBLEND_ZERO:
+        return GL_ZERO;
+    case D3DBLEND_ONE:
+        return GL_ONE;
+    case D3DBLEND_SRCALPHA:
+        return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA:
+        return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+/// The minification filter; anisotropic filtering is linear (the sampler's default degree is 1).
+GLint GlMinFilter(const SamplerStates& s)
+{
+    const bool linear = s.minFilter >= D3DTEXF_LINEAR;
+    switch (s.mipFilter)
+    {
+    case D3DTEXF_NONE:
+        return linear ? GL_LINEAR : GL_NEAREST;
+    case D3DTEXF_POINT:
+        return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    default:
+        return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    }
+}
+
+GLint GlAddress(D3DTEXTUREADDRESS address)
+{
+    return address == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+}
+
+/// The OpenGL mode and the number of vertices (or indices) of count primitives.
+bool GlPrimitive(D3DPRIMITIVETYPE type, UINT count, GLenum& mode, UINT& vertices)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST:
+        mode = GL_POINTS;
+        vertices = count;
+        return true;
+    case D3DPT_LINELIST:
+        mode = GL_LINES;
+        vertices = count * 2;
+        return true;
+    case D3DPT_LINESTRIP:
+        mode = GL_LINE_STRIP;
+        vertices = count + 1;
+        return true;
+    case D3DPT_TRIANGLELIST:
+        mode = GL_TRIANGLES;
+        vertices = count * 3;
+        return true;
+    case D3DPT_TRIANGLESTRIP:
+        mode = GL_TRIANGLE_STRIP;
+        vertices = count + 2;
+        return true;
+    case D3DPT_TRIANGLEFAN:
+        mode = GL_TRIANGLE_FAN;
+        vertices = count + 2;
+        return true;
+    }
+    return false;
+}
+
+const void* BufferOffset(std::uint64_t bytes)
+{
+    return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+bool SameObject(const IUnknown* a, const IUnknown* b)
+{
+    return a != nullptr && a == b;
+}
+
+/// Whether a buffer of that length, usage and pool can be made (dynamic buffers live in the
+/// default pool).
+bool IsValidBuffer(UINT length, DWORD usage, D3DPOOL pool)
+{
+    const bool dynamic = (usage & D3DUSAGE_DYNAMIC) != 0;
+    const bool validUsage = (usage & ~(D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY)) == 0;
+    const bool validPool = pool == D3DPOOL_DEFAULT || (pool == D3DPOOL_MANAGED && !dynamic);
+    return length > 0 && validUsage && validPool;
+}
+
+/// Whether a new object got its OpenGL object.
+bool IsMade(const BufferResource& buffer)
+{
+    return buffer.GlBuffer() != 0;
+}
+
+bool IsMade(const CompiledStage& stage)
+{
+    return stage.GlShader() != 0;
+}
+
+/// Hands a new object to the caller, or releases it when OpenGL could not make its part.
+template <class Object> HRESULT Hand(Object* made, Object** out)
+{
+    if (!IsMade(*made))
+    {
+        made->Release();
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    *out = made;
+    return D3D_OK;
+}
+
+} // namespace
+
+// ---- construction and destruction ----
+
+HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPRESENT_PARAMETERS& parameters,
+                                 IDirect3DDevice9** device)
+{
+    if (device == nullptr || window == nullptr)
+        return D3DERR_INVALIDCALL;
+    *device = nullptr;
+    D3DPRESENT_PARAMETERS completed = parameters;
+    if (!CompleteParameters(window, completed))
+        return D3DERR_INVALIDCALL;
+    auto* made = new IDirect3DDevice9(direct3d, window, completed);
+    const HRESULT result = made->Initialise();
+    if (result != D3D_OK)
+    {
+        made->Release();
+        return result;
+    }
+    parameters = completed;
+    *device = made;
+    return D3D_OK;
+}
+
+IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters)
+    : mDirect3D(direct3d), mWindow(window), mWindowId(SDL_GetWindowID(window)), mParameters(parameters),
+      mLoss(!parameters.Windowed), mStates(parameters.EnableAutoDepthStencil != 0)
+{
+    mDirect3D.AddRef();
+    SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
+}
+
+IDirect3DDevice9::~IDirect3DDevice9()
+{
+    SDL_DelEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
+    if (mContext != nullptr)
+    {
+        MakeCurrent(); // without a window no context is current, and these deletes do nothing
+        mPrograms.reset();
+        mFrameBuffers.reset();
+        glDeleteVertexArrays(1, &mVertexArray);
+        glDeleteSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
+        SDL_GL_DeleteContext(mContext); // frees whatever is left of the context's objects
+    }
+    if (mLibraryLoaded)
+        SDL_GL_UnloadLibrary();
+    mBackBuffer.reset();
+    mDirect3D.Release();
+}
+
+// ---- the device's calls ----
+
+HRESULT IDirect3DDevice9::TestCooperativeLevel()
+{
+    WindowAlive();
+    return mLoss.Check();
+}
+
+HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters)
+{
+    if (parameters == nullptr)
+        return D3DERR_INVALIDCALL;
+    WindowAlive();
+    const HRESULT lost = mLoss.CanReset();
+    if (lost != D3D_OK)
+        return lost;
+    D3DPRESENT_PARAMETERS completed = *parameters;
+    if (mDefaultPoolResources > 0 || mBackBuffer->IsHeld() || !CompleteParameters(mWindow, completed))
+    {
+        mLoss.OnResetFailed();
+        return D3DERR_INVALIDCALL;
+    }
+    MakeCurrent();
+    if (!mFrameBuffers->Create(completed.BackBufferWidth, completed.BackBufferHeight,
+                               completed.EnableAutoDepthStencil != 0))
+    {
+        Report("cannot make a back buffer of " + std::to_string(completed.BackBufferWidth) + " x " +
+               std::to_string(completed.BackBufferHeight));
+        mLoss.OnResetFailed();
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    mParameters = completed;
+    *parameters = completed;
+    mBackBuffer->Rebind(mFrameBuffers->BackBuffer(), completed.BackBufferWidth, completed.BackBufferHeight);
+    ApplySwapInterval();
+    ResetState();
+    mLoss.OnResetSucceeded(!completed.Windowed);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, HWND window, const RGNDATA* dirtyRegion)
+{
+    if (source != nullptr || destination != nullptr || window != nullptr || dirtyRegion != nullptr)
+        return D3DERR_INVALIDCALL;
+    if (!MakeCurrent() || !mLoss.IsOperational())
+        return D3DERR_DEVICELOST;
+    mFrameBuffers->Present(mWindow, mParameters.BackBufferWidth, mParameters.BackBufferHeight);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::GetRenderTarget(DWORD index, IDirect3DSurface9** surface)
+{
+    if (index != 0 || surface == nullptr)
+        return D3DERR_INVALIDCALL;
+    mRenderTarget->AddRef();
+    *surface = mRenderTarget;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetRenderTarget(DWORD index, IDirect3DSurface9* surface)
+{
+    if (index != 0 || surface == nullptr || !surface->IsRenderTarget())
+        return D3DERR_INVALIDCALL;
+    mRenderTarget = surface;
+    mRenderTargetOwner = &surface->Container();
+    mViewport = {0, 0, surface->Width(), surface->Height(), 0.0f, 1.0f};
+    mScissor = {0, 0, static_cast<LONG>(surface->Width()), static_cast<LONG>(surface->Height())};
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetViewport(const D3DVIEWPORT9* viewport)
+{
+    if (viewport == nullptr || viewport->Width == 0 || viewport->Height == 0)
+        return D3DERR_INVALIDCALL;
+    const bool inside = viewport->X + viewport->Width <= mRenderTarget->Width() &&
+                        viewport->Y + viewport->Height <= mRenderTarget->Height();
+    const bool depth = viewport->MinZ >= 0.0f && viewport->MinZ <= viewport->MaxZ && viewport->MaxZ <= 1.0f;
+    if (!inside || !depth)
+        return D3DERR_INVALIDCALL;
+    mViewport = *viewport;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil)
+{
+    const DWORD depthFlags = D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL;
+    if (count != 0 || rects != nullptr || (flags & ~(D3DCLEAR_TARGET | depthFlags)) != 0)
+        return D3DERR_INVALIDCALL;
+    if ((flags & depthFlags) != 0 && !mFrameBuffers->HasDepthStencil())
+        return D3DERR_INVALIDCALL;
+    if (!MakeCurrent() || !mLoss.IsOperational())
+        return D3D_OK;
+    if (!BindTargetArea(true))
+        return D3DERR_INVALIDCALL;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(static_cast<float>((color >> 16) & 0xFF) / 255.0f, static_cast<float>((color >> 8) & 0xFF) / 255.0f,
+                 static_cast<float>(color & 0xFF) / 255.0f, static_cast<float>(color >> 24) / 255.0f);
+    glClearDepth(z);
+    glClearStencil(static_cast<GLint>(stencil));
+    GLbitfield bits = 0;
+    if (flags & D3DCLEAR_TARGET)
+        bits |= GL_COLOR_BUFFER_BIT;
+    if (flags & D3DCLEAR_ZBUFFER)
+        bits |= GL_DEPTH_BUFFER_BIT;
+    if (flags & D3DCLEAR_STENCIL)
+        bits |= GL_STENCIL_BUFFER_BIT;
+    glClear(bits);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::BeginScene()
+{
+    if (mInScene)
+        return D3DERR_INVALIDCALL;
+    mInScene = true;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::EndScene()
+{
+    if (!mInScene)
+        return D3DERR_INVALIDCALL;
+    mInScene = false;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
+{
+    return mStates.SetRenderState(state, value);
+}
+
+HRESULT IDirect3DDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE state, DWORD value)
+{
+    return mStates.SetSamplerState(sampler, state, value);
+}
+
+HRESULT IDirect3DDevice9::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value)
+{
+    return mStates.SetTextureStageState(stage, state, value);
+}
+
+HRESULT IDirect3DDevice9::SetScissorRect(const RECT* rect)
+{
+    if (rect == nullptr || rect->left > rect->right || rect->top > rect->bottom)
+        return D3DERR_INVALIDCALL;
+    mScissor = *rect;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetTexture(DWORD sampler, IDirect3DTexture9* texture)
+{
+    if (sampler >= DeviceStates::kSamplers)
+        return D3DERR_INVALIDCALL;
+    mTextures[sampler] = texture;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetVertexShader(IDirect3DVertexShader9* shader)
+{
+    mVertexShader = shader;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetPixelShader(IDirect3DPixelShader9* shader)
+{
+    mPixelShader = shader;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetVertexShaderConstantF(UINT start, const float* values, UINT count)
+{
+    if (values == nullptr || start > mVertexConstants.size() || count > mVertexConstants.size() - start)
+        return D3DERR_INVALIDCALL;
+    std::memcpy(mVertexConstants[start].data(), values, count * sizeof(mVertexConstants[0]));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetPixelShaderConstantF(UINT start, const float* values, UINT count)
+{
+    if (values == nullptr || start > mPixelConstants.size() || count > mPixelConstants.size() - start)
+        return D3DERR_INVALIDCALL;
+    std::memcpy(mPixelConstants[start].data(), values, count * sizeof(mPixelConstants[0]));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetFVF(DWORD fvf)
+{
+    FvfLayout layout;
+    if (fvf != 0 && !DecodeFvf(fvf, layout))
+        return D3DERR_INVALIDCALL;
+    mLayout = layout;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride)
+{
+    if (stream != 0)
+        return D3DERR_INVALIDCALL;
+    mStream = buffer;
+    mStreamOffset = offset;
+    mStreamStride = stride;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::SetIndices(IDirect3DIndexBuffer9* buffer)
+{
+    mIndices = buffer;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT count)
+{
+    GLenum mode = GL_TRIANGLES;
+    UINT vertices = 0;
+    if (!mInScene || !GlPrimitive(type, count, mode, vertices))
+        return D3DERR_INVALIDCALL;
+    if (!mLoss.IsOperational() || count == 0)
+        return D3D_OK;
+    if (PrepareDraw(start + vertices) == nullptr)
+        return D3DERR_INVALIDCALL;
+    glDrawArrays(mode, static_cast<GLint>(start), static_cast<GLsizei>(vertices));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT minIndex, UINT numVertices,
+                                               UINT startIndex, UINT count)
+{
+    GLenum mode = GL_TRIANGLES;
+    UINT indices = 0;
+    if (!mInScene || mIndices == nullptr || !GlPrimitive(type, count, mode, indices))
+        return D3DERR_INVALIDCALL;
+    if (!mLoss.IsOperational() || count == 0)
+        return D3D_OK;
+    const UINT indexSize = mIndices->IndexSize();
+    const std::int64_t firstVertex = static_cast<std::int64_t>(baseVertex) + minIndex;
+    const bool indicesInside = (static_cast<std::uint64_t>(startIndex) + indices) * indexSize <= mIndices->Size();
+    if (!indicesInside || numVertices == 0 || firstVertex < 0)
+        return D3DERR_INVALIDCALL;
+    if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices)) == nullptr)
+        return D3DERR_INVALIDCALL;
+    glDrawRangeElementsBaseVertex(mode, minIndex, minIndex + numVertices - 1, static_cast<GLsizei>(indices),
+                                  indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                                  BufferOffset(static_cast<std::uint64_t>(startIndex) * indexSize), baseVertex);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
+                                        D3DPOOL pool, IDirect3DTexture9** texture, HANDLE* shared)
+{
+    if (shared != nullptr)
+        return D3DERR_INVALIDCALL;
+    return IDirect3DTexture9::Create(*this, width, height, levels, usage, format, pool, texture);
+}
+
+HRESULT IDirect3DDevice9::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
+                                             IDirect3DVertexBuffer9** buffer, HANDLE* shared)
+{
+    FvfLayout layout;
+    if (buffer == nullptr || shared != nullptr || !IsValidBuffer(length, usage, pool) ||
+        (fvf != 0 && !DecodeFvf(fvf, layout)))
+        return D3DERR_INVALIDCALL;
+    const bool dynamic = (usage & D3DUSAGE_DYNAMIC) != 0;
+    return Hand(new IDirect3DVertexBuffer9(*this, length, dynamic, pool), buffer);
+}
+
+HRESULT IDirect3DDevice9::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                                            IDirect3DIndexBuffer9** buffer, HANDLE* shared)
+{
+    const bool validFormat = format == D3DFMT_INDEX16 || format == D3DFMT_INDEX32;
+    if (buffer == nullptr || shared != nullptr || !IsValidBuffer(length, usage, pool) || !validFormat)
+        return D3DERR_INVALIDCALL;
+    const bool dynamic = (usage & D3DUSAGE_DYNAMIC) != 0;
+    return Hand(new IDirect3DIndexBuffer9(*this, length, dynamic, format, pool), buffer);
+}
+
+HRESULT IDirect3DDevice9::CreateVertexShader(const DWORD* code, IDirect3DVertexShader9** shader)
+{
+    const BuiltinShader* compiled = FindCompiledShader(code, ShaderStage::Vertex);
+    if (shader == nullptr || compiled == nullptr)
+        return D3DERR_INVALIDCALL;
+    return Hand(new IDirect3DVertexShader9(*this, *compiled), shader);
+}
+
+HRESULT IDirect3DDevice9::CreatePixelShader(const DWORD* code, IDirect3DPixelShader9** shader)
+{
+    const BuiltinShader* compiled = FindCompiledShader(code, ShaderStage::Pixel);
+    if (shader == nullptr || compiled == nullptr)
+        return D3DERR_INVALIDCALL;
+    return Hand(new IDirect3DPixelShader9(*this, *compiled), shader);
+}
+
+// ---- for the stand-in's own objects ----
+
+bool IDirect3DDevice9::MakeCurrent()
+{
+    if (!WindowAlive())
+    {
+        if (SDL_GL_GetCurrentContext() != nullptr)
+            SDL_GL_MakeCurrent(nullptr, nullptr);
+        return false;
+    }
+    if (mContext == nullptr)
+        return false;
+    return SDL_GL_GetCurrentContext() == mContext || SDL_GL_MakeCurrent(mWindow, mContext) == 0;
+}
+
+void IDirect3DDevice9::CountDefaultPoolResource(int delta)
+{
+    mDefaultPoolResources += delta;
+}
+
+void IDirect3DDevice9::Forget(const IUnknown* object)
+{
+    for (IDirect3DTexture9*& texture : mTextures)
+    {
+        if (SameObject(texture, object))
+            texture = nullptr;
+    }
+    if (SameObject(mRenderTargetOwner, object)) // its surfaces are gone already: only compared
+    {
+        SetRenderTarget(0, mBackBuffer.get());
+        mFrameBuffers->ForgetTarget();
+    }
+    if (SameObject(mStream, object))
+        mStream = nullptr;
+    if (SameObject(mIndices, object))
+        mIndices = nullptr;
+    if (SameObject(mVertexShader, object))
+        mVertexShader = nullptr;
+    if (SameObject(mPixelShader, object))
+        mPixelShader = nullptr;
+    if (mPrograms)
+    {
+        MakeCurrent();
+        mPrograms->Forget(object);
+    }
+}
+
+// ---- private helpers ----
+
+HRESULT IDirect3DDevice9::Initialise()
+{
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+    {
+        Report(std::string("cannot load the OpenGL library: ") + SDL_GetError());
+        return D3DERR_NOTAVAILABLE;
+    }
+    mLibraryLoaded = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    mContext = SDL_GL_CreateContext(mWindow);
+    if (mContext == nullptr)
+    {
+        Report(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+        return D3DERR_NOTAVAILABLE;
+    }
+    MakeCurrent();
+    ApplySwapInterval();
+    ReadCaps();
+    mFrameBuffers = std::make_unique<FrameBuffers>();
+    if (!mFrameBuffers->Create(mParameters.BackBufferWidth, mParameters.BackBufferHeight,
+                               mParameters.EnableAutoDepthStencil != 0))
+    {
+        Report("cannot make a back buffer of " + std::to_string(mParameters.BackBufferWidth) + " x " +
+               std::to_string(mParameters.BackBufferHeight));
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    mBackBuffer = std::make_unique<IDirect3DSurface9>(*this, mFrameBuffers->BackBuffer(), 0,
+                                                      mParameters.BackBufferWidth, mParameters.BackBufferHeight, true);
+    mPrograms = std::make_unique<ProgramCache>();
+    glGenVertexArrays(1, &mVertexArray);
+    glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
+    mDirect3D.RememberCaps(mCaps);
+    ResetState();
+    return D3D_OK;
+}
+
+void IDirect3DDevice9::ReadCaps()
+{
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    mCaps.MaxTextureWidth = static_cast<DWORD>(maxSize);
+    mCaps.MaxTextureHeight = static_cast<DWORD>(maxSize);
+    mCaps.MaxVertexIndex = kMaxVertexIndex;
+    mCaps.RasterCaps = D3DPRASTERCAPS_SCISSORTEST;
+    if (HasExtension("GL_EXT_texture_filter_anisotropic") || HasExtension("GL_ARB_texture_filter_anisotropic"))
+        mCaps.TextureFilterCaps = D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC;
+    mCompressedS3tc = HasExtension("GL_EXT_texture_compression_s3tc") && !IsSoftwareS3tcForced();
+}
+
+void IDirect3DDevice9::ResetState()
+{
+    mStates = DeviceStates(mParameters.EnableAutoDepthStencil != 0);
+    SetRenderTarget(0, mBackBuffer.get());
+    mFrameBuffers->ForgetTarget();
+    mInScene = false;
+    mTextures.fill(nullptr);
+    mVertexShader = nullptr;
+    mPixelShader = nullptr;
+    mLayout = FvfLayout{};
+    mStream = nullptr;
+    mStreamOffset = 0;
+    mStreamStride = 0;
+    mIndices = nullptr;
+    mVertexConstants = {};
+    mPixelConstants = {};
+}
+
+void IDirect3DDevice9::ApplySwapInterval() const
+{
+    // No wait for the vertical retrace with IMMEDIATE; a driver that cannot choose keeps its own.
+    SDL_GL_SetSwapInterval(mParameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+}
+
+const LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
+{
+    if (mVertexShader == nullptr || mPixelShader == nullptr || mStream == nullptr || mLayout.elements.empty())
+        return nullptr;
+    if (!MakeCurrent())
+        return nullptr;
+    const std::uint64_t lastByte =
+        mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
+    if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
+        return nullptr;
+    const LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader);
+    if (program == nullptr || !BindTargetArea(false))
+        return nullptr;
+    glUseProgram(program->name);
+    ApplyRasterStates();
+    BindTextures(*program);
+    BindVertices();
+    UploadConstants(*program);
+    return program;
+}
+
+bool IDirect3DDevice9::BindTargetArea(bool forClear)
+{
+    if (!mFrameBuffers->BindTarget(*mRenderTarget))
+    {
+        Report("the render target cannot be drawn into");
+        return false;
+    }
+    const auto& v = mViewport;
+    glViewport(static_cast<GLint>(v.X), static_cast<GLint>(v.Y), static_cast<GLsizei>(v.Width),
+               static_cast<GLsizei>(v.Height));
+    glDepthRange(v.MinZ, v.MaxZ);
+
+    // Rows are stored top first, so Direct3D's top-down rectangles apply as they are.
+    const bool scissor = mStates.Render().scissorTestEnable;
+    RECT area = mScissor;
+    if (forClear) // a clear fills the viewport, within the scissor rectangle when scissoring
+    {
+        const RECT viewport{static_cast<LONG>(v.X), static_cast<LONG>(v.Y), static_cast<LONG>(v.X + v.Width),
+                            static_cast<LONG>(v.Y + v.Height)};
+        area = scissor ? RECT{std::max(viewport.left, area.left), std::max(viewport.top, area.top),
+                              std::min(viewport.right, area.right), std::min(viewport.bottom, area.bottom)}
+                       : viewport;
+    }
+    if (!scissor && !forClear)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        return true;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.left, area.top, std::max<LONG>(0, area.right - area.left),
+              std::max<LONG>(0, area.bottom - area.top));
+    return true;
+}
+
+void IDirect3DDevice9::ApplyRasterStates() const
+{
+    const RenderStates& r = mStates.Render();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (r.alphaBlendEnable)
+    {
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        if (r.separateAlphaBlendEnable)
+            glBlendFuncSeparate(GlBlend(r.srcBlend), GlBlend(r.destBlend), GlBlend(r.srcBlendAlpha),
+                                GlBlend(r.destBlendAlpha));
+        else
+            glBlendFunc(GlBlend(r.srcBlend), GlBlend(r.destBlend));
+    }
+    else
+    {
+        glDisable(GL_BLEND);
+    }
+
+    // The target's top row is OpenGL's bottom one, which mirrors the winding: a triangle
+    // clockwise on screen is counter-clockwise (front-facing) to OpenGL.
+    if (r.cullMode == D3DCULL_NONE)
+    {
+        glDisable(GL_CULL_FACE);
+    }
+    else
+    {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glCullFace(r.cullMode == D3DCULL_CCW ? GL_BACK : GL_FRONT);
+    }
+
+    if (r.zEnable && mFrameBuffers->HasDepthStencil())
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(r.zWriteEnable ? GL_TRUE : GL_FALSE);
+}
+
+void IDirect3DDevice9::BindTextures(const LinkedProgram& program) const
+{
+    for (const ShaderConstant& constant : program.pixel->Shader().constants)
+    {
+        if (constant.registerSet != D3DXRS_SAMPLER || constant.registerIndex >= DeviceStates::kSamplers)
+            continue;
+        const UINT unit = constant.registerIndex;
+        const SamplerStates& s = mStates.Sampler(unit);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
+        const GLuint sampler = mGlSamplers[unit];
+        glBindSampler(unit, sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GlMinFilter(s));
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, s.magFilter >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(s.addressU));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlAddress(s.addressV));
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void IDirect3DDevice9::BindVertices()
+{
+    glBindVertexArray(mVertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mStream->GlBuffer());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices != nullptr ? mIndices->GlBuffer() : 0);
+    bool enabled[kVertexInputs] = {};
+    const auto stride = static_cast<GLsizei>(mStreamStride);
+    for (const VertexElement& element : mLayout.elements)
+    {
+        const void* offset = BufferOffset(static_cast<std::uint64_t>(mStreamOffset) + element.offset);
+        if (element.isColor) // 0xAARRGGBB in memory is B, G, R, A: read as (r, g, b, a)
+            glVertexAttribPointer(element.location, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset);
+        else
+            glVertexAttribPointer(element.location, static_cast<GLint>(element.components), GL_FLOAT, GL_FALSE, stride,
+                                  offset);
+        enabled[element.location] = true;
+    }
+    for (GLuint input = 0; input < kVertexInputs; ++input)
+    {
+        if (enabled[input])
+            glEnableVertexAttribArray(input);
+        else
+            glDisableVertexAttribArray(input);
+    }
+}
+
+void IDirect3DDevice9::UploadConstants(const LinkedProgram& program) const
+{
+    if (program.vertexConstants >= 0 && program.vertexRegisters > 0)
+        glUniform4fv(program.vertexConstants, static_cast<GLsizei>(program.vertexRegisters),
+                     mVertexConstants[0].data());
+    if (program.pixelCentreShift >= 0)
+        glUniform2f(program.pixelCentreShift, 1.0f / static_cast<float>(mViewport.Width),
+                    1.0f / static_cast<float>(mViewport.Height));
+}
+
+bool IDirect3DDevice9::WindowAlive()
+{
+    if (SDL_GetWindowFromID(mWindowId) == mWindow) // window ids are never reused
+        return true;
+    mLoss.OnWindowGone();
+    return false;
+}
+
+void IDirect3DDevice9::OnWindowEvent(const SDL_Event& event)
+{
+    if (event.window.windowID != mWindowId)
+        return;
+    switch (event.window.event)
+    {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        mLoss.OnFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        mLoss.OnFocus(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        mLoss.OnMinimised(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        mLoss.OnMinimised(false);
+        break;
+    default:
+        break;
+    }
+}
+
+int IDirect3DDevice9::OnSdlEvent(void* device, SDL_Event* event)
+{
+    if (event->type == SDL_WINDOWEVENT)
+        static_cast<IDirect3DDevice9*>(device)->OnWindowEvent(*event);
+    return 0;
+}
+
+} // namespace d3d9

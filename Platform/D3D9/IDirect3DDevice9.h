@@ -1,0 +1,227 @@
+#pragma once
+
+#include "Platform/D3D9/DeviceLoss.h"
+#include "Platform/D3D9/DeviceStates.h"
+#include "Platform/D3D9/FrameBuffers.h"
+#include "Platform/D3D9/FvfLayout.h"
+#include "Platform/D3D9/IUnknown.h"
+#include "Platform/D3D9/ProgramCache.h"
+
+#include <array>
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace d3d9
+{
+
+class IDirect3D9;
+class IDirect3DIndexBuffer9;
+class IDirect3DPixelShader9;
+class IDirect3DSurface9;
+class IDirect3DTexture9;
+class IDirect3DVertexBuffer9;
+class IDirect3DVertexShader9;
+struct LinkedProgram;
+
+/// A Direct3D 9 device drawing with OpenGL 3.3 core in its window's context. It keeps Direct3D's
+/// conventions in the picture: pixel centres on integer coordinates, the top row first in every
+/// target (so render targets are sampled upright, v = 0 at the top), 0xAARRGGBB colours, culling
+/// by the winding on screen, row vectors times matrices, depth 0..1.
+///
+/// A full-screen device is lost while its window has lost the focus or is minimised; then it
+/// draws and presents nothing until Reset, which fails while default-pool resources or
+/// references to the back buffer are alive. Reset returns every state to its default.
+class IDirect3DDevice9 : public IUnknown
+{
+public:
+    /// Makes a device in the window with the presentation parameters (completed as Direct3D does:
+    /// a windowed back buffer of 0 × 0 takes the window's size, 0 back buffers become 1).
+    static HRESULT Create(IDirect3D9& direct3d, SDL_Window* window, D3DPRESENT_PARAMETERS& parameters,
+                          IDirect3DDevice9** device);
+
+    // ---- the device's calls ----
+
+    /// D3D_OK when the device works, D3DERR_DEVICELOST while it is lost, D3DERR_DEVICENOTRESET
+    /// when it waits for Reset.
+    HRESULT TestCooperativeLevel();
+
+    /// Rebuilds the back buffer with new parameters and resets every state. D3DERR_DEVICELOST
+    /// while the device is still lost; D3DERR_INVALIDCALL while default-pool resources or the back
+    /// buffer are held, or for bad parameters (the device then waits for another Reset).
+    HRESULT Reset(D3DPRESENT_PARAMETERS* parameters);
+
+    /// Shows the back buffer in the window (all arguments null); D3DERR_DEVICELOST while lost.
+    HRESULT Present(const RECT* source, const RECT* destination, HWND window, const RGNDATA* dirtyRegion);
+
+    /// The current render target (index 0) as a new reference.
+    HRESULT GetRenderTarget(DWORD index, IDirect3DSurface9** surface);
+
+    /// Draws into a render-target surface (index 0) from now on; resets the viewport and the
+    /// scissor rectangle to the whole surface.
+    HRESULT SetRenderTarget(DWORD index, IDirect3DSurface9* surface);
+
+    /// Sets the viewport; it must lie within the render target.
+    HRESULT SetViewport(const D3DVIEWPORT9* viewport);
+
+    /// Clears the viewport (within the scissor rectangle when scissoring) of the target, the depth
+    /// and the stencil buffer as flagged; no rectangles (count 0).
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil);
+
+    /// Opens a scene: draws happen between BeginScene and EndScene.
+    HRESULT BeginScene();
+
+    /// Closes the scene.
+    HRESULT EndScene();
+
+    /// Sets a render state.
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value);
+
+    /// Sets a sampler state.
+    HRESULT SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE state, DWORD value);
+
+    /// Sets a texture-stage state (kept; the pixel shaders replace the texture stages).
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE state, DWORD value);
+
+    /// Sets the scissor rectangle (used while D3DRS_SCISSORTESTENABLE is on).
+    HRESULT SetScissorRect(const RECT* rect);
+
+    /// Binds a texture (or none) to a sampler.
+    HRESULT SetTexture(DWORD sampler, IDirect3DTexture9* texture);
+
+    /// Selects the vertex shader (or none).
+    HRESULT SetVertexShader(IDirect3DVertexShader9* shader);
+
+    /// Selects the pixel shader (or none).
+    HRESULT SetPixelShader(IDirect3DPixelShader9* shader);
+
+    /// Writes count float4 constant registers of the vertex stage from start (the constant
+    /// tables use it).
+    HRESULT SetVertexShaderConstantF(UINT start, const float* values, UINT count);
+
+    /// Writes count float4 constant registers of the pixel stage from start.
+    HRESULT SetPixelShaderConstantF(UINT start, const float* values, UINT count);
+
+    /// Sets the layout of the vertices drawn from now on.
+    HRESULT SetFVF(DWORD fvf);
+
+    /// Draws vertices from the buffer (stream 0), stride bytes apart, starting offset bytes in.
+    HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride);
+
+    /// Takes indices from the buffer.
+    HRESULT SetIndices(IDirect3DIndexBuffer9* buffer);
+
+    /// Draws count primitives from vertex start.
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT count);
+
+    /// Draws count primitives from index startIndex; indices are relative to baseVertex and
+    /// reference vertices minIndex .. minIndex + numVertices - 1.
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertex, UINT minIndex, UINT numVertices,
+                                 UINT startIndex, UINT count);
+
+    /// Makes a texture (see IDirect3DTexture9); shared must be null.
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                          IDirect3DTexture9** texture, HANDLE* shared);
+
+    /// Makes a zero-filled vertex buffer of length bytes; fvf 0 or a valid format; shared null.
+    HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
+                               HANDLE* shared);
+
+    /// Makes a zero-filled index buffer of length bytes of INDEX16 or INDEX32 indices; shared null.
+    HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
+                              HANDLE* shared);
+
+    /// Makes a vertex shader from code that D3DXCompileShader produced for a vertex profile.
+    HRESULT CreateVertexShader(const DWORD* code, IDirect3DVertexShader9** shader);
+
+    /// Makes a pixel shader from code that D3DXCompileShader produced for a pixel profile.
+    HRESULT CreatePixelShader(const DWORD* code, IDirect3DPixelShader9** shader);
+
+    // ---- for the stand-in's own objects ----
+
+    /// Makes the device's OpenGL context current (every OpenGL call is made with it). Once the
+    /// window is destroyed no context is left current, so that the OpenGL calls of the device's
+    /// objects reach no other device's context and do nothing; false then.
+    bool MakeCurrent();
+
+    /// Counts a default-pool resource coming (+1) or going (-1).
+    void CountDefaultPoolResource(int delta);
+
+    /// Drops every binding of an object that is going away.
+    void Forget(const IUnknown* object);
+
+    /// Whether DXT textures go to OpenGL compressed (else they are decoded on the CPU).
+    bool UsesCompressedS3tc() const { return mCompressedS3tc; }
+
+    /// The capabilities of the device.
+    const D3DCAPS9& Caps() const { return mCaps; }
+
+    /// Loses the device as a lost focus would (the test hook's way in).
+    void ForceLoss() { mLoss.Force(); }
+
+private:
+    IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, const D3DPRESENT_PARAMETERS& parameters);
+    ~IDirect3DDevice9() override;
+
+    /// Creates the context and the OpenGL objects; the reason is reported on failure.
+    HRESULT Initialise();
+    /// Reads the capabilities and extensions of the context.
+    void ReadCaps();
+    /// Returns every state, binding and target to its default after creation or reset.
+    void ResetState();
+    /// Applies the presentation interval (no vertical sync for IMMEDIATE).
+    void ApplySwapInterval() const;
+    /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
+    const LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// Binds the render target and sets viewport and scissor for a draw or clear.
+    bool BindTargetArea(bool forClear);
+    /// Blending, culling and depth.
+    void ApplyRasterStates() const;
+    /// Textures and sampler states of the samplers the pixel shader reads.
+    void BindTextures(const LinkedProgram& program) const;
+    /// The vertex attributes of the FVF over the stream.
+    void BindVertices();
+    /// Constant registers and the half-pixel shift.
+    void UploadConstants(const LinkedProgram& program) const;
+    /// Whether the window still exists; the device is lost for good once it does not.
+    bool WindowAlive();
+    /// Reacts to the window's focus and minimise events.
+    void OnWindowEvent(const SDL_Event& event);
+    static int OnSdlEvent(void* device, SDL_Event* event);
+
+    IDirect3D9& mDirect3D;
+    SDL_Window* mWindow; ///< valid only while WindowAlive
+    UINT mWindowId;
+    bool mLibraryLoaded = false; ///< holds SDL's OpenGL library until the context is deleted
+    void* mContext = nullptr;    // SDL_GLContext
+    D3DPRESENT_PARAMETERS mParameters;
+    D3DCAPS9 mCaps{};
+    bool mCompressedS3tc = false;
+    DeviceLoss mLoss;
+    DeviceStates mStates;
+    std::unique_ptr<FrameBuffers> mFrameBuffers;
+    std::unique_ptr<IDirect3DSurface9> mBackBuffer;
+    std::unique_ptr<ProgramCache> mPrograms;
+    unsigned mVertexArray = 0;
+    std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{};
+    int mDefaultPoolResources = 0;
+
+    IDirect3DSurface9* mRenderTarget = nullptr;
+    const IUnknown* mRenderTargetOwner = nullptr; ///< the container of the render target
+    D3DVIEWPORT9 mViewport{};
+    RECT mScissor{};
+    bool mInScene = false;
+    std::array<IDirect3DTexture9*, DeviceStates::kSamplers> mTextures{};
+    IDirect3DVertexShader9* mVertexShader = nullptr;
+    IDirect3DPixelShader9* mPixelShader = nullptr;
+    FvfLayout mLayout;
+    IDirect3DVertexBuffer9* mStream = nullptr;
+    UINT mStreamOffset = 0;
+    UINT mStreamStride = 0;
+    IDirect3DIndexBuffer9* mIndices = nullptr;
+    std::array<std::array<float, 4>, 256> mVertexConstants{};
+    std::array<std::array<float, 4>, 32> mPixelConstants{};
+};
+
+} // namespace d3d9

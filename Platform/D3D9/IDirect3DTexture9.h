@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Platform/D3D9/IDirect3DResource9.h"
+#include "Platform/D3D9/IDirect3DSurface9.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace d3d9
+{
+
+/// A texture: A8R8G8B8 or DXT1/3/5, with its levels. Rows are stored top first, so texture
+/// coordinate v = 0 is the top row, for uploaded pictures and render targets alike.
+/// - Managed and dynamic textures are written through LockRect/UnlockRect; DXT levels go to the
+///   device compressed when it can decode them, else decoded into A8R8G8B8 here.
+/// - A render-target texture (one level, default pool) is drawn into through its surface and
+///   cannot be locked.
+class IDirect3DTexture9 : public IDirect3DResource9
+{
+public:
+    /// Makes a texture; D3DERR_INVALIDCALL for sizes, formats, usages and pools the device has no
+    /// texture for, D3DERR_OUTOFVIDEOMEMORY when OpenGL cannot hold it.
+    static HRESULT Create(IDirect3DDevice9& device, UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
+                          D3DPOOL pool, IDirect3DTexture9** texture);
+
+    /// The surface of a level (a new reference); D3DERR_INVALIDCALL past the last level.
+    HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface9** surface);
+
+    /// Locks a whole level (rect must be null) for writing; without D3DLOCK_DISCARD the level's
+    /// current pixels are read back first. Pitch is bytes per row, for DXT per row of blocks.
+    HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags);
+
+    /// Ends the lock of a level: its pixels reach the device.
+    HRESULT UnlockRect(UINT level);
+
+    /// The OpenGL texture.
+    unsigned GlTexture() const { return mGlTexture; }
+
+private:
+    /// One level: its size and, while locked (always for DXT decoded here), its bytes.
+    struct Level
+    {
+        UINT width = 0;
+        UINT height = 0;
+        std::vector<std::uint8_t> bytes;
+        bool locked = false;
+        bool written = false;
+        std::unique_ptr<IDirect3DSurface9> surface;
+    };
+
+    IDirect3DTexture9(IDirect3DDevice9& device, UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
+                      D3DPOOL pool);
+    ~IDirect3DTexture9() override;
+
+    /// Creates the OpenGL texture with every level; false when OpenGL cannot.
+    bool Allocate();
+    /// Bytes of one row of the level (of blocks for DXT).
+    UINT Pitch(const Level& level) const;
+    /// Bytes of the whole level.
+    UINT LevelBytes(const Level& level) const;
+    /// Whether the level's bytes are kept after unlocking (DXT decoded here cannot be read back).
+    bool KeepsBytes() const;
+    /// Reads the level's current contents back from OpenGL.
+    void ReadBack(UINT index, Level& level);
+    /// Hands the level's bytes to OpenGL.
+    void Upload(UINT index, const Level& level);
+
+    D3DFORMAT mFormat;
+    DWORD mUsage;
+    unsigned mGlTexture = 0;
+    bool mCompressed = false; ///< DXT handed to OpenGL compressed
+    std::vector<Level> mLevels;
+};
+
+} // namespace d3d9

@@ -1,0 +1,29 @@
+#pragma once
+
+// Hooks for tests: what Linux does not produce by itself, and what a test needs to look at.
+
+#include "Platform/D3D9/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace d3d9
+{
+
+class IDirect3DDevice9;
+class IDirect3DSurface9;
+
+/// Loses the device now, as a full-screen device losing its window's focus would: the next
+/// TestCooperativeLevel reports D3DERR_DEVICELOST, the one after D3DERR_DEVICENOTRESET.
+void LoseDevice(IDirect3DDevice9* device);
+
+/// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row first.
+HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels);
+
+/// Makes devices created from now on decode DXT textures on the CPU although OpenGL could.
+void ForceSoftwareS3tc(bool forced);
+
+/// Whether ForceSoftwareS3tc is in force.
+bool IsSoftwareS3tcForced();
+
+} // namespace d3d9

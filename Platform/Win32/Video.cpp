@@ -1,0 +1,63 @@
+#include "Platform/Win32/Video.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace win32::detail
+{
+
+namespace
+{
+
+enum class VideoState
+{
+    NotTried,
+    Running,
+    Failed,
+};
+
+VideoState gVideo = VideoState::NotTried;
+
+bool IsHeadlessDriver(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+} // namespace
+
+// ---- public operations ----
+
+bool StartVideo()
+{
+    if (gVideo != VideoState::NotTried)
+        return gVideo == VideoState::Running;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        std::fprintf(stderr, "No display: SDL's video cannot start: %s\n", SDL_GetError());
+        std::fflush(stderr);
+        gVideo = VideoState::Failed;
+        return false;
+    }
+    SDL_StartTextInput();
+    gVideo = VideoState::Running;
+    return true;
+}
+
+bool VideoStarted()
+{
+    return gVideo == VideoState::Running;
+}
+
+bool Headless()
+{
+    if (VideoStarted())
+        return IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    return IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER"));
+}
+
+} // namespace win32::detail

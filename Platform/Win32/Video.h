@@ -1,0 +1,20 @@
+#pragma once
+
+// SDL's video subsystem as the windowing calls use it. Not part of the Win32 surface.
+
+namespace win32::detail
+{
+
+/// Starts SDL's video on first use: no signal handlers of SDL's own (Ctrl+C ends the program
+/// as usual), no automatic mouse capture (as on Windows, a window sees the mouse only over its
+/// client area unless it captures it), text input on. Returns false when it cannot start; the
+/// reason goes to stderr once.
+bool StartVideo();
+
+/// True once the video subsystem runs.
+bool VideoStarted();
+
+/// True where no display can show anything: SDL's offscreen or dummy driver.
+bool Headless();
+
+} // namespace win32::detail
