@@ -38,6 +38,16 @@ OBResultEnum StreamReadString(Stream& stream, std::string& text)
     return OB_OK;
 }
 
+OBResultEnum StreamReadAll(Stream& stream, std::string& bytes)
+{
+    stream.Seek(0, SEEK_FROM_BEGIN);
+    bytes.resize(stream.GetSize());
+    const unsigned count = bytes.empty() ? 0 : stream.Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+    const bool whole = count == bytes.size();
+    bytes.resize(count);
+    return whole ? OB_OK : OB_FAIL;
+}
+
 OBResultEnum StreamReadWString(Stream& stream, std::wstring& text)
 {
     text.clear();

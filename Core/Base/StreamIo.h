@@ -23,6 +23,10 @@ OBResultEnum StreamWriteU32(Stream& stream, std::uint32_t value);
 /// come short, or the count exceeds what the stream has left (text is then empty).
 OBResultEnum StreamReadString(Stream& stream, std::string& text);
 
+/// Reads the whole stream, from its first byte, into bytes. OB_FAIL on a short read (bytes then
+/// holds what came).
+OBResultEnum StreamReadAll(Stream& stream, std::string& bytes);
+
 /// Reads a u32 count of UTF-16 code units, then the units (two bytes each, low byte first) into
 /// text, a surrogate pair becoming one character. OB_FAIL when the count exceeds what the
 /// stream has left (text is then empty) or on a short read (text holds the whole units read).

@@ -1,47 +1,12 @@
 #include "Core/Base/Tokenizer.h"
 
+#include "Core/Base/Parse.h"
 #include "Core/Base/Strings.h"
 
-#include <climits>
-#include <cstdlib>
-#include <locale.h>
 #include <utility>
 
 namespace base
 {
-
-namespace
-{
-
-/// The "C" locale, created once, so that numbers read the same whatever the global locale is;
-/// null when it could not be created.
-locale_t ClassicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-/// The value of the token's leading integer as atoi reads it, clamped to the range of int.
-int ParseInt(const std::string& token)
-{
-    const locale_t locale = ClassicLocale();
-    const long value = locale != nullptr ? strtol_l(token.c_str(), nullptr, 10, locale)
-                                         : std::strtol(token.c_str(), nullptr, 10);
-    if (value < INT_MIN)
-        return INT_MIN;
-    if (value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(value);
-}
-
-/// The value of the token's leading number as atof reads it.
-float ParseFloat(const std::string& token)
-{
-    const locale_t locale = ClassicLocale();
-    return locale != nullptr ? strtof_l(token.c_str(), nullptr, locale) : std::strtof(token.c_str(), nullptr);
-}
-
-} // namespace
 
 // ---- construction ----------------------------------------------------------------------------
 
@@ -85,7 +50,7 @@ Tokenizer& Tokenizer::GetFloat(float& out)
 {
     std::string token;
     if (Next(&token))
-        out = ParseFloat(token);
+        out = static_cast<float>(ParseFloat(token));
     return *this;
 }
 

@@ -279,6 +279,24 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh)
     return static_cast<DWORD>(static_cast<std::uint64_t>(size) & 0xFFFFFFFFu);
 }
 
+BOOL FlushFileBuffers(HANDLE file)
+{
+    const std::shared_ptr<FileObject> object = FindFile(file);
+    if (!object)
+        return FALSE;
+    if (!object->canWrite)
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (fsync(object->fd) != 0)
+    {
+        detail::SetLastErrorFromErrno(errno, {});
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CloseHandle(HANDLE object)
 {
     if (!Files().Remove(object))

@@ -63,6 +63,10 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveM
 /// with ERROR_INVALID_HANDLE for an unknown handle. The last error is left untouched on success.
 DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 
+/// Writes the file's buffered data and metadata through to the disk. FALSE with
+/// ERROR_INVALID_HANDLE for an unknown handle, ERROR_ACCESS_DENIED without write access.
+BOOL FlushFileBuffers(HANDLE file);
+
 /// Closes a file handle. FALSE with ERROR_INVALID_HANDLE when it is not an open file handle
 /// (closed already, a find handle, INVALID_HANDLE_VALUE).
 BOOL CloseHandle(HANDLE object);

@@ -3,12 +3,14 @@
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/NativePath.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace win32
 {
@@ -30,6 +32,25 @@ BOOL FailFromErrno(const std::string& path)
 {
     detail::SetLastErrorFromErrno(errno, path);
     return FALSE;
+}
+
+std::function<bool()>& MoveFileHook()
+{
+    static auto* hook = new std::function<bool()>();
+    return *hook;
+}
+
+/// Syncs the folder holding path, so that a rename into it is on the disk; false on failure.
+bool SyncFolderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
 }
 
 /// Runs call (a POSIX call returning 0 on success) on the POSIX path of pathName; FALSE with the
@@ -65,6 +86,11 @@ BOOL MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags)
     const std::string to = NativePathOrFail(newFileName);
     if (from.empty() || to.empty())
         return FALSE;
+    if (MoveFileHook() && !MoveFileHook()())
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     struct stat info = {};
     if (lstat(from.c_str(), &info) != 0)
         return FailFromErrno(from);
@@ -74,6 +100,8 @@ BOOL MoveFileExW(LPCWSTR existingFileName, LPCWSTR newFileName, DWORD flags)
         return FALSE;
     }
     if (std::rename(from.c_str(), to.c_str()) != 0)
+        return FailFromErrno(to);
+    if ((flags & MOVEFILE_WRITE_THROUGH) != 0 && !SyncFolderOf(to))
         return FailFromErrno(to);
     return TRUE;
 }
@@ -97,6 +125,11 @@ BOOL SetCurrentDirectoryW(LPCWSTR pathName)
         return FailFromErrno(path);
     }
     return TRUE;
+}
+
+void test::SetMoveFileHook(std::function<bool()> hook)
+{
+    MoveFileHook() = std::move(hook);
 }
 
 } // namespace win32

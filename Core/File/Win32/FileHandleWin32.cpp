@@ -106,6 +106,11 @@ int FileHandleWin32::Write(const void* data, unsigned size, unsigned* outWritten
     return 0;
 }
 
+int FileHandleWin32::Flush()
+{
+    return win32::FlushFileBuffers(mHandle) ? 0 : 1;
+}
+
 unsigned FileHandleWin32::Seek(int distance, int origin)
 {
     if (!IsOpen())

@@ -51,6 +51,10 @@ public:
     /// 0. 1 when the write fails (*outWritten untouched).
     int Write(const void* data, unsigned size, unsigned* outWritten);
 
+    /// Writes the file's data through to the disk. 0 on success, 1 when it fails (or the handle
+    /// was not opened for writing).
+    int Flush();
+
     /// Moves the file pointer by distance from origin (0 beginning, 1 current, anything else
     /// the end); returns the new position, or the unchanged one when the move fails (0 while
     /// closed).

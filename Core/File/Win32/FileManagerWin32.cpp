@@ -88,7 +88,8 @@ int FileManagerWin32::CreateDirectory(const std::wstring& path)
 
 int FileManagerWin32::MoveFile(const std::wstring& from, const std::wstring& to)
 {
-    return win32::MoveFileExW(from.c_str(), to.c_str(), win32::MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    constexpr win32::DWORD kFlags = win32::MOVEFILE_REPLACE_EXISTING | win32::MOVEFILE_WRITE_THROUGH;
+    return win32::MoveFileExW(from.c_str(), to.c_str(), kFlags) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,7 +40,8 @@ public:
     /// Creates the folder path (its parent must exist). 0 on success, 1 on failure.
     int CreateDirectory(const std::wstring& path);
 
-    /// Renames the file from to to, replacing an existing to in one step. 0 on success, 1 on failure.
+    /// Renames the file from to to, replacing an existing to in one step, and returns once the
+    /// rename is on the disk. 0 on success, 1 on failure.
     int MoveFile(const std::wstring& from, const std::wstring& to);
 
 private:

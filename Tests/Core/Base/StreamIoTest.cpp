@@ -65,6 +65,19 @@ TEST(StreamIoTest, NarrowStringsAndValues)
     EXPECT_EQ(base::StreamReadU32(stream, value), OB_FAIL); // nothing left
 }
 
+TEST(StreamIoTest, ReadAllTakesTheWholeStreamFromItsStart)
+{
+    using namespace std::string_literals;
+    base::MemoryStream stream = StreamOf("ab\0c"s);
+    stream.Seek(3, base::SEEK_FROM_BEGIN);
+    std::string bytes = "old";
+    EXPECT_EQ(base::StreamReadAll(stream, bytes), OB_OK);
+    EXPECT_EQ(bytes, "ab\0c"s);
+    base::MemoryStream empty;
+    EXPECT_EQ(base::StreamReadAll(empty, bytes), OB_OK);
+    EXPECT_EQ(bytes, "");
+}
+
 struct CorruptCase
 {
     const char* name;
@@ -105,6 +118,10 @@ TEST(StreamIoTest, ShortTransfersFail)
     std::wstring text;
     EXPECT_EQ(base::StreamReadWString(window, text), OB_FAIL);
     EXPECT_EQ(text, L"ab"); // the whole units that came
+
+    std::string all = "old";
+    EXPECT_EQ(base::StreamReadAll(window, all), OB_FAIL);
+    EXPECT_EQ(all, "\x04\0\0\0a\0b\0c"s); // what came
 
     base::FrameStream readOnly(&source, false, 0, 4);
     EXPECT_EQ(base::StreamWriteWString(readOnly, L"x"), OB_FAIL);

@@ -61,6 +61,27 @@ TEST(FileSystemTest, MoveFileReplacesOnlyWhenAsked)
                   win32::ERROR_FILE_NOT_FOUND);
 }
 
+TEST(FileSystemTest, MoveFileWriteThroughAndItsHook)
+{
+    const test::TempFolder folder;
+    folder.WriteFile("new.tmp", "new");
+    folder.WriteFile("old.dat", "old");
+    const std::wstring from = folder.WidePath("new.tmp");
+    const std::wstring to = folder.WidePath("old.dat");
+    constexpr DWORD kFlags = win32::MOVEFILE_REPLACE_EXISTING | win32::MOVEFILE_WRITE_THROUGH;
+
+    int calls = 0;
+    win32::test::SetMoveFileHook([&] { return ++calls > 1; });
+    ExpectFailure(win32::MoveFileExW(from.c_str(), to.c_str(), kFlags), win32::ERROR_ACCESS_DENIED);
+    EXPECT_EQ(folder.ReadFile("old.dat"), "old");
+    EXPECT_EQ(folder.ReadFile("new.tmp"), "new");
+    EXPECT_TRUE(win32::MoveFileExW(from.c_str(), to.c_str(), kFlags));
+    win32::test::SetMoveFileHook(nullptr);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(folder.ReadFile("old.dat"), "new");
+    EXPECT_FALSE(folder.Exists("new.tmp"));
+}
+
 TEST(FileSystemTest, SetCurrentDirectory)
 {
     const test::TempFolder folder;

@@ -201,8 +201,28 @@ TEST(FileTest, UnknownHandlesFailWithInvalidHandle)
         EXPECT_EQ(win32::GetFileSize(handle, nullptr), win32::INVALID_FILE_SIZE);
         EXPECT_EQ(win32::SetFilePointer(handle, 0, nullptr, win32::FILE_BEGIN), win32::INVALID_SET_FILE_POINTER);
         EXPECT_EQ(win32::GetLastError(), win32::ERROR_INVALID_HANDLE);
+        win32::SetLastError(win32::ERROR_SUCCESS);
+        EXPECT_FALSE(win32::FlushFileBuffers(handle));
+        EXPECT_EQ(win32::GetLastError(), win32::ERROR_INVALID_HANDLE);
     }
     EXPECT_TRUE(win32::FindClose(search));
+}
+
+TEST(FileTest, FlushNeedsWriteAccess)
+{
+    const test::TempFolder folder;
+    const HANDLE writer = Open(folder.WidePath("a.txt"), win32::GENERIC_WRITE, win32::CREATE_ALWAYS);
+    DWORD count = 0;
+    ASSERT_TRUE(win32::WriteFile(writer, "abc", 3, &count, nullptr));
+    EXPECT_TRUE(win32::FlushFileBuffers(writer));
+    EXPECT_EQ(folder.ReadFile("a.txt"), "abc");
+    EXPECT_TRUE(win32::CloseHandle(writer));
+
+    const HANDLE reader = Open(folder.WidePath("a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
+    win32::SetLastError(win32::ERROR_SUCCESS);
+    EXPECT_FALSE(win32::FlushFileBuffers(reader));
+    EXPECT_EQ(win32::GetLastError(), win32::ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(win32::CloseHandle(reader));
 }
 
 TEST(FileTest, ReadHookRunsBeforeEachRead)
