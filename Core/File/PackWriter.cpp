@@ -126,9 +126,9 @@ OBResultEnum PackWriter::WriteTemporary()
         if (CopyBody(pack, name, entry) != OB_OK)
             return OB_FAIL;
     }
-    if (pack.GetHandle().Close() != 0)
+    if (pack.GetHandle().Flush() != 0 || pack.GetHandle().Close() != 0)
     {
-        OB_LOG(L"Pack build: %s cannot be closed\n", mTemporaryName);
+        OB_LOG(L"Pack build: %s cannot be flushed and closed\n", mTemporaryName);
         return OB_FAIL;
     }
     return OB_OK;
