@@ -56,6 +56,18 @@ bool SameRect(const float a[4], const float b[4])
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
 }
 
+/// out := a shader of kind S over the program that create makes, with its variables bound.
+template <typename S>
+OBResultEnum MakeShader(Render* render, OBResultEnum (Render::*create)(std::unique_ptr<ShaderImpl>&),
+                        std::unique_ptr<S>& out)
+{
+    std::unique_ptr<ShaderImpl> program;
+    if ((render->*create)(program) != OB_OK || !program)
+        return OB_FAIL;
+    out = std::make_unique<S>(std::move(program), render);
+    return out->BindVariables();
+}
+
 template <typename T>
 void EraseFirst(std::vector<T*>& list, T* object)
 {
@@ -358,6 +370,21 @@ void Render::UnregisterShaderImpl(ShaderImpl* program)
     }
 }
 
+void Render::GetGeomShader(resource::ResourcePtr& out) const
+{
+    out = resource::ResourcePtr(mGeomShader.get(), nullptr);
+}
+
+void Render::GetTexturedMultShader(resource::ResourcePtr& out) const
+{
+    out = resource::ResourcePtr(mTexturedMultShader.get(), nullptr);
+}
+
+void Render::GetTexturedTintShader(resource::ResourcePtr& out) const
+{
+    out = resource::ResourcePtr(mTexturedTintShader.get(), nullptr);
+}
+
 BufferDoubleCacheBase* Render::GetVertexCache(unsigned formatId) const
 {
     return formatId < mVertexCaches.size() ? mVertexCaches[formatId].get() : nullptr;
@@ -371,6 +398,12 @@ void Render::DeinitRender()
     mVertexCaches.clear();
     mIndexCache16.reset();
     mIndexCache32.reset();
+    for (Shader* shader : {static_cast<Shader*>(mGeomShader.get()), static_cast<Shader*>(mTexturedMultShader.get()),
+                           static_cast<Shader*>(mTexturedTintShader.get())})
+    {
+        if (shader != nullptr)
+            shader->UnLoad();
+    }
     mGeomShader.reset();
     mTexturedMultShader.reset();
     mTexturedTintShader.reset();
@@ -401,22 +434,13 @@ OBResultEnum Render::TakeScreenParam(const RenderInitParam& param)
 
 OBResultEnum Render::CreateShaders()
 {
-    std::unique_ptr<ShaderImpl> geom;
-    std::unique_ptr<ShaderImpl> mult;
-    std::unique_ptr<ShaderImpl> tint;
-    OBResultEnum result = CreateGeomShaderImpl(geom);
-    if (result != OB_OK || !geom)
-        return OB_FAIL;
-    mGeomShader = std::make_unique<Shader>(std::move(geom), this);
-    result = CreateTexturedMultShaderImpl(mult);
-    if (result != OB_OK || !mult)
-        return OB_FAIL;
-    mTexturedMultShader = std::make_unique<ShaderTextured>(std::move(mult), this);
-    result = CreateTexturedTintShaderImpl(tint);
-    if (result != OB_OK || !tint)
-        return OB_FAIL;
-    mTexturedTintShader = std::make_unique<ShaderTextured>(std::move(tint), this);
-    return OB_OK;
+    OBResultEnum result = MakeShader(this, &Render::CreateGeomShaderImpl, mGeomShader);
+    if (result != OB_OK)
+        return result;
+    result = MakeShader(this, &Render::CreateTexturedMultShaderImpl, mTexturedMultShader);
+    if (result != OB_OK)
+        return result;
+    return MakeShader(this, &Render::CreateTexturedTintShaderImpl, mTexturedTintShader);
 }
 
 OBResultEnum Render::CreateCaches()

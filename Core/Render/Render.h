@@ -7,6 +7,7 @@
 #include "Core/Render/PrimitiveType.h"
 #include "Core/Render/RenderInitParam.h"
 #include "Core/Render/RenderState.h"
+#include "Core/Resource/ResourcePtr.h"
 
 #include <cstdint>
 #include <memory>
@@ -164,6 +165,13 @@ public:
     ShaderTextured* GetTexturedMultShader() const { return mTexturedMultShader.get(); }
     /// The built-in textured-tint shader; null before InitRender.
     ShaderTextured* GetTexturedTintShader() const { return mTexturedTintShader.get(); }
+    /// out := an uncounted handle to the built-in geometry shader (the render owns it), after
+    /// out lets go of what it held.
+    void GetGeomShader(resource::ResourcePtr& out) const;
+    /// out := an uncounted handle to the built-in textured-multiply shader; see GetGeomShader.
+    void GetTexturedMultShader(resource::ResourcePtr& out) const;
+    /// out := an uncounted handle to the built-in textured-tint shader; see GetGeomShader.
+    void GetTexturedTintShader(resource::ResourcePtr& out) const;
     /// The cache of the vertex format with that id; null when the format has none.
     BufferDoubleCacheBase* GetVertexCache(unsigned formatId) const;
     /// The cache of vertex record V; null when its format has none.
@@ -210,7 +218,8 @@ protected:
     virtual OBResultEnum DoDrawIndexedPrimitive(PrimitiveType type, unsigned indexSize, unsigned firstIndex,
                                                 unsigned count, unsigned lowestVertex, unsigned vertexCount) = 0;
 
-    /// Deletes the caches and the built-in shaders; the backend's destructor calls it first.
+    /// Deletes the caches, then unloads and deletes the built-in shaders; the backend's
+    /// destructor calls it first.
     void DeinitRender();
     /// The command buffer, for the backend to rewind around a device loss.
     CommandBuffer& GetCommandBuffer() { return mCommands; }

@@ -1,8 +1,11 @@
 #include "Core/Render/ShaderImpl.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/Strings.h"
 #include "Core/Render/CommandBuffer.h"
 #include "Core/Render/Render.h"
+#include "Core/Render/ShaderScalarPointer.h"
+#include "Core/Render/ShaderTextureVariable.h"
 #include "Core/Render/ShaderVariable.h"
 
 namespace render
@@ -34,6 +37,31 @@ OBResultEnum ShaderImpl::AppendVariable(std::unique_ptr<ShaderVariable> variable
     }
     mVariables.push_back(std::move(variable));
     return OB_OK;
+}
+
+OBResultEnum ShaderImpl::AddMatrixVariable(const std::string& name, int stage,
+                                           ShaderScalarPointer<math::Matrix4, 1>*& out)
+{
+    out = nullptr;
+    std::unique_ptr<ShaderScalarVariableImpl> impl = CreateScalarVariable(name, stage);
+    if (!impl)
+    {
+        OB_LOG(L"Shader variable '%s' cannot be made\n", base::ToWide(name, base::ENCODING_ANSI));
+        return OB_FAIL;
+    }
+    return Append(std::make_unique<ShaderScalarPointer<math::Matrix4, 1>>(this, std::move(impl)), out);
+}
+
+OBResultEnum ShaderImpl::AddTextureVariable(const std::string& name, ShaderTextureVariable<1>*& out)
+{
+    out = nullptr;
+    std::unique_ptr<ShaderTextureVariableImpl> impl = CreateTextureVariable(name);
+    if (!impl)
+    {
+        OB_LOG(L"Shader sampler '%s' cannot be made\n", base::ToWide(name, base::ENCODING_ANSI));
+        return OB_FAIL;
+    }
+    return Append(std::make_unique<ShaderTextureVariable<1>>(this, std::move(impl)), out);
 }
 
 OBResultEnum ShaderImpl::WriteVariables(CommandBuffer& stream)
@@ -81,6 +109,19 @@ void ShaderImpl::InvalidateVariables()
 {
     for (const auto& variable : mVariables)
         variable->SetDirty(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+template <typename V>
+OBResultEnum ShaderImpl::Append(std::unique_ptr<V> variable, V*& out)
+{
+    V* kept = variable.get();
+    if (AppendVariable(std::move(variable)) != OB_OK)
+        return OB_FAIL;
+    out = kept;
+    return OB_OK;
 }
 
 } // namespace render

@@ -7,8 +7,8 @@
 namespace test
 {
 
-/// Captures the main log's text for its lifetime: fresh engine services with a capturing output
-/// at construction, every service deleted at destruction.
+/// Captures the main log's text for its lifetime: fresh engine services with capturing outputs
+/// (text and HTML) at construction, every service deleted at destruction.
 class LogCapture
 {
 public:
@@ -21,9 +21,12 @@ public:
 
     /// True when some captured statement contains text.
     bool Mentions(const std::wstring& text) const;
+    /// True when some captured statement written in the block style contains text.
+    bool MentionsInBlock(const std::wstring& text) const;
 
 private:
     std::shared_ptr<std::vector<std::wstring>> mLog = std::make_shared<std::vector<std::wstring>>();
+    std::shared_ptr<std::vector<std::wstring>> mHtml = std::make_shared<std::vector<std::wstring>>();
 };
 
 } // namespace test

@@ -7,7 +7,9 @@ namespace test
 {
 
 /// A program of the recording backend: its notifications become events ("Bind name",
-/// "Unbind name", "Reset name", "Lost name").
+/// "Unbind name", "Reset name", "Lost name"). Its constants and samplers are the recording
+/// kinds; making one fails when the render's failing holds "CreateScalarVariable name" or
+/// "CreateTextureVariable name".
 class RecordingShaderImpl : public render::ShaderImpl, public Named
 {
 public:
@@ -24,6 +26,10 @@ public:
     OBResultEnum OnBind() override { return Notify("Bind "); }
     /// Records "Unbind name".
     OBResultEnum OnUnbind() override { return Notify("Unbind "); }
+    /// A RecordingScalarVariableImpl called name.
+    std::unique_ptr<render::ShaderScalarVariableImpl> CreateScalarVariable(const std::string& name, int stage) override;
+    /// A RecordingTextureVariableImpl called name.
+    std::unique_ptr<render::ShaderTextureVariableImpl> CreateTextureVariable(const std::string& name) override;
 
 private:
     OBResultEnum Notify(const std::string& what);

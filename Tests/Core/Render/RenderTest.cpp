@@ -302,8 +302,9 @@ TEST(RenderTest, AChangeBetweenDrawsRecordsOnlyWhatChanged)
     math::Matrix4 other;
     const Case cases[] = {
         {"blend mode", [](Rig& rig) { rig.state.blendMode = 2; }, true, {"Blend 2"}},
-        {"program", [](Rig& rig) { rig.state.shader = rig.render.GetTexturedMultShader()->GetImpl(); }, true,
-         {"Shader mult"}},
+        {"program (a built-in one sends its variables)",
+         [](Rig& rig) { rig.state.shader = rig.render.GetTexturedMultShader()->GetImpl(); }, true,
+         {"Shader mult", "SetMatrix Proj", "SetTexture TextureSampler null"}},
         {"index buffer", [](Rig& rig) { rig.state.indexBuffer = nullptr; }, true, {"IndexBuffer null"}},
         {"scissor", [](Rig& rig) {
              rig.state.scissorEnable = true;
@@ -638,8 +639,9 @@ TEST(RenderTest, InitRenderMakesTheShadersCachesAndProjection)
 TEST(RenderTest, InitRenderStopsAtTheFirstFailure)
 {
     test::LogCapture log;
-    for (const char* failing : {"CreateGeomShaderImpl", "CreateTexturedMultShaderImpl", "CreateTexturedTintShaderImpl",
-                                "CreateVertexBuffer", "CreateIndexBuffer"})
+    for (const char* failing :
+         {"CreateGeomShaderImpl", "CreateTexturedMultShaderImpl", "CreateTexturedTintShaderImpl",
+          "CreateScalarVariable Proj", "CreateTextureVariable TextureSampler", "CreateVertexBuffer", "CreateIndexBuffer"})
     {
         SCOPED_TRACE(failing);
         test::RecordingRender recorder;

@@ -1,7 +1,7 @@
 #include "Platform/D3D9/Compiler.h"
 #include "Platform/D3D9/IDirect3DPixelShader9.h"
 
-#include "Tests/Platform/D3D9/DeviceFixture.h"
+#include "Tests/Support/DeviceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Tests/Platform/D3D9/DeviceFixture.h"
+#include "Tests/Support/DeviceFixture.h"
 
 #include "Platform/D3D9/Gl.h"
 

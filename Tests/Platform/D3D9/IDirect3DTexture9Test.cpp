@@ -1,4 +1,4 @@
-#include "Tests/Platform/D3D9/DeviceFixture.h"
+#include "Tests/Support/DeviceFixture.h"
 #include "Tests/Platform/D3D9/S3tcBlocks.h"
 
 #include "Platform/D3D9/TestHooks.h"

@@ -1,4 +1,4 @@
-#include "Tests/Platform/D3D9/DeviceFixture.h"
+#include "Tests/Support/DeviceFixture.h"
 
 #include "Platform/D3D9/Compiler.h"
 #include "Platform/D3D9/DeviceWindow.h"
@@ -23,19 +23,18 @@ namespace test
 namespace
 {
 
-/// SDL's video and the OpenGL library stay loaded for the whole test program: Mesa's EGL driver
-/// leaks a little each time it is unloaded, which would read as leaks of ours.
-class VideoEnvironment : public ::testing::Environment
+/// Starts SDL's video and loads the OpenGL library on the first call; both stay for the rest
+/// of the test program: Mesa's EGL driver leaks a little each time it is unloaded, which would
+/// read as leaks of ours.
+void KeepVideoLoaded()
 {
-public:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const gVideo = ::testing::AddGlobalTestEnvironment(new VideoEnvironment);
+    static bool loaded = false;
+    if (loaded)
+        return;
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
+    loaded = true;
+}
 
 SDL_Window* WindowOfHandle(HWND window)
 {
@@ -72,6 +71,9 @@ void Compile(BuiltinProgram program, ShaderStage stage, Ref<ID3DXBuffer>& code, 
 
 void DeviceTest::SetUp()
 {
+    KeepVideoLoaded();
+    if (HasFatalFailure())
+        return;
     mWindow = SDL_CreateWindow("d3d9 test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(mWindow, nullptr) << SDL_GetError();
     SetWindowResolver(&WindowOfHandle);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Core/Base/ImageInfo.h"
+#include "Core/Resource/Resource.h"
+#include "Core/Resource/ResourcePtr.h"
+
+#include <memory>
+#include <string>
+
+namespace base
+{
+class Stream;
+}
+
+namespace file
+{
+class FileInfo;
+class ImageContainer;
+} // namespace file
+
+namespace render
+{
+class Render;
+class Texture;
+} // namespace render
+
+namespace resource
+{
+
+/// A texture shared by name: the picture of an image file or of a layout's layer, on the
+/// device. Its image description (the base::ImageInfo it is) tells where the picture lies in its
+/// layout and, for a region of a shared atlas, which atlas texture holds it; such a texture
+/// loads its atlas and has no device texture of its own.
+///
+/// The picture is looked for under the name as it is and with each extension of the table
+/// (GetExtensions) in turn: with a layout node, as a layer of that layout; otherwise as a file
+/// of the file manager.
+class ResourceTexture : public Resource, public base::ImageInfo
+{
+public:
+    /// A texture without render, layout node or device texture.
+    ResourceTexture();
+    /// Deletes the device texture.
+    ~ResourceTexture() override;
+
+    /// Hands the texture back to the resource manager.
+    OBResultEnum Release() override;
+
+    /// The render the device texture is made by (not owned). Returns OB_OK.
+    OBResultEnum SetRender(render::Render* render);
+    /// Loads the picture from the layer imageName of layout node (not owned) rather than from a
+    /// file. Returns OB_OK.
+    OBResultEnum SetLayoutNode(file::ImageContainer* node, const std::wstring& imageName);
+
+    /// The image file extensions tried, in order: "" (the name as it is), ".dds", ".jpg",
+    /// ".gif", ".png", ".tga".
+    static const wchar_t* const* GetExtensions();
+    /// The number of entries of GetExtensions: 6.
+    static int GetExtensionCount();
+
+    /// The texture's image description.
+    const base::ImageInfo& GetImageInfo() const { return *this; }
+    /// The atlas texture holding the picture; empty unless the picture is an atlas region.
+    const ResourcePtr& GetAtlas() const { return mAtlas; }
+    /// The device texture; null while not loaded and for an atlas region.
+    render::Texture* GetTexture() const { return mTexture.get(); }
+    /// The render that makes the device texture.
+    render::Render* GetRender() const { return mRender; }
+
+protected:
+    /// Finds the picture (layer or file), then loads its atlas or makes its device texture.
+    OBResultEnum OnLoad() override;
+    /// Deletes the device texture. Returns OB_OK.
+    OBResultEnum OnUnLoad() override;
+
+private:
+    OBResultEnum LoadFromLayoutNode();
+    OBResultEnum LoadAtlas(const std::wstring& atlasPath);
+    OBResultEnum LoadFromFile();
+    OBResultEnum LoadPicture(const file::FileInfo& file, int extensionIndex, const base::ImageInfo* layoutInfo);
+    OBResultEnum CreateDeviceTexture(base::Stream& stream, const std::wstring& extension,
+                                     const base::ImageInfo* layoutInfo);
+
+    ResourcePtr mAtlas;
+    render::Render* mRender = nullptr;
+    std::unique_ptr<render::Texture> mTexture;
+    file::ImageContainer* mLayoutNode = nullptr;
+    std::wstring mImageName;
+};
+
+} // namespace resource
