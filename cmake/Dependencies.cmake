@@ -9,3 +9,4 @@ find_path(UTF8CPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 
 add_library(ob_utf8cpp INTERFACE)
 target_include_directories(ob_utf8cpp SYSTEM INTERFACE ${UTF8CPP_INCLUDE_DIR})
+pkg_check_modules(DEVIL REQUIRED IMPORTED_TARGET IL)

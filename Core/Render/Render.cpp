@@ -6,6 +6,7 @@
 #include "Core/Render/BufferDoubleCacheCreator.h"
 #include "Core/Render/IndexBuffer.h"
 #include "Core/Render/IndexBufferImpl.h"
+#include "Core/Render/RenderTarget.h"
 #include "Core/Render/Shader.h"
 #include "Core/Render/ShaderImpl.h"
 #include "Core/Render/ShaderTextured.h"
@@ -169,6 +170,20 @@ OBResultEnum Render::EndScene()
 OBResultEnum Render::Present()
 {
     return RecordOpcode(COMMAND_PRESENT);
+}
+
+OBResultEnum Render::CreateRenderTarget(unsigned width, unsigned height, std::unique_ptr<RenderTarget>& out,
+                                        bool pixelProjection)
+{
+    std::unique_ptr<Texture> texture;
+    OBResultEnum result = CreateTexture(texture);
+    if (result != OB_OK || !texture)
+        return OB_FAIL;
+    result = texture->InitRenderTarget(width, height);
+    if (result != OB_OK)
+        return result;
+    out = std::make_unique<RenderTarget>(std::move(texture), pixelProjection);
+    return OB_OK;
 }
 
 OBResultEnum Render::ExecuteCommandBuffer()

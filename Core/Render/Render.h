@@ -29,6 +29,7 @@ namespace render
 
 class Buffer;
 class BufferDoubleCacheBase;
+class RenderTarget;
 class Shader;
 class ShaderTextured;
 class VertexFormat;
@@ -111,6 +112,11 @@ public:
     OBResultEnum EndScene();
     /// Records the present.
     OBResultEnum Present();
+    /// out := a new off-screen target of width × height pixels, with the pixel projection of its
+    /// size when asked (else the identity). The texture made for it is deleted when the device
+    /// cannot make it a render target.
+    OBResultEnum CreateRenderTarget(unsigned width, unsigned height, std::unique_ptr<RenderTarget>& out,
+                                    bool pixelProjection);
     /// Replays the buffer through the device hooks and rewinds it. A failing hook or a short
     /// payload ends the replay with OB_FAIL: a scene it left open on the device is ended, the
     /// rest of the commands are dropped and the recorded state is marked lost.

@@ -1,9 +1,6 @@
 #include "Tests/Support/PsdFixtures.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
+#include "Tests/Support/TestFiles.h"
 
 namespace test
 {
@@ -39,11 +36,7 @@ const std::vector<FixtureLayer>& FlatFixtureLayers()
 
 std::string ReadFixture(const std::string& name)
 {
-    const std::string path = std::string(OB_TESTS_DIR) + "/Core/File/fixtures/" + name;
-    std::ifstream stream(path, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>{});
-    EXPECT_FALSE(bytes.empty()) << "cannot read the fixture " << path;
-    return bytes;
+    return ReadTestFile("Core/File/fixtures/" + name);
 }
 
 std::vector<std::uint32_t> FixturePixels(const FixtureLayer& layer)

@@ -1,0 +1,107 @@
+#include "Core/Render/Image.h"
+
+#include "Core/Render/Texture.h"
+#include "Core/Render/VertexFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace render
+{
+
+namespace
+{
+
+int RoundToTexel(float position)
+{
+    return static_cast<int>(std::floor(position + 0.5f));
+}
+
+/// Texels of a region of regionTexels per picture pixel; 1 for a picture without pixels.
+float TexelsPerPixel(float regionTexels, unsigned pixels)
+{
+    return pixels == 0 ? 1.0f : regionTexels / static_cast<float>(pixels);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+Image::Image() = default;
+
+Image::Image(std::unique_ptr<Texture> texture) : mOwnedTexture(std::move(texture)), mTexture(mOwnedTexture.get())
+{
+    if (mTexture != nullptr)
+    {
+        mWidth = mTexture->GetWidth();
+        mHeight = mTexture->GetHeight();
+    }
+}
+
+Image::~Image()
+{
+    Release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+void Image::SetTexture(Texture* texture, const base::ImageInfo& info)
+{
+    Release();
+    mTexture = texture;
+    mWidth = static_cast<unsigned>(std::max(info.rect.w, 0));
+    mHeight = static_cast<unsigned>(std::max(info.rect.h, 0));
+    mAtlas = info.isAtlas;
+    mRegion = info.textureRect;
+    const auto textureWidth = static_cast<float>(texture != nullptr ? texture->GetWidth() : 0);
+    const auto textureHeight = static_cast<float>(texture != nullptr ? texture->GetHeight() : 0);
+    mAtlasOffsetX = RoundToTexel(mRegion.u * textureWidth);
+    mAtlasOffsetY = RoundToTexel(mRegion.v * textureHeight);
+    mScaleX = texture != nullptr ? TexelsPerPixel(textureWidth * mRegion.du, mWidth) : 1.0f;
+    mScaleY = texture != nullptr ? TexelsPerPixel(textureHeight * mRegion.dv, mHeight) : 1.0f;
+}
+
+void Image::Release()
+{
+    mOwnedTexture.reset();
+    mTexture = nullptr;
+}
+
+unsigned char Image::HitTest(int x, int y) const
+{
+    if (x < 0 || y < 0 || static_cast<unsigned>(x) >= mWidth || static_cast<unsigned>(y) >= mHeight ||
+        mTexture == nullptr)
+        return 0;
+    // An owned texture is the picture itself; a resource's may hold it as a region.
+    if (!mOwnedTexture)
+    {
+        x = RoundToTexel(mScaleX * static_cast<float>(x) + static_cast<float>(mAtlasOffsetX));
+        y = RoundToTexel(mScaleY * static_cast<float>(y) + static_cast<float>(mAtlasOffsetY));
+    }
+    return mTexture->GetMaskValue(x, y) ? 1 : 0;
+}
+
+OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex, const VertexFormat& format) const
+{
+    if (!mAtlas)
+        return OB_OK;
+    const auto& elements = format.GetTexCoordElements();
+    if (texCoordIndex >= elements.size() || elements[texCoordIndex].components < 2)
+        return OB_FAIL;
+    auto* vertex = static_cast<std::uint8_t*>(vertices) + elements[texCoordIndex].offset;
+    for (unsigned i = 0; i < count; ++i, vertex += format.GetStride())
+    {
+        float uv[2];
+        std::memcpy(uv, vertex, sizeof uv);
+        uv[0] = uv[0] * mRegion.du + mRegion.u;
+        uv[1] = uv[1] * mRegion.dv + mRegion.v;
+        std::memcpy(vertex, uv, sizeof uv);
+    }
+    return OB_OK;
+}
+
+} // namespace render

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Core/Base/ImageInfo.h"
+#include "Core/Base/NoCopy.h"
+#include "Core/Base/Result.h"
+
+#include <memory>
+
+namespace render
+{
+
+class Texture;
+class VertexFormat;
+
+/// One picture for drawing and hit-testing: the texture holding its pixels, which may be a
+/// region of a shared atlas texture, with the offsets and factors that map the picture's pixels
+/// and texture coordinates into that texture.
+///
+/// A picture either shows a texture it owns (a render target) or a texture that a texture
+/// resource owns (SetTexture, given the texture the resource resolved through its atlas parents
+/// and the resource's description).
+class Image : public base::NoCopy
+{
+public:
+    /// An empty picture: no texture, sizes and offsets 0, scales 1.
+    Image();
+    /// A picture owning texture, of its size.
+    explicit Image(std::unique_ptr<Texture> texture);
+    /// Releases the picture.
+    virtual ~Image();
+
+    /// Shows the picture that info describes in texture (not owned): its size is info's
+    /// rectangle's; its region, info's texture rectangle, starts at atlas offset (⌊u × W + 0.5⌋,
+    /// ⌊v × H + 0.5⌋) of the W × H texture, and the hit-test scales take picture pixels to the
+    /// region's texels (1 when the sizes agree). What the picture held before is released.
+    void SetTexture(Texture* texture, const base::ImageInfo& info);
+    /// Deletes an owned texture and forgets the texture.
+    void Release();
+    /// 1 when pixel (x, y) of the picture is hit, by the texture's hit mask at the point moved
+    /// into the region; 0 outside the picture or without a texture.
+    unsigned char HitTest(int x, int y) const;
+    /// Maps the first two components of texture-coordinate element texCoordIndex of count
+    /// vertices of format into the atlas region: u × du + u₀, v × dv + v₀. Nothing changes for a
+    /// picture that is not an atlas region. OB_FAIL for an index past the format's elements or
+    /// an element of fewer than two components.
+    OBResultEnum MapUV(void* vertices, unsigned count, unsigned texCoordIndex, const VertexFormat& format) const;
+
+    /// The texture holding the pixels; null for an empty picture.
+    Texture* GetTexture() const { return mTexture; }
+    /// The picture's width in layout pixels.
+    unsigned GetWidth() const { return mWidth; }
+    /// The picture's height in layout pixels.
+    unsigned GetHeight() const { return mHeight; }
+    /// The region's left edge in texture pixels.
+    int GetAtlasOffsetX() const { return mAtlasOffsetX; }
+    /// The region's top edge in texture pixels.
+    int GetAtlasOffsetY() const { return mAtlasOffsetY; }
+    /// Texels of the region per picture pixel, across.
+    float GetScaleX() const { return mScaleX; }
+    /// Texels of the region per picture pixel, down.
+    float GetScaleY() const { return mScaleY; }
+
+private:
+    std::unique_ptr<Texture> mOwnedTexture;
+    Texture* mTexture = nullptr;
+    unsigned mWidth = 0;
+    unsigned mHeight = 0;
+    int mAtlasOffsetX = 0;
+    int mAtlasOffsetY = 0;
+    float mScaleX = 1.0f;
+    float mScaleY = 1.0f;
+    bool mAtlas = false;
+    base::TextureRect mRegion;
+};
+
+} // namespace render

@@ -1,0 +1,90 @@
+#include "Tests/Support/ImageFixtures.h"
+
+#include "Core/Render/ImageData.h"
+#include "Tests/Support/Bytes.h"
+#include "Tests/Support/TestFiles.h"
+
+#include <cstring>
+
+namespace test
+{
+
+std::string ReadImageFixture(const std::string& name)
+{
+    return ReadTestFile("Core/Render/fixtures/" + name);
+}
+
+std::uint32_t PicturePixel(unsigned x, unsigned y, bool opaque)
+{
+    if (y < 4)
+        return x < 4 ? 0xFFFF0000 : 0xFF00FF00;
+    if (x < 4)
+        return 0xFF0000FF;
+    return opaque ? 0xFF000000 : 0x00000000;
+}
+
+const std::vector<std::uint8_t>& AlphaRamp()
+{
+    static const std::vector<std::uint8_t> ramp = {0, 9, 10, 11, 49, 50, 51, 255};
+    return ramp;
+}
+
+DecodedLevel DecodeLevel(render::ImageData& data, int level, unsigned rowBytes, unsigned rows)
+{
+    constexpr unsigned kPadding = 4;
+    constexpr std::uint8_t kUnwritten = 0xCD;
+    const unsigned pitch = rowBytes + kPadding;
+    std::vector<std::uint8_t> destination(static_cast<std::size_t>(pitch) * rows, kUnwritten);
+    DecodedLevel decoded;
+    const auto bits = static_cast<unsigned>(data.GetWidth() * data.GetHeight());
+    decoded.mask.Resize(bits, false);
+    for (unsigned i = 0; i < bits; ++i)
+        decoded.mask.Set(true, i);
+    decoded.result = level == 0 ? data.Decode(static_cast<int>(pitch), destination.data(), &decoded.mask)
+                                : data.DecodeLevel(level, static_cast<int>(pitch), destination.data());
+    for (unsigned row = 0; row < rows; ++row)
+    {
+        const std::uint8_t* start = destination.data() + static_cast<std::size_t>(row) * pitch;
+        decoded.bytes.insert(decoded.bytes.end(), start, start + rowBytes);
+        for (unsigned i = rowBytes; i < pitch; ++i)
+            decoded.paddingKept = decoded.paddingKept && start[i] == kUnwritten;
+    }
+    return decoded;
+}
+
+std::vector<std::uint32_t> Pixels(const DecodedLevel& level)
+{
+    std::vector<std::uint32_t> pixels(level.bytes.size() / 4);
+    std::memcpy(pixels.data(), level.bytes.data(), pixels.size() * 4);
+    return pixels;
+}
+
+std::string MakeDds(const DdsHeader& header, const std::string& data)
+{
+    std::string fields(124, '\0');
+    const auto put = [&fields](unsigned offset, std::uint32_t value) { fields.replace(offset, 4, U32(value)); };
+    put(0, 124);
+    put(4, 0x1007 | (header.levels > 1 ? 0x20000 : 0));
+    put(8, header.height);
+    put(12, header.width);
+    put(24, header.levels);
+    put(72, 32);
+    if (!header.fourCc.empty())
+    {
+        put(76, 0x4);
+        fields.replace(80, 4, header.fourCc.substr(0, 4));
+    }
+    else
+    {
+        put(76, 0x41);
+        put(84, header.bitCount);
+        put(88, header.redMask);
+        put(92, header.greenMask);
+        put(96, header.blueMask);
+        put(100, 0xFF000000u);
+    }
+    put(104, 0x1000);
+    return "DDS " + fields + data;
+}
+
+} // namespace test

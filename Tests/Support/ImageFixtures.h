@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Core/Base/Result.h"
+#include "Core/Render/HitMask.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The pictures of Tests/Core/Render/fixtures, made by other programs (see the README there), what
+// they hold, and DDS files made here for the cases no program writes.
+
+namespace render
+{
+class ImageData;
+}
+
+namespace test
+{
+
+/// The side of picture.*: 8 × 8 pixels in four 4 × 4 quadrants.
+constexpr unsigned kPictureSide = 8;
+
+/// The bytes of the fixture name of Tests/Core/Render/fixtures.
+std::string ReadImageFixture(const std::string& name);
+
+/// Pixel (x, y) of picture.* as 0xAARRGGBB: red, green / blue, transparent black quadrants. With
+/// opaque, the transparent quadrant is opaque black (the fixtures without alpha).
+std::uint32_t PicturePixel(unsigned x, unsigned y, bool opaque = false);
+
+/// The alpha values of alpha_ramp.*, left to right (white pixels).
+const std::vector<std::uint8_t>& AlphaRamp();
+
+/// The fields of a DDS header that the decoder reads.
+struct DdsHeader
+{
+    std::uint32_t width = 4;
+    std::uint32_t height = 4;
+    std::uint32_t levels = 1;
+    std::string fourCc; ///< "DXT1"...; empty for uncompressed pixels
+    std::uint32_t bitCount = 32;
+    std::uint32_t redMask = 0xFF0000;
+    std::uint32_t greenMask = 0xFF00;
+    std::uint32_t blueMask = 0xFF;
+};
+
+/// What a decoder wrote into a destination: the rows without the pitch's padding, and the mask.
+struct DecodedLevel
+{
+    OBResultEnum result = OB_FAIL;
+    std::vector<std::uint8_t> bytes; ///< rowBytes × rows
+    render::HitMask mask;            ///< width × height bits, all set before the decoder ran
+    bool paddingKept = true;         ///< false when the decoder wrote past a row
+};
+
+/// Decodes level of data into rows of rowBytes with 4 bytes of padding after each, level 0 with
+/// the mask.
+DecodedLevel DecodeLevel(render::ImageData& data, int level, unsigned rowBytes, unsigned rows);
+
+/// The top level of 32-bit data as 0xAARRGGBB pixels, row by row.
+std::vector<std::uint32_t> Pixels(const DecodedLevel& level);
+
+/// "DDS ", a 124-byte header with header's fields, then data.
+std::string MakeDds(const DdsHeader& header, const std::string& data);
+
+} // namespace test
