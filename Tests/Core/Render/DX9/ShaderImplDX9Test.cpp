@@ -2,6 +2,7 @@
 #include "Core/Render/CommandBuffer.h"
 #include "Core/Render/DX9/ShaderImplDX9.h"
 #include "Core/Render/DX9/ShaderSourceDX9.h"
+#include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Render/Shader.h"
 #include "Core/Render/ShaderScalarVariableImpl.h"
 #include "Core/Render/ShaderTextureVariableImpl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -25,28 +27,25 @@ namespace
 using render::ShaderImplDX9;
 using render::ShaderSourceDX9;
 
-/// A texture that holds a device texture made by the test (one reference, released with it).
-class DeviceTexture : public render::Texture
+/// How the programs under test find the device texture of a texture, as the device render does.
+d3d9::IDirect3DTexture9* DeviceTextureOf(render::Texture* texture)
 {
-public:
-    DeviceTexture(render::Render* render, d3d9::IDirect3DTexture9* texture) : render::Texture(render), mTexture(texture)
-    {
-    }
-    ~DeviceTexture() override
-    {
-        if (mTexture != nullptr)
-            mTexture->Release();
-    }
+    return static_cast<render::TextureDX9*>(texture)->GetDeviceTexture();
+}
 
-    OBResultEnum OnResetDevice() override { return OB_OK; }
-    OBResultEnum OnLostDevice() override { return OB_OK; }
-
-    /// How the programs under test find the device texture of a texture.
-    static d3d9::IDirect3DTexture9* Of(render::Texture* texture) { return static_cast<DeviceTexture*>(texture)->mTexture; }
-
-private:
-    d3d9::IDirect3DTexture9* mTexture;
-};
+/// A 1 x 1 texture on the device holding texel.
+std::unique_ptr<render::TextureDX9> MakeTexel(render::Render& render, d3d9::IDirect3DDevice9& device,
+                                              std::uint32_t texel)
+{
+    auto texture = std::make_unique<render::TextureDX9>(&render, &device);
+    unsigned count = 0;
+    int pitch = 0;
+    void* pixels = nullptr;
+    if (texture->InitDynamic(1, 1) != OB_OK || texture->Lock(count, pitch, pixels) != OB_OK)
+        return nullptr;
+    std::memcpy(pixels, &texel, sizeof texel);
+    return texture->Unlock() == OB_OK ? std::move(texture) : nullptr;
+}
 
 /// A device in a hidden window, a recording render for the programs to register with, and the
 /// log captured.
@@ -58,7 +57,7 @@ protected:
     {
         std::unique_ptr<render::ShaderImpl> program;
         const OBResultEnum result =
-            ShaderImplDX9::Make(&mRender, mDevice.get(), &DeviceTexture::Of, source.vertex, source.pixel, program);
+            ShaderImplDX9::Make(&mRender, mDevice.get(), &DeviceTextureOf, source.vertex, source.pixel, program);
         EXPECT_EQ(result == OB_OK, program != nullptr);
         return program;
     }
@@ -95,12 +94,13 @@ TEST_F(ShaderImplDX9Test, EachBuiltinProgramDrawsWithTheValuesItsVariablesRecord
                        : std::make_unique<render::Shader>(std::move(compiled), &mRender);
         ASSERT_EQ(shader->BindVariables(), OB_OK);
 
-        DeviceTexture texture(&mRender, MakeTexture(1, 1, d3d9::D3DFMT_A8R8G8B8, &c.texel));
+        const std::unique_ptr<render::TextureDX9> texture = MakeTexel(mRender, *mDevice.get(), c.texel);
+        ASSERT_NE(texture, nullptr);
         math::Matrix4 projection(false);
         ASSERT_EQ(shader->SetProjection(&projection), OB_OK);
         if (c.textured)
         {
-            ASSERT_EQ(static_cast<render::ShaderTextured&>(*shader).SetTexture(&texture), OB_OK);
+            ASSERT_EQ(static_cast<render::ShaderTextured&>(*shader).SetTexture(texture.get()), OB_OK);
         }
         render::CommandBuffer stream;
         ASSERT_EQ(program->WriteVariables(stream), OB_OK);
