@@ -6,6 +6,9 @@
 #include "Core/File/ImageContainer.h"
 #include "Core/File/ImageFileInfo.h"
 #include "Core/File/Path.h"
+#include "Core/Render/ImageData.h"
+#include "Core/Render/ImageLoader.h"
+#include "Core/Render/Render.h"
 #include "Core/Render/Texture.h"
 #include "Core/Resource/ResourceManager.h"
 
@@ -63,9 +66,10 @@ int ResourceTexture::GetExtensionCount()
 
 OBResultEnum ResourceTexture::OnLoad()
 {
-    if (mLayoutNode != nullptr)
-        return LoadFromLayoutNode();
-    return LoadFromFile();
+    mLoading = true;
+    const OBResultEnum result = mLayoutNode != nullptr ? LoadFromLayoutNode() : LoadFromFile();
+    mLoading = false;
+    return result;
 }
 
 OBResultEnum ResourceTexture::OnUnLoad()
@@ -100,13 +104,24 @@ OBResultEnum ResourceTexture::LoadAtlas(const std::wstring& path)
     if (!mAtlas)
         return OB_FAIL;
     auto* atlas = mAtlas.GetAs<ResourceTexture>();
+    // A layout may name a picture its own atlas, or two pictures each other's: loading such an
+    // atlas would never end.
+    if (atlas->mLoading)
+    {
+        OB_LOG_BLOCK(L"Texture '%s': its atlas '%s' leads back to it.\n", GetName(), path);
+        mAtlas.Reset();
+        return OB_FAIL;
+    }
     atlas->SetRender(mRender);
+    // An atlas region has no device texture of its own: its picture maps into the atlas.
     if (atlas->IsLoaded())
         return OB_OK;
     const OBResultEnum result = atlas->Load();
     if (result != OB_OK)
+    {
         OB_LOG_BLOCK(L"Texture '%s': its atlas '%s' did not load.\n", GetName(), path);
-    // An atlas region has no device texture of its own: its picture maps into the atlas.
+        mAtlas.Reset();
+    }
     return result;
 }
 
@@ -137,15 +152,43 @@ OBResultEnum ResourceTexture::LoadPicture(const file::FileInfo& file, int extens
     return CreateDeviceTexture(*stream, extension, layoutInfo);
 }
 
-OBResultEnum ResourceTexture::CreateDeviceTexture(base::Stream&, const std::wstring& extension, const base::ImageInfo*)
+OBResultEnum ResourceTexture::CreateDeviceTexture(base::Stream& stream, const std::wstring& extension,
+                                                 const base::ImageInfo* layoutInfo)
 {
-    // The step from the open picture to the device texture: the image loader decodes the
-    // stream by its extension (with the layout's description for a layer), the size is taken
-    // from the decoded picture when it came from a file, the render makes the device texture
-    // and the decoded pixels fill it. It is joined here when the image loader and the
-    // textures' pixel upload exist; until then a picture cannot be decoded.
-    OB_LOG_BLOCK(L"Texture '%s': images of type '%s' cannot be decoded yet.\n", GetName(), extension);
-    return OB_FAIL;
+    if (mRender == nullptr)
+    {
+        OB_LOG_BLOCK(L"Texture '%s': no render to make its device texture.\n", GetName());
+        return OB_FAIL;
+    }
+    // The decoder reads from the stream: it goes before the stream, on every path.
+    const std::unique_ptr<render::ImageData> data =
+        render::ImageLoader::Instance()->CreateImageData(&stream, extension, layoutInfo);
+    if (!data)
+    {
+        OB_LOG_BLOCK(L"Texture '%s': the picture cannot be decoded.\n", GetName());
+        return OB_FAIL;
+    }
+    if (layoutInfo == nullptr)
+    {
+        rect.w = data->GetWidth();
+        rect.h = data->GetHeight();
+    }
+    std::unique_ptr<render::Texture> texture;
+    const OBResultEnum created = mRender->CreateTexture(texture);
+    if (created != OB_OK || !texture)
+    {
+        OB_LOG_BLOCK(L"Texture '%s': the render made no device texture.\n", GetName());
+        return created != OB_OK ? created : OB_FAIL;
+    }
+    const OBResultEnum filled = texture->InitFromImageData(data.get());
+    if (filled != OB_OK)
+    {
+        // A texture that could not be filled is not kept: a failed load holds nothing.
+        OB_LOG_BLOCK(L"Texture '%s': the device texture cannot take the picture.\n", GetName());
+        return filled;
+    }
+    mTexture = std::move(texture);
+    return OB_OK;
 }
 
 } // namespace resource

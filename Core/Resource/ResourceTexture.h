@@ -34,7 +34,9 @@ namespace resource
 ///
 /// The picture is looked for under the name as it is and with each extension of the table
 /// (GetExtensions) in turn: with a layout node, as a layer of that layout; otherwise as a file
-/// of the file manager.
+/// of the file manager. The image loader decodes it by the extension that matched (or the
+/// name's own), a layer's raw pixels by the layer's flag; a picture from a file takes its size
+/// from the decoded picture.
 class ResourceTexture : public Resource, public base::ImageInfo
 {
 public:
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<render::Texture> mTexture;
     file::ImageContainer* mLayoutNode = nullptr;
     std::wstring mImageName;
+    bool mLoading = false;
 };
 
 } // namespace resource
