@@ -2,6 +2,7 @@
 
 #include "Core/Render/Texture.h"
 #include "Core/Render/VertexFormat.h"
+#include "Core/Resource/ResourceTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,26 +50,35 @@ Image::~Image()
 // ---------------------------------------------------------------------------------------------
 // Public operations
 
+void Image::SetTexture(const resource::ResourcePtr& resource)
+{
+    // The share is taken before the old one goes: the two may be of one resource.
+    const resource::ResourcePtr taken = resource;
+    Release();
+    mResource = taken;
+    const auto* picture = mResource.GetAs<resource::ResourceTexture>();
+    if (picture == nullptr)
+    {
+        Place(nullptr, base::ImageInfo());
+        return;
+    }
+    const auto* holder = picture;
+    while (holder->GetAtlas())
+        holder = holder->GetAtlas().GetAs<resource::ResourceTexture>();
+    Place(holder->GetTexture(), picture->GetImageInfo());
+}
+
 void Image::SetTexture(Texture* texture, const base::ImageInfo& info)
 {
     Release();
-    mTexture = texture;
-    mWidth = static_cast<unsigned>(std::max(info.rect.w, 0));
-    mHeight = static_cast<unsigned>(std::max(info.rect.h, 0));
-    mAtlas = info.isAtlas;
-    mRegion = info.textureRect;
-    const auto textureWidth = static_cast<float>(texture != nullptr ? texture->GetWidth() : 0);
-    const auto textureHeight = static_cast<float>(texture != nullptr ? texture->GetHeight() : 0);
-    mAtlasOffsetX = RoundToTexel(mRegion.u * textureWidth);
-    mAtlasOffsetY = RoundToTexel(mRegion.v * textureHeight);
-    mScaleX = texture != nullptr ? TexelsPerPixel(textureWidth * mRegion.du, mWidth) : 1.0f;
-    mScaleY = texture != nullptr ? TexelsPerPixel(textureHeight * mRegion.dv, mHeight) : 1.0f;
+    Place(texture, info);
 }
 
 void Image::Release()
 {
     mOwnedTexture.reset();
     mTexture = nullptr;
+    mResource.Reset();
 }
 
 unsigned char Image::HitTest(int x, int y) const
@@ -102,6 +112,24 @@ OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex
         std::memcpy(vertex, uv, sizeof uv);
     }
     return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+void Image::Place(Texture* texture, const base::ImageInfo& info)
+{
+    mTexture = texture;
+    mWidth = static_cast<unsigned>(std::max(info.rect.w, 0));
+    mHeight = static_cast<unsigned>(std::max(info.rect.h, 0));
+    mAtlas = info.isAtlas;
+    mRegion = info.textureRect;
+    const auto textureWidth = static_cast<float>(texture != nullptr ? texture->GetWidth() : 0);
+    const auto textureHeight = static_cast<float>(texture != nullptr ? texture->GetHeight() : 0);
+    mAtlasOffsetX = RoundToTexel(mRegion.u * textureWidth);
+    mAtlasOffsetY = RoundToTexel(mRegion.v * textureHeight);
+    mScaleX = texture != nullptr ? TexelsPerPixel(textureWidth * mRegion.du, mWidth) : 1.0f;
+    mScaleY = texture != nullptr ? TexelsPerPixel(textureHeight * mRegion.dv, mHeight) : 1.0f;
 }
 
 } // namespace render

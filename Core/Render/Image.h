@@ -3,6 +3,7 @@
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/NoCopy.h"
 #include "Core/Base/Result.h"
+#include "Core/Resource/ResourcePtr.h"
 
 #include <memory>
 
@@ -16,9 +17,10 @@ class VertexFormat;
 /// region of a shared atlas texture, with the offsets and factors that map the picture's pixels
 /// and texture coordinates into that texture.
 ///
-/// A picture either shows a texture it owns (a render target) or a texture that a texture
-/// resource owns (SetTexture, given the texture the resource resolved through its atlas parents
-/// and the resource's description).
+/// A picture either shows a texture it owns (a render target) or the texture of a texture
+/// resource it holds a counted share of (SetTexture): the resource's own texture or, for a
+/// region of an atlas, the texture at the end of its chain of atlas parents. Release deletes
+/// only a texture the picture owns.
 class Image : public base::NoCopy
 {
 public:
@@ -29,12 +31,17 @@ public:
     /// Releases the picture.
     virtual ~Image();
 
+    /// Shows the picture of resource (a resource::ResourceTexture), taking a share of it and
+    /// letting go of what the picture held: the texture resolved through the resource's atlas
+    /// parents, placed by the resource's description (see the other SetTexture). An empty
+    /// handle leaves the picture empty.
+    void SetTexture(const resource::ResourcePtr& resource);
     /// Shows the picture that info describes in texture (not owned): its size is info's
     /// rectangle's; its region, info's texture rectangle, starts at atlas offset (⌊u × W + 0.5⌋,
     /// ⌊v × H + 0.5⌋) of the W × H texture, and the hit-test scales take picture pixels to the
     /// region's texels (1 when the sizes agree). What the picture held before is released.
     void SetTexture(Texture* texture, const base::ImageInfo& info);
-    /// Deletes an owned texture and forgets the texture.
+    /// Deletes an owned texture, forgets the texture and lets go of the resource.
     void Release();
     /// 1 when pixel (x, y) of the picture is hit, by the texture's hit mask at the point moved
     /// into the region; 0 outside the picture or without a texture.
@@ -45,6 +52,8 @@ public:
     /// an element of fewer than two components.
     OBResultEnum MapUV(void* vertices, unsigned count, unsigned texCoordIndex, const VertexFormat& format) const;
 
+    /// The texture resource shown; empty for an owned texture or an empty picture.
+    const resource::ResourcePtr& GetResource() const { return mResource; }
     /// The texture holding the pixels; null for an empty picture.
     Texture* GetTexture() const { return mTexture; }
     /// The picture's width in layout pixels.
@@ -61,6 +70,9 @@ public:
     float GetScaleY() const { return mScaleY; }
 
 private:
+    void Place(Texture* texture, const base::ImageInfo& info);
+
+    resource::ResourcePtr mResource;
     std::unique_ptr<Texture> mOwnedTexture;
     Texture* mTexture = nullptr;
     unsigned mWidth = 0;

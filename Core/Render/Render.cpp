@@ -1,6 +1,7 @@
 #include "Core/Render/Render.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/File/ImageContainer.h"
 #include "Core/Math/Color.h"
 #include "Core/Render/BufferDoubleCache.h"
 #include "Core/Render/BufferDoubleCacheCreator.h"
@@ -13,6 +14,8 @@
 #include "Core/Render/Texture.h"
 #include "Core/Render/VertexBufferImpl.h"
 #include "Core/Render/VertexFormatRegistry.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Resource/ResourceTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +186,30 @@ OBResultEnum Render::CreateRenderTarget(unsigned width, unsigned height, std::un
     if (result != OB_OK)
         return result;
     out = std::make_unique<RenderTarget>(std::move(texture), pixelProjection);
+    return OB_OK;
+}
+
+OBResultEnum Render::CreateImage(const std::wstring& name, file::ImageContainer* container, std::unique_ptr<Image>& out,
+                                 base::ImageInfo* info)
+{
+    const std::wstring resourceName = container != nullptr ? container->GetRootPath() + name : name;
+    // The local share goes on every path out; the picture keeps a share of its own.
+    const resource::ResourcePtr handle =
+        resource::ResourceManager::Instance()->Get<resource::ResourceTexture>(resourceName);
+    if (!handle)
+        return OB_FAIL;
+    auto* texture = handle.GetAs<resource::ResourceTexture>();
+    OBResultEnum result = texture->SetRender(this);
+    if (result == OB_OK && container != nullptr)
+        result = texture->SetLayoutNode(container, name);
+    if (result == OB_OK && !texture->IsLoaded())
+        result = texture->Load();
+    if (result != OB_OK)
+        return result;
+    out = std::make_unique<Image>();
+    out->SetTexture(handle);
+    if (info != nullptr)
+        *info = texture->GetImageInfo();
     return OB_OK;
 }
 

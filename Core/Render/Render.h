@@ -19,6 +19,16 @@ namespace app
 class Window;
 }
 
+namespace base
+{
+class ImageInfo;
+}
+
+namespace file
+{
+class ImageContainer;
+}
+
 namespace math
 {
 class Color;
@@ -29,6 +39,7 @@ namespace render
 
 class Buffer;
 class BufferDoubleCacheBase;
+class Image;
 class RenderTarget;
 class Shader;
 class ShaderTextured;
@@ -117,6 +128,12 @@ public:
     /// cannot make it a render target.
     OBResultEnum CreateRenderTarget(unsigned width, unsigned height, std::unique_ptr<RenderTarget>& out,
                                     bool pixelProjection);
+    /// out := a new picture of the texture resource name (or, with a container, of the
+    /// container's layer name, the resource being the container's root path + name), loaded
+    /// through this render when not loaded yet; info, when given, receives the resource's
+    /// description. OB_FAIL without such a resource; a failed load is passed on.
+    OBResultEnum CreateImage(const std::wstring& name, file::ImageContainer* container, std::unique_ptr<Image>& out,
+                             base::ImageInfo* info);
     /// Replays the buffer through the device hooks and rewinds it. A failing hook or a short
     /// payload ends the replay with OB_FAIL: a scene it left open on the device is ended, the
     /// rest of the commands are dropped and the recorded state is marked lost.

@@ -153,7 +153,7 @@ OBResultEnum ResourceTexture::LoadPicture(const file::FileInfo& file, int extens
 }
 
 OBResultEnum ResourceTexture::CreateDeviceTexture(base::Stream& stream, const std::wstring& extension,
-                                                 const base::ImageInfo* layoutInfo)
+                                                  const base::ImageInfo* layoutInfo)
 {
     if (mRender == nullptr)
     {

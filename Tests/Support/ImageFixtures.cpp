@@ -2,6 +2,7 @@
 
 #include "Core/Render/ImageData.h"
 #include "Tests/Support/Bytes.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/TestFiles.h"
 
 #include <cstring>
@@ -14,6 +15,11 @@ std::string ReadImageFixture(const std::string& name)
     return ReadTestFile("Core/Render/fixtures/" + name);
 }
 
+void WriteImageFixture(const TempFolder& folder, const std::string& path, const std::string& name)
+{
+    folder.WriteFile(path, ReadImageFixture(name));
+}
+
 std::uint32_t PicturePixel(unsigned x, unsigned y, bool opaque)
 {
     if (y < 4)
@@ -21,6 +27,14 @@ std::uint32_t PicturePixel(unsigned x, unsigned y, bool opaque)
     if (x < 4)
         return 0xFF0000FF;
     return opaque ? 0xFF000000 : 0x00000000;
+}
+
+std::vector<std::uint32_t> PicturePixels()
+{
+    std::vector<std::uint32_t> pixels;
+    for (unsigned i = 0; i < kPictureSide * kPictureSide; ++i)
+        pixels.push_back(PicturePixel(i % kPictureSide, i / kPictureSide));
+    return pixels;
 }
 
 const std::vector<std::uint8_t>& AlphaRamp()

@@ -18,15 +18,23 @@ class ImageData;
 namespace test
 {
 
+class TempFolder;
+
 /// The side of picture.*: 8 × 8 pixels in four 4 × 4 quadrants.
 constexpr unsigned kPictureSide = 8;
 
 /// The bytes of the fixture name of Tests/Core/Render/fixtures.
 std::string ReadImageFixture(const std::string& name);
 
+/// Writes the fixture name of Tests/Core/Render/fixtures to path (UTF-8, "/") in folder.
+void WriteImageFixture(const TempFolder& folder, const std::string& path, const std::string& name);
+
 /// Pixel (x, y) of picture.* as 0xAARRGGBB: red, green / blue, transparent black quadrants. With
 /// opaque, the transparent quadrant is opaque black (the fixtures without alpha).
 std::uint32_t PicturePixel(unsigned x, unsigned y, bool opaque = false);
+
+/// The pixels of picture.*, row by row (see PicturePixel).
+std::vector<std::uint32_t> PicturePixels();
 
 /// The alpha values of alpha_ramp.*, left to right (white pixels).
 const std::vector<std::uint8_t>& AlphaRamp();

@@ -18,15 +18,6 @@ namespace
 
 using resource::ResourceTexture;
 
-/// The pixels of picture.*, row by row.
-std::vector<std::uint32_t> PicturePixels()
-{
-    std::vector<std::uint32_t> pixels;
-    for (unsigned i = 0; i < test::kPictureSide * test::kPictureSide; ++i)
-        pixels.push_back(test::PicturePixel(i % test::kPictureSide, i / test::kPictureSide));
-    return pixels;
-}
-
 class ResourceTextureTest : public test::LayoutFixture
 {
 protected:
@@ -42,12 +33,6 @@ protected:
             texture->SetLayoutNode(layout, layer);
         texture->Load();
         return handle;
-    }
-
-    /// Writes the picture fixture (Tests/Core/Render/fixtures) to path in the test's folder.
-    void WritePicture(const std::string& path, const std::string& fixture)
-    {
-        mFolder.WriteFile(path, test::ReadImageFixture(fixture));
     }
 
     /// The recording texture of a loaded texture resource, or null.
@@ -86,11 +71,20 @@ TEST_F(ResourceTextureTest, TheExtensionTableIsProbedInOrderAndTheLoaderGetsTheM
          L"button.png",
          1,
          {}},
-        {"a probed '.png' holding a DDS picture", {{"button.png", "picture_argb.dds"}}, L"button", 0,
+        {"a probed '.png' holding a DDS picture",
+         {{"button.png", "picture_argb.dds"}},
+         L"button",
+         0,
          L"Texture 'pictures/button': the picture cannot be decoded."},
-        {"an extension no decoder reads", {{"button.txt", "picture.png"}}, L"button.txt", 0,
+        {"an extension no decoder reads",
+         {{"button.txt", "picture.png"}},
+         L"button.txt",
+         0,
          L"no decoder reads .txt pictures"},
-        {"nothing of that name", {{"other.png", "picture.png"}}, L"button", 0,
+        {"nothing of that name",
+         {{"other.png", "picture.png"}},
+         L"button",
+         0,
          L"Texture 'pictures/button': no image file found."},
     };
     for (const Case& c : cases)
@@ -99,7 +93,7 @@ TEST_F(ResourceTextureTest, TheExtensionTableIsProbedInOrderAndTheLoaderGetsTheM
         RestartEngine();
         mRender.events.clear();
         for (const auto& [file, fixture] : c.files)
-            WritePicture("pictures/" + file, fixture);
+            test::WriteImageFixture(mFolder, "pictures/" + file, fixture);
         const resource::ResourcePtr handle = Load(L"pictures/" + c.texture);
         const auto* texture = handle.GetAs<ResourceTexture>();
         EXPECT_EQ(handle->IsLoaded(), c.height != 0);
@@ -138,13 +132,14 @@ TEST_F(ResourceTextureTest, APictureThatCannotBecomeADeviceTextureLeavesNothing)
         {"the texture cannot take the picture", "InitFromImageData", true, L"cannot take the picture"},
         {"no render", "", false, L"no render"},
     };
-    WritePicture("pictures/button.png", "picture.png");
+    test::WriteImageFixture(mFolder, "pictures/button.png", "picture.png");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         RestartEngine();
         mRender.failing = {c.failing};
-        const resource::ResourcePtr handle = resource::ResourceManager::Instance()->Get<ResourceTexture>(L"pictures/button");
+        const resource::ResourcePtr handle =
+            resource::ResourceManager::Instance()->Get<ResourceTexture>(L"pictures/button");
         auto* texture = handle.GetAs<ResourceTexture>();
         if (c.withRender)
             texture->SetRender(&mRender);
@@ -161,7 +156,7 @@ TEST_F(ResourceTextureTest, ALayerTakesItsDescriptionFromTheLayout)
     mFolder.WriteFile("data/gui/menu/layers.xml", R"(<Layers>
   <Layer name="play" x="10" y="20" width="30" height="40" ind="1"/>
 </Layers>)");
-    WritePicture("data/gui/menu/play.png", "picture.png");
+    test::WriteImageFixture(mFolder, "data/gui/menu/play.png", "picture.png");
     const std::unique_ptr<file::ImageContainer> layout = OpenLayout(L"data/gui/menu");
     ASSERT_NE(layout, nullptr);
 
@@ -173,7 +168,7 @@ TEST_F(ResourceTextureTest, ALayerTakesItsDescriptionFromTheLayout)
         << "the layout's size, not the picture's";
     EXPECT_EQ(texture->GetImageInfo().name, L"play");
     ASSERT_NE(DeviceTexture(play), nullptr);
-    EXPECT_EQ(DeviceTexture(play)->pixels, PicturePixels());
+    EXPECT_EQ(DeviceTexture(play)->pixels, test::PicturePixels());
 
     const resource::ResourcePtr missing = Load(layout->GetRootPath() + L"quit", layout.get(), L"quit");
     EXPECT_FALSE(missing->IsLoaded());
@@ -202,8 +197,8 @@ TEST_F(ResourceTextureTest, AtlasRegionsLoadTheirAtlasOnceAndHaveNoTextureOfThei
   <Layer name="spark" width="4" height="4" atlas="atlas.png" tu1="0.5" tv1="0.5" tu2="1" tv2="1"/>
   <Layer name="loop.png" width="4" height="4" atlas="loop.png" tu1="0" tv1="0" tu2="1" tv2="1"/>
 </Layers>)");
-    WritePicture("data/gui/menu/atlas.png", "picture.png");
-    WritePicture("data/gui/menu/loop.png", "picture.png");
+    test::WriteImageFixture(mFolder, "data/gui/menu/atlas.png", "picture.png");
+    test::WriteImageFixture(mFolder, "data/gui/menu/loop.png", "picture.png");
     const std::unique_ptr<file::ImageContainer> layout = OpenLayout(L"data/gui/menu");
     ASSERT_NE(layout, nullptr);
 
