@@ -508,6 +508,53 @@ TEST(GraphicsTest, MovingAParameterTakesItsDrawAlong)
     EXPECT_EQ(rig.Vertices2D(0, 1)[0].x, 4.5f);
 }
 
+TEST(GraphicsTest, DrawsThatCannotHappenSayWhyAndDrawNothing)
+{
+    const std::wstring text = L"text";
+    struct Case
+    {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        const wchar_t* said;
+    };
+    const Case cases[] = {
+        {"no picture", [](Graphics& g) { g.DrawImage(nullptr); }, L"at least one pixel"},
+        {"an empty picture",
+         [](Graphics& g)
+         {
+             Image empty;
+             g.DrawImageRect(&empty, 0, 0, 4, 4);
+         },
+         L"at least one pixel"},
+        {"text without a font", [&text](Graphics& g) { g.DrawText(text); }, L"A text draw needs a font"},
+        {"particles without an emitter", [](Graphics& g) { g.DrawParticles(nullptr); },
+         L"A particle draw needs an emitter"},
+        {"a context without a render",
+         [](Graphics&)
+         {
+             Graphics none(static_cast<render::Render*>(nullptr));
+             none.FillRect(0, 0, 4, 4);
+         },
+         L"A drawing context needs a render"},
+        {"a target without a texture",
+         [](Graphics&)
+         {
+             render::RenderTarget target(nullptr, false);
+             Graphics none(&target);
+             EXPECT_EQ(none.Clear(render::CLEAR_TARGET, {0, 0, 0, 1}, 1, 0), OB_FAIL);
+         },
+         L"needs a render target with a texture"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        const Hooks hooks = rig.Frame(c.draw);
+        EXPECT_TRUE(rig.log.Mentions(c.said));
+        EXPECT_EQ(hooks, (Hooks{"BeginScene", "EndScene"}));
+    }
+}
+
 TEST(GraphicsTest, OutsideAScene)
 {
     Rig rig;
