@@ -103,6 +103,15 @@ OBResultEnum RecordingRender::CreateIndexBuffer(unsigned indexSize, unsigned cou
     return OB_OK;
 }
 
+OBResultEnum RecordingRender::Start(unsigned width, unsigned height)
+{
+    render::RenderInitParam param;
+    param.width = width;
+    param.height = height;
+    param.pixelProjection = true;
+    return InitRender(nullptr, param);
+}
+
 OBResultEnum RecordingRender::Hook(const std::string& line)
 {
     hooks.push_back(line);
@@ -136,6 +145,17 @@ std::vector<std::string> RecordingRender::TakeHooks()
     std::vector<std::string> taken;
     taken.swap(hooks);
     return taken;
+}
+
+std::vector<std::string> RecordingRender::DrawsOnly(const std::vector<std::string>& hooks)
+{
+    std::vector<std::string> draws;
+    for (const std::string& hook : hooks)
+    {
+        if (hook.rfind("Draw", 0) == 0)
+            draws.push_back(hook);
+    }
+    return draws;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,6 +51,8 @@ public:
     /// deviceReady.
     bool CheckDevice() override { return deviceReady; }
 
+    /// InitRender for a back buffer of width × height with its pixel projection.
+    OBResultEnum Start(unsigned width, unsigned height);
     /// Appends line to hooks; OB_FAIL when the call fails (see Fails).
     OBResultEnum Hook(const std::string& line);
     /// Appends line to events; OB_FAIL when the call fails (see Fails).
@@ -61,6 +63,8 @@ public:
     std::string RecordedBytes();
     /// The hooks recorded so far, which are forgotten.
     std::vector<std::string> TakeHooks();
+    /// The hooks among hooks that draw ("Draw ..." and "DrawIndexed ..."), in order.
+    static std::vector<std::string> DrawsOnly(const std::vector<std::string>& hooks);
 
     using render::Render::ForgetLastStateBlock;
     using render::Render::GetBuffers;

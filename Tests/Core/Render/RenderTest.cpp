@@ -110,18 +110,6 @@ Hooks FromFirstDraw(const Hooks& hooks)
     return tail;
 }
 
-/// The hooks that draw.
-Hooks DrawsOnly(const Hooks& hooks)
-{
-    Hooks draws;
-    for (const std::string& hook : hooks)
-    {
-        if (hook.rfind("Draw", 0) == 0)
-            draws.push_back(hook);
-    }
-    return draws;
-}
-
 /// The whole state recorded again after the recorded state was lost, up to the first draw.
 const Hooks kFullState = {"BeginScene", "Target backbuffer", "Shader prog", "Format 0", "VertexBuffer quads",
                           "IndexBuffer indices", "Blend 0", "Scissor 0", "ScissorRect 0 0 0 0", "Depth 0 0",
@@ -286,7 +274,7 @@ TEST(RenderTest, DrawsMergeOnlyWhenTheyContinueEachOther)
                 EXPECT_EQ(result, OB_OK);
             }
         });
-        EXPECT_EQ(DrawsOnly(hooks), c.draws);
+        EXPECT_EQ(test::RecordingRender::DrawsOnly(hooks), c.draws);
     }
 }
 

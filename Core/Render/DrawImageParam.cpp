@@ -1,0 +1,124 @@
+#include "Core/Render/DrawImageParam.h"
+
+#include "Core/Base/LogSite.h"
+#include "Core/Render/BufferDoubleCache.h"
+#include "Core/Render/DrawParam.h"
+#include "Core/Render/FillQuad.h"
+#include "Core/Render/Graphics.h"
+#include "Core/Render/Image.h"
+#include "Core/Render/IndexBuffer.h"
+#include "Core/Render/Render.h"
+#include "Core/Render/SVertex2D.h"
+#include "Core/Render/ShaderTextured.h"
+#include "Core/Render/VertexBuffer.h"
+#include "Core/Render/VertexFormatRegistry.h"
+
+#include <utility>
+
+namespace render
+{
+
+namespace
+{
+
+/// The offset of an edge from the origin for a size aligned by code: 0 at the start (left,
+/// top), −size at the end (right, bottom), −size / 2 in the middle.
+float AlignedStart(int code, int endCode, int middleCode, float size)
+{
+    if (code == endCode)
+        return -size;
+    if (code == middleCode)
+        return -size * 0.5f;
+    return 0.0f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+DrawImageParam::DrawImageParam(Graphics* graphics, Image* image, float x, float y, float w, float h)
+    : GraphicsFriend(graphics), mImage(image), mSourceX(x), mSourceY(y), mSourceWidth(w), mSourceHeight(h)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+void DrawImageParam::SetAlign(int horizontal, int vertical)
+{
+    mHorizontalAlign = horizontal;
+    mVerticalAlign = vertical;
+}
+
+void DrawImageParam::SetFlip(bool x, bool y)
+{
+    mFlipX = x;
+    mFlipY = y;
+}
+
+OBResultEnum DrawImageParam::Draw(DrawParam* performing)
+{
+    if (CheckBound(L"An image draw") != OB_OK)
+        return OB_FAIL;
+    if (mImage == nullptr || mImage->GetWidth() == 0 || mImage->GetHeight() == 0)
+    {
+        OB_LOG(L"An image draw needs a picture of at least one pixel; nothing is drawn\n");
+        return OB_FAIL;
+    }
+    Graphics* graphics = GetGraphics();
+    ShaderTextured* shader = graphics->GetImageShader();
+    auto* vertexCache = GetRender()->GetVertexCache<SVertex2D>();
+    auto* indexCache = GetRender()->GetIndexCache16();
+    if (shader == nullptr || vertexCache == nullptr || indexCache == nullptr)
+    {
+        OB_LOG(L"An image draw needs a started render; nothing is drawn\n");
+        return OB_FAIL;
+    }
+
+    SVertex2D* vertices = nullptr;
+    CacheAllocation<VertexBuffer<SVertex2D>> vertexRoom;
+    unsigned short* indices = nullptr;
+    CacheAllocation<IndexBuffer<unsigned short>> indexRoom;
+    if (vertexCache->Allocate(4, vertices, vertexRoom) != OB_OK || indexCache->Allocate(6, indices, indexRoom) != OB_OK)
+        return OB_FAIL;
+
+    const float x0 = AlignedStart(mHorizontalAlign, ALIGN_RIGHT, ALIGN_HCENTER, mSourceWidth);
+    const float y0 = AlignedStart(mVerticalAlign, ALIGN_BOTTOM, ALIGN_VCENTER, mSourceHeight);
+    const auto width = static_cast<float>(mImage->GetWidth());
+    const auto height = static_cast<float>(mImage->GetHeight());
+    float uLeft = mSourceX / width;
+    float vTop = mSourceY / height;
+    float uRight = (mSourceX + mSourceWidth) / width;
+    float vBottom = (mSourceY + mSourceHeight) / height;
+    if (mFlipX)
+        std::swap(uLeft, uRight);
+    if (mFlipY)
+        std::swap(vTop, vBottom);
+    FillQuad(vertices, indices, vertexRoom.first, {x0, y0, 0.0f, 1.0f},
+             {x0 + mSourceWidth, y0 + mSourceHeight, 0.0f, 1.0f}, uLeft, vTop, uRight, vBottom);
+
+    const VertexFormat& format = *VertexFormatRegistry::Get(SVertex2D::kFormatId);
+    if (mImage->MapUV(vertices, 4, 0, format) != OB_OK)
+        return OB_FAIL;
+    const unsigned diffuse = graphics->GetColorWord();
+    const unsigned specular = graphics->GetTintWord();
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        vertices[i].diffuse = diffuse;
+        vertices[i].specular = specular;
+    }
+    if ((performing != nullptr && performing->TransformVertices(vertices, format, 4) != OB_OK) ||
+        TransformVertices(vertices, format, 4) != OB_OK)
+        return OB_FAIL;
+    OffsetHalfPixel(vertices, format, 4);
+
+    SetVertexBuffer(vertexRoom.buffer->GetImpl());
+    SetIndexBuffer(indexRoom.buffer->GetImpl());
+    SetShaderImpl(shader->GetImpl());
+    if (CommitState() != OB_OK || shader->SetTexture(mImage->GetTexture()) != OB_OK || SetShader(shader) != OB_OK)
+        return OB_FAIL;
+    return GetRender()->DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, indexRoom.first, 6 / 3, vertexRoom.first, 4);
+}
+
+} // namespace render

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Core/Base/Result.h"
+
+namespace render
+{
+
+class Graphics;
+class IndexBufferImpl;
+class Render;
+class Shader;
+class ShaderImpl;
+class VertexBufferImpl;
+class VertexFormat;
+struct RenderState;
+
+/// The part of everything that draws through a drawing context (the draw payloads, fonts,
+/// particle emitters, meshes): the context it is bound to, with the operations that write the
+/// context's state, hand it to the render and run the context's transform. Bound to no context,
+/// it only measures: the state operations fail and the transform changes nothing.
+class GraphicsFriend
+{
+public:
+    /// Bound to graphics (or to none).
+    explicit GraphicsFriend(Graphics* graphics = nullptr);
+
+    /// Binds to graphics (or to none).
+    void SetGraphics(Graphics* graphics);
+    /// The bound context; null when bound to none.
+    Graphics* GetGraphics() const { return mGraphics; }
+    /// The bound context's render; null when bound to none.
+    Render* GetRender() const { return mRender; }
+
+protected:
+    /// OB_OK when bound to a context with a render; else logs what drew without one.
+    OBResultEnum CheckBound(const wchar_t* what) const;
+    /// Gives shader the context's projection (Graphics::GetProjection).
+    OBResultEnum SetShader(Shader* shader) const;
+    /// The context's state takes program.
+    void SetShaderImpl(ShaderImpl* program);
+    /// The context's state takes buffer.
+    void SetVertexBuffer(VertexBufferImpl* buffer);
+    /// The context's state takes buffer.
+    void SetIndexBuffer(IndexBufferImpl* buffer);
+    /// Hands the context's state to the render, forced when it changed since the last commit.
+    OBResultEnum CommitState();
+    /// Runs the context's transform over the positions of count vertices of format. Without a
+    /// transform nothing changes. A rotated or general transform goes through its matrix;
+    /// otherwise the pre-translation, the scale and the post-translation apply from the
+    /// parameters, translations of 0.0002 or less being skipped.
+    OBResultEnum TransformVertices(void* vertices, const VertexFormat& format, unsigned count) const;
+    /// Moves every position by half a pixel up and left, so that pixel edges fall between the
+    /// device's pixel centres, and flattens z to 0.
+    static void OffsetHalfPixel(void* vertices, const VertexFormat& format, unsigned count);
+
+private:
+    void MarkStateDirty() const;
+
+    Graphics* mGraphics = nullptr;
+    Render* mRender = nullptr;
+    RenderState* mState = nullptr;
+};
+
+} // namespace render
