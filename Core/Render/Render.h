@@ -258,6 +258,9 @@ protected:
     const std::vector<Texture*>& GetTextures() const { return mTextures; }
     /// The registered programs, in registration order.
     const std::vector<ShaderImpl*>& GetShaderImpls() const { return mShaderImpls; }
+    /// Takes the device's state to differ from the recorded one (after a failed replay or a
+    /// device reset): the next draw records the whole state again, its target first.
+    void MarkRecordedStateLost();
 
     bool mCanScissor = false;           ///< the device has a scissor test (the backend fills it)
     bool mCanAnisotropicMin = false;    ///< anisotropic minification (the backend fills it)
@@ -301,7 +304,6 @@ private:
     OBResultEnum ReplayShaderVariables();
     OBResultEnum EndFailedReplay(std::uint32_t opcode);
     OBResultEnum EachCache(OBResultEnum (BufferDoubleCacheBase::*step)());
-    void MarkRecordedStateLost();
 
     bool mScissorReRecord = false;
     RenderState mRecorded;

@@ -3,6 +3,7 @@
 #include "Platform/D3D9/DeviceWindow.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/Report.h"
+#include "Platform/D3D9/TestHooks.h"
 
 #include <SDL.h>
 
@@ -33,6 +34,8 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow
     if (adapter != D3DADAPTER_DEFAULT || type != D3DDEVTYPE_HAL || parameters == nullptr || device == nullptr ||
         !oneProcessing)
         return D3DERR_INVALIDCALL;
+    if ((processing & RefusedVertexProcessing()) != 0)
+        return D3DERR_NOTAVAILABLE;
     SDL_Window* window = ResolveWindow(parameters->hDeviceWindow != nullptr ? parameters->hDeviceWindow : focusWindow);
     if (window == nullptr)
     {

@@ -619,6 +619,7 @@ void IDirect3DDevice9::ReadCaps()
     if (HasExtension("GL_EXT_texture_filter_anisotropic") || HasExtension("GL_ARB_texture_filter_anisotropic"))
         mCaps.TextureFilterCaps = D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC;
     mCompressedS3tc = HasExtension("GL_EXT_texture_compression_s3tc") && !IsSoftwareS3tcForced();
+    ForcedDeviceCaps(mCaps);
 }
 
 void IDirect3DDevice9::ResetState()

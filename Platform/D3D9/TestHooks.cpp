@@ -5,6 +5,8 @@
 #include "Platform/D3D9/IDirect3DSurface9.h"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 namespace d3d9
 {
@@ -13,6 +15,9 @@ namespace
 {
 
 std::atomic<bool> gSoftwareS3tc{false};
+std::atomic<DWORD> gRefusedProcessing{0};
+std::mutex gCapsMutex;
+std::optional<D3DCAPS9> gForcedCaps;
 
 } // namespace
 
@@ -42,6 +47,33 @@ void ForceSoftwareS3tc(bool forced)
 bool IsSoftwareS3tcForced()
 {
     return gSoftwareS3tc;
+}
+
+void RefuseVertexProcessing(DWORD flags)
+{
+    gRefusedProcessing = flags;
+}
+
+DWORD RefusedVertexProcessing()
+{
+    return gRefusedProcessing;
+}
+
+void ForceDeviceCaps(const D3DCAPS9* caps)
+{
+    std::lock_guard lock(gCapsMutex);
+    gForcedCaps.reset();
+    if (caps != nullptr)
+        gForcedCaps = *caps;
+}
+
+bool ForcedDeviceCaps(D3DCAPS9& caps)
+{
+    std::lock_guard lock(gCapsMutex);
+    if (!gForcedCaps)
+        return false;
+    caps = *gForcedCaps;
+    return true;
 }
 
 } // namespace d3d9

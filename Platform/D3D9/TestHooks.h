@@ -26,4 +26,19 @@ void ForceSoftwareS3tc(bool forced);
 /// Whether ForceSoftwareS3tc is in force.
 bool IsSoftwareS3tcForced();
 
+/// Makes CreateDevice refuse (D3DERR_NOTAVAILABLE) a device asking for a vertex processing among
+/// flags (D3DCREATE_HARDWARE_VERTEXPROCESSING, D3DCREATE_SOFTWARE_VERTEXPROCESSING), as an adapter
+/// without it would; 0 accepts both again.
+void RefuseVertexProcessing(DWORD flags);
+
+/// The vertex processing flags CreateDevice refuses.
+DWORD RefusedVertexProcessing();
+
+/// Makes devices created from now on report caps instead of what their OpenGL context offers
+/// (null: their own again).
+void ForceDeviceCaps(const D3DCAPS9* caps);
+
+/// The capabilities ForceDeviceCaps put in force, if any: true and caps filled, else false.
+bool ForcedDeviceCaps(D3DCAPS9& caps);
+
 } // namespace d3d9

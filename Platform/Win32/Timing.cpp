@@ -16,7 +16,8 @@ namespace
 constexpr LONGLONG kNanosecondsPerSecond = 1'000'000'000;
 
 std::mutex gSourceMutex;
-std::function<LONGLONG()> gSource; // empty: the monotonic clock
+std::function<LONGLONG()> gSource;     // empty: the monotonic clock
+std::function<void(DWORD)> gSleepHook; // empty: Sleep waits
 
 LONGLONG ReadMonotonicClock()
 {
@@ -59,6 +60,16 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency)
 
 void Sleep(DWORD milliseconds)
 {
+    std::function<void(DWORD)> hook;
+    {
+        std::lock_guard lock(gSourceMutex);
+        hook = gSleepHook;
+    }
+    if (hook)
+    {
+        hook(milliseconds);
+        return;
+    }
     timespec remaining{};
     remaining.tv_sec = static_cast<time_t>(milliseconds / 1000);
     remaining.tv_nsec = static_cast<long>(milliseconds % 1000) * 1'000'000L;
@@ -72,6 +83,12 @@ void test::SetPerformanceCounterSource(std::function<LONGLONG()> source)
 {
     std::lock_guard lock(gSourceMutex);
     gSource = std::move(source);
+}
+
+void test::SetSleepHook(std::function<void(DWORD)> hook)
+{
+    std::lock_guard lock(gSourceMutex);
+    gSleepHook = std::move(hook);
 }
 
 } // namespace win32

@@ -22,6 +22,8 @@ namespace test
 {
 /// Test hook: while set, QueryPerformanceCounter answers from this function instead of the clock.
 void SetPerformanceCounterSource(std::function<LONGLONG()> source);
+/// Test hook: while set, Sleep hands its milliseconds to this function instead of waiting.
+void SetSleepHook(std::function<void(DWORD)> hook);
 } // namespace test
 
 } // namespace win32

@@ -88,6 +88,8 @@ void DeviceTest::TearDown()
     mDirect3D.Reset();
     SetWindowResolver(nullptr);
     ForceSoftwareS3tc(false);
+    RefuseVertexProcessing(0);
+    ForceDeviceCaps(nullptr);
     if (mWindow != nullptr)
         SDL_DestroyWindow(mWindow);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -23,6 +23,8 @@ public:
     bool Mentions(const std::wstring& text) const;
     /// True when some captured statement written in the block style contains text.
     bool MentionsInBlock(const std::wstring& text) const;
+    /// The text of every captured statement, in order.
+    const std::vector<std::wstring>& Texts() const { return *mLog; }
 
 private:
     std::shared_ptr<std::vector<std::wstring>> mLog = std::make_shared<std::vector<std::wstring>>();

@@ -2,6 +2,7 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Strings.h"
+#include "Core/Render/DX9/ReleaseObject.h"
 #include "Core/Render/DX9/ShaderScalarVariableImplDX9.h"
 #include "Core/Render/DX9/ShaderTextureVariableImplDX9.h"
 #include "Platform/D3D9/Compiler.h"
@@ -14,15 +15,6 @@ namespace render
 
 namespace
 {
-
-/// Drops the reference held in object, if any.
-template <typename T>
-void ReleaseObject(T*& object)
-{
-    if (object != nullptr)
-        object->Release();
-    object = nullptr;
-}
 
 /// The text of the compiler's message buffer, read in the ANSI code page; empty for none.
 std::wstring MessageText(d3d9::ID3DXBuffer* messages)

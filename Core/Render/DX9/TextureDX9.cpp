@@ -1,5 +1,6 @@
 #include "Core/Render/DX9/TextureDX9.h"
 
+#include "Core/Render/DX9/ReleaseObject.h"
 #include "Core/Render/ImageData.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
@@ -127,6 +128,11 @@ OBResultEnum TextureDX9::Unlock()
     return OB_OK;
 }
 
+d3d9::IDirect3DTexture9* TextureDX9::DeviceTextureOf(Texture* texture)
+{
+    return texture != nullptr ? static_cast<TextureDX9*>(texture)->GetDeviceTexture() : nullptr;
+}
+
 d3d9::IDirect3DSurface9* TextureDX9::GetSurface()
 {
     if (mSurface == nullptr && mTexture != nullptr && mTexture->GetSurfaceLevel(0, &mSurface) != d3d9::D3D_OK)
@@ -165,12 +171,8 @@ OBResultEnum TextureDX9::WriteLevel(ImageData& data, unsigned level)
 
 void TextureDX9::ReleaseDeviceTexture()
 {
-    if (mSurface != nullptr)
-        mSurface->Release();
-    mSurface = nullptr;
-    if (mTexture != nullptr)
-        mTexture->Release();
-    mTexture = nullptr;
+    ReleaseObject(mSurface);
+    ReleaseObject(mTexture);
 }
 
 } // namespace render

@@ -45,6 +45,10 @@ public:
     /// Unlocks a dynamic texture's level 0.
     OBResultEnum Unlock() override;
 
+    /// The device texture of texture, a texture of this backend; null for null. Programs find
+    /// what their samplers show through it.
+    static d3d9::IDirect3DTexture9* DeviceTextureOf(Texture* texture);
+
     /// The level-0 surface, fetched on first need and kept; null without a device texture.
     d3d9::IDirect3DSurface9* GetSurface();
     /// The device texture; null before an Init and after a loss dropped it.

@@ -1,6 +1,7 @@
 #include "Tests/Support/DeviceFixture.h"
 
 #include "Platform/D3D9/DeviceWindow.h"
+#include "Platform/D3D9/TestHooks.h"
 
 using namespace d3d9;
 
@@ -83,6 +84,36 @@ TEST_F(DeviceTest, DeviceCreationRefusesWhatItCannotMake)
     D3DPRESENT_PARAMETERS parameters = Parameters(true);
     EXPECT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, window, hardware, &parameters, device.Out()),
               D3DERR_INVALIDCALL);
+}
+
+TEST_F(DeviceTest, HooksRefuseAVertexProcessingAndForceCapabilities)
+{
+    const HWND window = reinterpret_cast<HWND>(mWindow);
+    const DWORD hardware = D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED;
+    const DWORD software = D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED;
+    D3DPRESENT_PARAMETERS parameters = Parameters(true);
+    Ref<IDirect3DDevice9> device;
+    RefuseVertexProcessing(D3DCREATE_HARDWARE_VERTEXPROCESSING);
+    EXPECT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, window, hardware, &parameters, device.Out()),
+              D3DERR_NOTAVAILABLE);
+    EXPECT_EQ(device.get(), nullptr);
+
+    D3DCAPS9 forced{};
+    forced.MaxTextureWidth = 512;
+    forced.MaxTextureHeight = 256;
+    forced.MaxVertexIndex = 0xFFFE;
+    ForceDeviceCaps(&forced);
+    ASSERT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, window, software, &parameters, device.Out()), D3D_OK);
+    D3DCAPS9 caps{};
+    ASSERT_EQ(mDirect3D->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps), D3D_OK);
+    EXPECT_EQ(std::vector<DWORD>({caps.MaxTextureWidth, caps.MaxTextureHeight, caps.MaxVertexIndex, caps.RasterCaps}),
+              std::vector<DWORD>({512, 256, 0xFFFE, 0}));
+
+    RefuseVertexProcessing(0);
+    ForceDeviceCaps(nullptr);
+    ASSERT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, window, hardware, &parameters, device.Out()), D3D_OK);
+    ASSERT_EQ(mDirect3D->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps), D3D_OK);
+    EXPECT_NE(caps.RasterCaps & D3DPRASTERCAPS_SCISSORTEST, 0u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <vector>
 
 namespace
 {
@@ -28,7 +29,11 @@ win32::LONGLONG SteadyNanoseconds()
 class TimingTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { win32::test::SetPerformanceCounterSource({}); }
+    void TearDown() override
+    {
+        win32::test::SetPerformanceCounterSource({});
+        win32::test::SetSleepHook({});
+    }
 };
 
 TEST_F(TimingTest, CounterIsMonotonicClockInNanoseconds)
@@ -77,6 +82,23 @@ TEST_F(TimingTest, SleepWaitsAtLeastTheTime)
     win32::Sleep(20);
     EXPECT_GE(Clock::now() - before, std::chrono::milliseconds(20));
     EXPECT_GE(Counter() - counterBefore, 20'000'000);
+}
+
+TEST_F(TimingTest, SleepHookTakesTheWaitUntilCleared)
+{
+    std::vector<win32::DWORD> sleeps;
+    win32::test::SetSleepHook([&sleeps](win32::DWORD milliseconds) { sleeps.push_back(milliseconds); });
+    const auto before = Clock::now();
+    win32::Sleep(1000);
+    win32::Sleep(5);
+    EXPECT_LT(Clock::now() - before, std::chrono::milliseconds(1000));
+    EXPECT_EQ(sleeps, (std::vector<win32::DWORD>{1000, 5}));
+
+    win32::test::SetSleepHook({});
+    const auto after = Clock::now();
+    win32::Sleep(10);
+    EXPECT_GE(Clock::now() - after, std::chrono::milliseconds(10));
+    EXPECT_EQ(sleeps.size(), 2u);
 }
 
 std::atomic<int> gAlarms{0};

@@ -1,6 +1,6 @@
+#include "Core/Render/DX9/ShaderImplDX9.h"
 #include "Core/Math/Matrix4.h"
 #include "Core/Render/CommandBuffer.h"
-#include "Core/Render/DX9/ShaderImplDX9.h"
 #include "Core/Render/DX9/ShaderSourceDX9.h"
 #include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Render/Shader.h"
@@ -27,12 +27,6 @@ namespace
 using render::ShaderImplDX9;
 using render::ShaderSourceDX9;
 
-/// How the programs under test find the device texture of a texture, as the device render does.
-d3d9::IDirect3DTexture9* DeviceTextureOf(render::Texture* texture)
-{
-    return static_cast<render::TextureDX9*>(texture)->GetDeviceTexture();
-}
-
 /// A 1 x 1 texture on the device holding texel.
 std::unique_ptr<render::TextureDX9> MakeTexel(render::Render& render, d3d9::IDirect3DDevice9& device,
                                               std::uint32_t texel)
@@ -56,8 +50,8 @@ protected:
     std::unique_ptr<render::ShaderImpl> Compile(const ShaderSourceDX9& source)
     {
         std::unique_ptr<render::ShaderImpl> program;
-        const OBResultEnum result =
-            ShaderImplDX9::Make(&mRender, mDevice.get(), &DeviceTextureOf, source.vertex, source.pixel, program);
+        const OBResultEnum result = ShaderImplDX9::Make(&mRender, mDevice.get(), &render::TextureDX9::DeviceTextureOf,
+                                                        source.vertex, source.pixel, program);
         EXPECT_EQ(result == OB_OK, program != nullptr);
         return program;
     }
