@@ -619,6 +619,7 @@ public:
     BoxFont(float width, float height, float base) : mWidth(width), mHeight(height) { mBase = base; }
 
     OBResultEnum Release() override { return OB_OK; }
+    bool HasGlyph(unsigned short) const override { return true; }
 
     OBResultEnum RenderText(Graphics* graphics, render::DrawTextParam* param, const std::wstring&,
                             const render::TextLayout&, float out[2]) override

@@ -5,6 +5,7 @@
 #include "Core/Resource/ResourceTexture.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/DeviceDX9Fixture.h"
+#include "Tests/Support/DeviceTextureRender.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/PsdFixtures.h"
 #include "Tests/Support/TempFolder.h"
@@ -19,20 +20,6 @@ namespace test
 {
 namespace
 {
-
-/// The recording render, with textures on the device.
-class DeviceTextureRender : public RecordingRender
-{
-public:
-    /// A TextureDX9 on device.
-    OBResultEnum CreateTexture(std::unique_ptr<render::Texture>& out) override
-    {
-        out = std::make_unique<render::TextureDX9>(this, device);
-        return OB_OK;
-    }
-
-    d3d9::IDirect3DDevice9* device = nullptr; ///< where the textures live
-};
 
 /// Texture resources loaded from the test's folder onto the device, with fresh engine services.
 class ResourceTextureDX9Test : public DeviceDX9Test
