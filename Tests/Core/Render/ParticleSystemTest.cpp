@@ -31,12 +31,12 @@ magic::EmitterDesc Stepped(float step)
     return emitter;
 }
 
-/// Two atlases and a tree of effects: "spark" at the root (step 10) and again deeper in "ui"
-/// (step 20), "star" in "ui", "after" at the root behind the folder.
+/// Two atlases (names are UTF-8) and a tree of effects: "spark" at the root (step 10) and again
+/// deeper in "ui" (step 20), "star" in "ui", "after" at the root behind the folder.
 magic::LibraryDesc Tree()
 {
     magic::LibraryDesc library;
-    library.atlases = {"atlas.png", "glow.png"};
+    library.atlases = {"atlas.png", "gl\u00FCh.png"};
     library.entries = {
         Effect("spark", Stepped(10.0f)),
         Folder("ui", {Effect("star", Stepped(30.0f)), Folder("deep", {Effect("spark", Stepped(20.0f))})}),
@@ -134,7 +134,7 @@ TEST_F(ParticleSystemTest, AFileThatCannotBeLoadedLoadsNothingAndSaysWhy)
 TEST_F(ParticleSystemTest, AnAtlasImageThatCannotBeMadeLeavesAnEmptyPlace)
 {
     magic::LibraryDesc library = Tree();
-    library.atlases = {"missing.png", "glow.png"};
+    library.atlases = {"missing.png", "atlas.png"};
     WriteEffects(library, {"missing.png"});
     LoadEffects();
     ASSERT_EQ(System()->GetAtlasCount(), 2u);
