@@ -34,8 +34,10 @@ T* FindHandle(std::unordered_map<int, T>& map, int handle)
 
 Library& Library::Instance()
 {
-    static Library library;
-    return library;
+    // Never destroyed: the engine's singletons release their emitters at exit, after the
+    // process's function-level statics may have gone. It stays reachable, so it is no leak.
+    static Library* const library = new Library();
+    return *library;
 }
 
 // ---- public operations ----

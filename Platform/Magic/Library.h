@@ -16,7 +16,7 @@ namespace magic
 class Library
 {
 public:
-    /// The one library of the process.
+    /// The one library of the process; never destroyed, so that calls made at exit still find it.
     static Library& Instance();
 
     /// Keeps a file; its new handle, or 0 when handles have run out.

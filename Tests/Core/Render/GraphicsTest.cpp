@@ -15,6 +15,7 @@
 #include "Core/Render/VertexBuffer.h"
 #include "Core/Render/VertexFormatRegistry.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/RecordingIndexBuffer.h"
 #include "Tests/Support/RecordingShaderImpl.h"
 #include "Tests/Support/RecordingTexture.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,16 +42,6 @@ using render::SVertexGeom;
 
 constexpr float kQuarterTurn = 1.5707963267948966f;
 
-/// The elements that a recording buffer's memory holds, from first on.
-template <typename T, typename Impl>
-std::vector<T> Elements(Impl* impl, unsigned first, unsigned count)
-{
-    const auto& memory = dynamic_cast<test::RecordingBuffer<Impl>&>(*impl).Memory();
-    std::vector<T> elements(count);
-    std::memcpy(elements.data(), memory.data() + first * sizeof(T), count * sizeof(T));
-    return elements;
-}
-
 /// A started recording render (800 × 600, pixel projection) with a 10 × 6 picture "pic" and a
 /// 64 × 16 picture "strip", each owning its texture.
 struct Rig
@@ -59,42 +49,32 @@ struct Rig
     Rig() { EXPECT_EQ(render.Start(800, 600), OB_OK); }
 
     /// Runs one frame with a back-buffer context around body, replays it and returns the hooks.
-    Hooks Frame(const std::function<void(Graphics&)>& body)
-    {
-        render.hooks.clear();
-        EXPECT_TRUE(render.BeginFrame());
-        EXPECT_EQ(render.BeginScene(), OB_OK);
-        {
-            Graphics graphics(&render);
-            body(graphics);
-        }
-        EXPECT_EQ(render.EndScene(), OB_OK);
-        EXPECT_EQ(render.ExecuteCommandBuffer(), OB_OK);
-        return render.TakeHooks();
-    }
+    Hooks Frame(const std::function<void(Graphics&)>& body) { return test::RecordFrame(render, body); }
 
     /// 2D vertices written this frame, from first on.
     std::vector<SVertex2D> Vertices2D(unsigned first, unsigned count) const
     {
-        return Elements<SVertex2D>(render.GetVertexCache<SVertex2D>()->GetMainBuffer()->GetImpl(), first, count);
+        return test::Recorded2DVertices(render, first, count);
     }
 
     /// Geometry vertices written this frame, from first on.
     std::vector<SVertexGeom> VerticesGeom(unsigned first, unsigned count) const
     {
-        return Elements<SVertexGeom>(render.GetVertexCache<SVertexGeom>()->GetMainBuffer()->GetImpl(), first, count);
+        return test::RecordedElements<SVertexGeom>(render.GetVertexCache<SVertexGeom>()->GetMainBuffer()->GetImpl(),
+                                                   first, count);
     }
 
     /// 16-bit indices written this frame, from first on.
     std::vector<unsigned short> Indices16(unsigned first, unsigned count) const
     {
-        return Elements<unsigned short>(render.GetIndexCache16()->GetMainBuffer()->GetImpl(), first, count);
+        return test::RecordedElements<unsigned short>(render.GetIndexCache16()->GetMainBuffer()->GetImpl(), first,
+                                                      count);
     }
 
     /// 32-bit indices written this frame, from first on.
     std::vector<unsigned> Indices32(unsigned first, unsigned count) const
     {
-        return Elements<unsigned>(render.GetIndexCache32()->GetMainBuffer()->GetImpl(), first, count);
+        return test::Recorded32Indices(render, first, count);
     }
 
     test::LogCapture log;

@@ -258,7 +258,7 @@ TEST(EmitterTest, DuplicatesAreIndependent)
 
     EXPECT_EQ(MAGIC_OK, Magic_UnloadEmitter(first));
     EXPECT_FALSE(Magic_Update(first, 16.0));
-    EXPECT_NE(std::string::npos, test::LastError().find("unknown emitter handle"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("unknown emitter handle"));
     EXPECT_EQ(MAGIC_FAILED, Magic_UnloadEmitter(first));
     EXPECT_TRUE(Magic_Update(copy, 16.0));
 }
@@ -371,7 +371,7 @@ TEST(EmitterTest, UnknownHandlesAndBadArgumentsFailSoftly)
     for (const Case& c : cases)
     {
         EXPECT_TRUE(c.fails()) << c.name;
-        EXPECT_NE(std::string::npos, test::LastError().find(c.reason)) << c.name << ": " << test::LastError();
+        EXPECT_NE(std::string::npos, magic::test::LastError().find(c.reason)) << c.name << ": " << magic::test::LastError();
     }
     EXPECT_EQ(5u, Count(emitter)); // the bad calls changed nothing
 }

@@ -8,28 +8,11 @@
 namespace magic::fixtures
 {
 
-ParticleTypeDesc Type(float rate, float life)
-{
-    ParticleTypeDesc type;
-    type.rate = rate;
-    type.life = life;
-    return type;
-}
-
-EmitterDesc MakeEmitter(std::vector<ParticleTypeDesc> types)
-{
-    EmitterDesc emitter;
-    emitter.seed = 7;
-    emitter.duration = 100000.0f;
-    emitter.types = std::move(types);
-    return emitter;
-}
-
 MagicFile Open(const LibraryDesc& library)
 {
     const std::vector<std::uint8_t> bytes = WriteParticleFile(library);
     const MagicFile file = Magic_OpenFileInMemory(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    EXPECT_GT(file, 0) << test::LastError();
+    EXPECT_GT(file, 0) << magic::test::LastError();
     return file;
 }
 
@@ -39,7 +22,7 @@ MagicEmitter Load(const EmitterDesc& emitter)
     library.atlases = {"a.png", "b.png"};
     library.entries.push_back(EntryDesc{"e", true, emitter, {}});
     const MagicEmitter handle = Magic_LoadEmitter(Open(library), "e");
-    EXPECT_GT(handle, 0) << test::LastError();
+    EXPECT_GT(handle, 0) << magic::test::LastError();
     return handle;
 }
 

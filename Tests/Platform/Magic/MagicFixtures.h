@@ -4,6 +4,7 @@
 
 #include "Platform/Magic/Description.h"
 #include "Platform/Magic/Magic.h"
+#include "Tests/Support/ParticleDescriptions.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,12 +12,8 @@
 namespace magic::fixtures
 {
 
-/// A particle type emitting rate particles a second that live life ms: atlas 0, white, 16 pixels,
-/// at rest, no spreads.
-ParticleTypeDesc Type(float rate, float life);
-
-/// An emitter of the types: a 100 s timeline played from 0, seed 7.
-EmitterDesc MakeEmitter(std::vector<ParticleTypeDesc> types);
+using ::test::particles::MakeEmitter;
+using ::test::particles::Type;
 
 /// Opens the library's file; a test failure when it is rejected.
 MagicFile Open(const LibraryDesc& library);

@@ -97,7 +97,7 @@ TEST(ParticleFileTest, FoldersThatDoNotExistLeaveTheCurrentFolder)
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, ".."));
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, "a")); // an emitter, not a folder
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, "f2")); // not from the root
-    EXPECT_NE(std::string::npos, test::LastError().find("no folder \"f2\""));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("no folder \"f2\""));
     EXPECT_EQ(4u, List(file, MAGIC_FIND_ALL).size());
 }
 
@@ -105,7 +105,7 @@ TEST(ParticleFileTest, EmittersLoadFromTheCurrentFolderOnly)
 {
     const MagicFile file = Open(Tree());
     EXPECT_EQ(0, Magic_LoadEmitter(file, "b"));
-    EXPECT_NE(std::string::npos, test::LastError().find("no emitter \"b\" in the current folder"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("no emitter \"b\" in the current folder"));
     EXPECT_EQ(0, Magic_LoadEmitter(file, "f1")); // a folder
     ASSERT_EQ(MAGIC_OK, Magic_SetCurrentFolder(file, "f1"));
     const MagicEmitter b = Magic_LoadEmitter(file, "b");
@@ -132,7 +132,7 @@ TEST(ParticleFileTest, RejectedFilesAndUnknownHandlesFailSoftly)
     std::vector<std::uint8_t> bytes = WriteParticleFile(Tree());
     bytes.pop_back();
     EXPECT_EQ(0, Magic_OpenFileInMemory(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    EXPECT_NE(std::string::npos, test::LastError().find("the particle file is rejected: "));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("the particle file is rejected: "));
     EXPECT_EQ(0, Magic_OpenFileInMemory(nullptr, 100));
 
     const MagicFile unknown = 1 << 30;
@@ -144,14 +144,14 @@ TEST(ParticleFileTest, RejectedFilesAndUnknownHandlesFailSoftly)
     EXPECT_EQ(0, Magic_LoadEmitter(unknown, "a"));
     EXPECT_EQ(0, Magic_GetStaticAtlasCount(unknown));
     EXPECT_EQ(MAGIC_FAILED, Magic_GetStaticAtlas(unknown, 0, &atlas));
-    EXPECT_NE(std::string::npos, test::LastError().find("unknown file handle"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("unknown file handle"));
 
     const MagicFile file = Open(Tree());
     find.folder = 99;
     EXPECT_EQ(nullptr, Magic_FindNext(file, &find));
     EXPECT_EQ(nullptr, Magic_FindFirst(file, nullptr, MAGIC_FIND_ALL));
     EXPECT_EQ(nullptr, Magic_FindFirst(file, &find, 4));
-    EXPECT_NE(std::string::npos, test::LastError().find("find mode 4"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("find mode 4"));
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, nullptr));
 }
 

@@ -127,14 +127,14 @@ TEST(RenderedListsTest, PictureStaysUntilTheNextOneReplacesIt)
     EXPECT_EQ(MAGIC_OK, Magic_GetNextParticleVertexes(&quad));
     EXPECT_EQ(MAGIC_OK, Magic_GetNextParticleVertexes(&quad));
     EXPECT_EQ(MAGIC_FAILED, Magic_GetNextParticleVertexes(&quad));
-    EXPECT_NE(std::string::npos, test::LastError().find("no further particle"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("no further particle"));
 
     MagicRenderedList other;
     ASSERT_EQ(MAGIC_OK, Magic_CreateFirstRenderedParticlesList(second, &other));
     EXPECT_EQ(1, other.count);
     EXPECT_EQ(MAGIC_FAILED, Magic_CreateNextRenderedParticlesList(&list));
     EXPECT_EQ(0, list.count);
-    EXPECT_NE(std::string::npos, test::LastError().find("stale"));
+    EXPECT_NE(std::string::npos, magic::test::LastError().find("stale"));
     EXPECT_EQ(MAGIC_OK, Magic_CreateNextRenderedParticlesList(&other));
     EXPECT_EQ(0, other.count);
 }
