@@ -14,6 +14,15 @@ magic::ParticleTypeDesc Type(float rate, float life)
     return type;
 }
 
+magic::ParticleTypeDesc Quarter(float size, float u, float v, bool additive)
+{
+    magic::ParticleTypeDesc type = Type(10.0f, 10000.0f);
+    type.sizes = {{0.0f, size}};
+    type.u0 = u + 1.0f / 16, type.v0 = v + 1.0f / 16, type.u1 = u + 7.0f / 16, type.v1 = v + 7.0f / 16;
+    type.additive = additive;
+    return type;
+}
+
 magic::EmitterDesc MakeEmitter(std::vector<magic::ParticleTypeDesc> types)
 {
     magic::EmitterDesc emitter;

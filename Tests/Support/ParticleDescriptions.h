@@ -18,6 +18,12 @@ namespace particles
 /// at rest, no spreads.
 magic::ParticleTypeDesc Type(float rate, float life);
 
+/// A type of Type (10, 10000) whose particles of one size draw the quarter of picture.png (8 × 8)
+/// whose top-left corner is at texture coordinates (u, v): red (0, 0), green (0.5, 0), blue
+/// (0, 0.5). The frame keeps half a texel from the quarter's edges, so that filtering reads the
+/// quarter alone.
+magic::ParticleTypeDesc Quarter(float size, float u, float v, bool additive);
+
 /// An emitter of the types: a 100 s timeline played from 0, seed 7.
 magic::EmitterDesc MakeEmitter(std::vector<magic::ParticleTypeDesc> types);
 

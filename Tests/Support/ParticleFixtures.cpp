@@ -9,17 +9,14 @@
 namespace test
 {
 
-namespace
-{
+// ---------------------------------------------------------------------------------------------
+// Free functions
 
-/// The particle system's atlas images go while the render they belong to exists.
-void ReleaseAtlases()
+void ReleaseParticleAtlases()
 {
     if (render::ParticleSystem* system = render::ParticleSystem::Existing())
         system->ReleaseAtlases();
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
@@ -32,13 +29,13 @@ void ParticleFixture::SetUp()
 
 void ParticleFixture::TearDown()
 {
-    ReleaseAtlases();
+    ReleaseParticleAtlases();
     LayoutFixture::TearDown();
 }
 
 void ParticleFixture::RestartEngine()
 {
-    ReleaseAtlases();
+    ReleaseParticleAtlases();
     LayoutFixture::RestartEngine();
 }
 

@@ -19,6 +19,10 @@ class Render;
 namespace test
 {
 
+/// Deletes the particle system's atlas images, if it exists: they go while the render they
+/// belong to exists.
+void ReleaseParticleAtlases();
+
 /// A disk test of the particle system: a started recording render (800 × 600) and particle
 /// libraries written to "data/fx/fx2.ptc" beside their atlas images.
 class ParticleFixture : public LayoutFixture

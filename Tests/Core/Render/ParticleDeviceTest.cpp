@@ -24,18 +24,7 @@ namespace
 
 using test::particles::Effect;
 using test::particles::MakeEmitter;
-using test::particles::Type;
-
-/// A particle type of one size drawing a frame of the atlas picture (8 × 8, four quarters): the
-/// frame keeps half a texel from the quarter's edges, so that filtering reads the quarter alone.
-magic::ParticleTypeDesc Quarter(float size, float u, float v, bool additive)
-{
-    magic::ParticleTypeDesc type = Type(10.0f, 10000.0f);
-    type.sizes = {{0.0f, size}};
-    type.u0 = u + 1.0f / 16, type.v0 = v + 1.0f / 16, type.u1 = u + 7.0f / 16, type.v1 = v + 7.0f / 16;
-    type.additive = additive;
-    return type;
-}
+using test::particles::Quarter;
 
 /// The particle draws of one effect as a recording backend queues them, replayed on the
 /// stand-in device: a red particle of 8 pixels drawn normally and a green one of 16 pixels drawn

@@ -2,7 +2,6 @@
 #include "Core/App/Window.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/MemoryStream.h"
-#include "Core/Input/Win32/InputWin32.h"
 #include "Core/Math/Color.h"
 #include "Core/Render/BufferDoubleCache.h"
 #include "Core/Render/ClearFlag.h"
@@ -24,12 +23,11 @@
 #include "Platform/Win32/Timing.h"
 #include "Tests/Support/DeviceFixture.h"
 #include "Tests/Support/LogCapture.h"
-#include "Tests/Support/RecordingInput.h"
 #include "Tests/Support/SdlEvents.h"
+#include "Tests/Support/TestWindow.h"
+#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -64,20 +62,6 @@ math::Color ColorOf(std::uint32_t argb)
     return math::Color(channel(16), channel(8), channel(0), channel(24));
 }
 
-/// The pixels of a surface, 0xAARRGGBB, top row first.
-struct Pixels
-{
-    unsigned width = 0;
-    unsigned height = 0;
-    std::vector<std::uint32_t> values;
-
-    /// Pixel (x, y); 0 outside.
-    std::uint32_t At(unsigned x, unsigned y) const
-    {
-        return x < width && y < height ? values[static_cast<std::size_t>(y) * width + x] : 0;
-    }
-};
-
 /// A window of the Win32 stand-in (kWidth × kHeight client pixels) with a RenderDX9 in it,
 /// helpers that record frames the way the drawing context does, the log captured and the
 /// renderer's sleeps counted instead of waited.
@@ -94,50 +78,23 @@ protected:
         mTarget.reset();
         mPicture.reset();
         mRender.reset();
-        mWindow.reset();
+        mWindow.Destroy();
         win32::test::SetSleepHook({});
         d3d9::RefuseVertexProcessing(0);
         d3d9::ForceDeviceCaps(nullptr);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
-    static render::RenderInitParam Param(bool windowed, unsigned width, unsigned height)
-    {
-        render::RenderInitParam param;
-        param.width = width;
-        param.height = height;
-        param.windowed = windowed;
-        param.pixelProjection = true;
-        return param;
-    }
-
     /// The window (made on first use) and a new render started in it.
     OBResultEnum Start(bool windowed)
     {
-        if (!mWindow)
-            CreateWindow(windowed);
+        if (mWindow.Get() == nullptr && mWindow.Create(windowed, kWidth, kHeight) != OB_OK)
+        {
+            ADD_FAILURE() << "the window cannot be created";
+            return OB_FAIL;
+        }
         mRender = std::make_unique<render::RenderDX9>();
-        return mRender->InitRender(mWindow.get(), Param(windowed, kWidth, kHeight));
-    }
-
-    void CreateWindow(bool windowed)
-    {
-        const app::WindowSize client{static_cast<int>(kWidth), static_cast<int>(kHeight)};
-        const app::WindowSize outer = windowed ? app::WindowWin32::GetWindowSizeForClient(client) : client;
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::wstring title =
-            L"RenderDX9 " + std::to_wstring(::getpid()) + L" " + std::wstring(name.begin(), name.end());
-        mWindow = std::make_unique<app::Window>(&mInput, false, false, true);
-        ASSERT_EQ(mWindow->Create(app::WindowPoint{100, 50}, outer, client, windowed, title), 0);
-        PumpWindow();
-    }
-
-    /// The window handles what is pending (at most 100 messages).
-    void PumpWindow()
-    {
-        win32::MSG msg{};
-        for (int i = 0; i < 100 && win32::PeekMessageW(&msg, mWindow->GetHandle(), 0, 0, win32::PM_NOREMOVE); ++i)
-            mWindow->Update(0.0f);
+        return mRender->InitRender(mWindow.Get(), PixelRenderParam(windowed, kWidth, kHeight));
     }
 
     /// Tells the window the application was (de)activated, as the system would, without the
@@ -197,7 +154,7 @@ protected:
     /// Checks the back buffer for what DrawScene drew.
     void ExpectScene()
     {
-        const Pixels p = ReadBackBuffer();
+        const SurfacePixels p = ReadBackBuffer();
         ASSERT_EQ(p.width, kWidth);
         const struct
         {
@@ -290,21 +247,7 @@ protected:
     }
 
     /// The device's current target (the back buffer after every frame here).
-    Pixels ReadBackBuffer()
-    {
-        Pixels pixels;
-        d3d9::IDirect3DSurface9* surface = nullptr;
-        if (mRender->GetDevice()->GetRenderTarget(0, &surface) != d3d9::D3D_OK)
-        {
-            ADD_FAILURE() << "no render target";
-            return pixels;
-        }
-        pixels.width = surface->Width();
-        pixels.height = surface->Height();
-        EXPECT_EQ(d3d9::ReadSurface(mRender->GetDevice(), surface, pixels.values), d3d9::D3D_OK);
-        surface->Release();
-        return pixels;
-    }
+    SurfacePixels ReadBackBuffer() { return ReadRenderTarget(*mRender); }
 
     /// The renderer's device-state lines logged since the last call.
     Lines TakeDeviceLog()
@@ -331,10 +274,7 @@ protected:
     }
 
     LogCapture mLog;
-    RecordingListener mListener;
-    DoublingConverter mConverter;
-    input::InputWin32 mInput{&mListener, &mConverter};
-    std::unique_ptr<app::Window> mWindow;
+    TestWindow mWindow;
     std::unique_ptr<render::RenderDX9> mRender;
     std::unique_ptr<render::RenderTarget> mTarget;
     std::unique_ptr<render::Texture> mPicture;
@@ -389,7 +329,7 @@ TEST_F(RenderDX9Test, DeviceStatesShowInThePixels)
             FillRect(nullptr, 20, 4, 28, 8, kGreen, depth(true), 0.6f); // behind the red half
             FillRect(nullptr, 28, 4, 32, 8, kWhite, {}, 0.0f, static_cast<render::PrimitiveType>(7));
         }));
-    const Pixels p = ReadBackBuffer();
+    const SurfacePixels p = ReadBackBuffer();
     // Blended alpha is source alpha plus target alpha (saturated).
     EXPECT_PRED3(ColorNear, p.At(1, 1), 0xFF80007Fu, 1) << Hex(p.At(1, 1)); // red × ½ + blue × ½
     EXPECT_PRED3(ColorNear, p.At(5, 1), 0xFF8000FFu, 1) << Hex(p.At(5, 1)); // red × ½ + blue
@@ -488,7 +428,7 @@ TEST_F(RenderDX9Test, FullScreenFocusLossDropsAtOnceThenWaitsForTheWindow)
     MakeObjects();
     SdlEvents events(mWindow->GetHandle());
     events.Window(SDL_WINDOWEVENT_FOCUS_LOST);
-    PumpWindow();
+    mWindow.Pump();
     ASSERT_FALSE(mWindow->IsFocused());
 
     EXPECT_FALSE(Frame([this] { DrawScene(); }));
@@ -500,7 +440,7 @@ TEST_F(RenderDX9Test, FullScreenFocusLossDropsAtOnceThenWaitsForTheWindow)
     EXPECT_EQ(mSleeps, (std::vector<win32::DWORD>{100, 100}));
 
     events.Window(SDL_WINDOWEVENT_FOCUS_GAINED);
-    PumpWindow();
+    mWindow.Pump();
     EXPECT_FALSE(Frame([this] { DrawScene(); })); // the reset
     EXPECT_EQ(TakeDeviceLog(), Lines(kLossAndReset.begin() + 1, kLossAndReset.end()));
     ASSERT_TRUE(Frame([this] { DrawScene(); }));
@@ -514,7 +454,7 @@ TEST_F(RenderDX9Test, MinimisedWindowSkipsFramesAndKeepsItsObjects)
     MakeObjects();
     SdlEvents events(mWindow->GetHandle());
     events.Window(SDL_WINDOWEVENT_MINIMIZED);
-    PumpWindow();
+    mWindow.Pump();
     ASSERT_TRUE(mWindow->IsMinimised());
     EXPECT_FALSE(Frame([this] { DrawScene(); }));
     EXPECT_FALSE(Frame([this] { DrawScene(); }));
@@ -522,7 +462,7 @@ TEST_F(RenderDX9Test, MinimisedWindowSkipsFramesAndKeepsItsObjects)
     EXPECT_TRUE(mSleeps.empty());
 
     events.Window(SDL_WINDOWEVENT_RESTORED);
-    PumpWindow();
+    mWindow.Pump();
     ASSERT_TRUE(Frame([this] { DrawScene(); }));
     ExpectScene();
     EXPECT_TRUE(TakeDeviceLog().empty());
@@ -609,7 +549,7 @@ TEST_F(RenderDX9Test, ScreenModeSwitchRebuildsTheDeviceInTheOtherMode)
         ASSERT_EQ(mWindow->SwitchScreenMode(
                       app::WindowSize{static_cast<int>(step.width), static_cast<int>(step.height)}, step.windowed),
                   0);
-        ASSERT_EQ(mRender->SwitchScreenMode(Param(step.windowed, step.width, step.height)), OB_OK);
+        ASSERT_EQ(mRender->SwitchScreenMode(PixelRenderParam(step.windowed, step.width, step.height)), OB_OK);
         EXPECT_EQ(TakeDeviceLog(), kLossAndReset);
         EXPECT_EQ(mRender->IsWindowed(), step.windowed);
         EXPECT_FALSE(mRender->IsDeviceLost());
@@ -622,7 +562,7 @@ TEST_F(RenderDX9Test, ScreenModeSwitchRebuildsTheDeviceInTheOtherMode)
                 DrawScene();
                 FillRect(nullptr, step.width - 4.0f, step.height - 4.0f, step.width, step.height, kRed);
             }));
-        const Pixels p = ReadBackBuffer();
+        const SurfacePixels p = ReadBackBuffer();
         EXPECT_EQ(p.width, step.width);
         EXPECT_EQ(p.height, step.height);
         EXPECT_EQ(Hex(p.At(step.width - 4, step.height - 4)), Hex(kRed));
