@@ -8,6 +8,7 @@
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/RecordingVertexBuffer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
@@ -46,6 +47,41 @@ std::string MakeFnt(const std::vector<std::string>& pages, const std::vector<Fnt
     }
     fnt << "</font>\n";
     return fnt.str();
+}
+
+ShapedFont MakeShapedFont(const std::string& pageFile, const std::vector<GlyphShape>& glyphs,
+                          const std::vector<FntKerning>& kernings)
+{
+    ShapedFont font;
+    std::vector<FntGlyph> placed;
+    unsigned x = 0;
+    for (const GlyphShape& g : glyphs)
+    {
+        const auto width = static_cast<unsigned>(g.rows.empty() ? 0 : g.rows.front().size());
+        const auto height = static_cast<unsigned>(g.rows.size());
+        placed.push_back(FntGlyph{g.id, static_cast<float>(x), 0.0f, static_cast<float>(width),
+                                  static_cast<float>(height), g.xOffset, g.yOffset, g.xAdvance});
+        x += width + 1;
+        font.pageHeight = std::max(font.pageHeight, height);
+    }
+    font.pageWidth = std::max(x, 1u);
+    font.pageHeight = std::max(font.pageHeight, 1u);
+    font.page.assign(static_cast<std::size_t>(font.pageWidth) * font.pageHeight, 0x00000000u);
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+    {
+        const auto left = static_cast<unsigned>(placed[i].x);
+        for (std::size_t row = 0; row < glyphs[i].rows.size(); ++row)
+        {
+            const std::string& texels = glyphs[i].rows[row];
+            for (std::size_t column = 0; column < texels.size(); ++column)
+            {
+                if (texels[column] == 'X')
+                    font.page[row * font.pageWidth + left + column] = 0xFFFFFFFFu;
+            }
+        }
+    }
+    font.descriptor = MakeFnt({pageFile}, placed, kernings);
+    return font;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "Tests/Support/DiskFixture.h"
 #include "Tests/Support/RecordingRender.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,29 @@ struct FntKerning
 /// in order), the glyphs and the kerning pairs; every other value one that loads.
 std::string MakeFnt(const std::vector<std::string>& pages, const std::vector<FntGlyph>& glyphs,
                     const std::vector<FntKerning>& kernings = {});
+
+/// A glyph drawn as rows of text, top row first, all of one length: "X" is an opaque white
+/// texel, any other letter a transparent one. No rows: a glyph without texels (a space).
+struct GlyphShape
+{
+    int id;                           ///< the character code
+    std::vector<std::string> rows;    ///< the texels
+    float xOffset, yOffset, xAdvance; ///< placement against the pen
+};
+
+/// A bitmap font made from glyph shapes: its descriptor and the pixels of its one page.
+struct ShapedFont
+{
+    std::string descriptor;           ///< a ".fnt" of MakeFnt
+    unsigned pageWidth = 0;           ///< the page's width in pixels
+    unsigned pageHeight = 0;          ///< the page's height in pixels
+    std::vector<std::uint32_t> page;  ///< 0xAARRGGBB, top row first
+};
+
+/// A font of the glyphs laid side by side on the page pageFile (a transparent column after
+/// each), with the kerning pairs; its values are MakeFnt's (size 20, base 16).
+ShapedFont MakeShapedFont(const std::string& pageFile, const std::vector<GlyphShape>& glyphs,
+                          const std::vector<FntKerning>& kernings = {});
 
 /// Bitmap fonts of the test's folder, loaded through the resource manager with a started
 /// recording render (800 × 600): the pages "fonts/page0.png" (picture.png, 8 × 8) and
