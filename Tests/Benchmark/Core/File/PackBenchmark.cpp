@@ -53,9 +53,28 @@ bool MakeData(const test::TempFolder& folder)
     return built;
 }
 
+/// The benchmark's temporary folder holding data/ and data.dat, made on first use and removed at
+/// exit; null when the pack could not be built.
+const test::TempFolder* PackFolder()
+{
+    static const test::TempFolder folder;
+    static const bool built = [] {
+        const test::CurrentDirectoryGuard guard(folder.Path());
+        return MakeData(folder);
+    }();
+    return built ? &folder : nullptr;
+}
+
 /// Opens every file through fresh file-manager services and reads it whole.
 void ReadEveryFile(benchmark::State& state, bool mounted)
 {
+    const test::TempFolder* folder = PackFolder();
+    if (folder == nullptr)
+    {
+        state.SkipWithError("the benchmark's pack could not be built");
+        return;
+    }
+    const test::CurrentDirectoryGuard guard(folder->Path());
     std::vector<char> buffer(16 * 1024);
     for (auto _ : state)
     {
@@ -99,21 +118,3 @@ BENCHMARK(BM_ReadFromPack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLooseFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const test::TempFolder folder;
-    const test::CurrentDirectoryGuard guard(folder.Path());
-    if (!MakeData(folder))
-    {
-        std::fprintf(stderr, "the benchmark's pack could not be built\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    test::ResetEngine();
-    return 0;
-}
