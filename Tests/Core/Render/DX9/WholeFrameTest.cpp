@@ -255,6 +255,26 @@ protected:
             square(kEmitterX + static_cast<int>(test::kSparkSpeed) * age / 1000, test::kSparkSize, kRed, "spark");
     }
 
+    /// Every pixel of frame as expected says (the first 20 that are not are listed).
+    static void ExpectFrame(const test::SurfacePixels& frame, const std::vector<Expected>& expected)
+    {
+        int wrong = 0;
+        for (unsigned y = 0; y < kHeight; ++y)
+        {
+            for (unsigned x = 0; x < kWidth; ++x)
+            {
+                const Expected& e = expected[y * kWidth + x];
+                const std::uint32_t pixel = frame.At(x, y);
+                if (test::ColorNear(pixel, e.colour, e.tolerance))
+                    continue;
+                if (++wrong <= 20)
+                    ADD_FAILURE() << e.element << " at " << x << ", " << y << ": " << test::Hex(pixel) << ", not "
+                                  << test::Hex(e.colour);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the draws";
+    }
+
     std::unique_ptr<test::WindowRender> mScreen;
     test::SceneAssets mAssets;
 };
@@ -264,29 +284,18 @@ TEST_F(WholeFrameTest, EveryDrawLandsOnItsPixels)
     const std::unique_ptr<render::ParticleEmitter> sparks = test::SceneAssets::CreateSparks(
         static_cast<float>(kEmitterX), static_cast<float>(kEmitterY), kEffectAge);
     ASSERT_NE(sparks, nullptr);
-    ASSERT_EQ(mScreen->Frame([&](render::Graphics& graphics) { DrawScene(graphics, sparks.get()); }), OB_OK);
-
-    const test::SurfacePixels frame = mScreen->ReadBackBuffer();
-    ASSERT_EQ(frame.width, kWidth);
-    ASSERT_EQ(frame.height, kHeight);
-    EXPECT_TRUE(test::WritePng(OB_WHOLE_FRAME_PNG, frame.width, frame.height, frame.values));
-
     const std::vector<Expected> expected = ExpectedFrame();
-    int wrong = 0;
-    for (unsigned y = 0; y < kHeight; ++y)
+    // The second frame writes the caches' other buffers and records its state over the first's.
+    for (const char* frameName : {"first frame", "second frame"})
     {
-        for (unsigned x = 0; x < kWidth; ++x)
-        {
-            const Expected& e = expected[y * kWidth + x];
-            const std::uint32_t pixel = frame.At(x, y);
-            if (test::ColorNear(pixel, e.colour, e.tolerance))
-                continue;
-            if (++wrong <= 20)
-                ADD_FAILURE() << e.element << " at " << x << ", " << y << ": " << test::Hex(pixel) << ", not "
-                              << test::Hex(e.colour);
-        }
+        SCOPED_TRACE(frameName);
+        ASSERT_EQ(mScreen->Frame([&](render::Graphics& graphics) { DrawScene(graphics, sparks.get()); }), OB_OK);
+        const test::SurfacePixels frame = mScreen->ReadBackBuffer();
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
+        EXPECT_TRUE(test::WritePng(OB_WHOLE_FRAME_PNG, frame.width, frame.height, frame.values));
+        ExpectFrame(frame, expected);
     }
-    EXPECT_EQ(wrong, 0) << "pixels unlike the draws (the first 20 are listed)";
 }
 
 } // namespace
