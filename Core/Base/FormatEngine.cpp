@@ -24,8 +24,7 @@ constexpr CharT Ch(char c)
 
 template <typename CharT, bool SignedIntegers>
 FormatEngine<CharT, SignedIntegers>::FormatEngine(const String& format)
-    : mOutput(&mResult)
-    , mFormat(format)
+    : mFormat(format)
 {
     ParseNext();
 }
@@ -47,7 +46,7 @@ bool FormatEngine<CharT, SignedIntegers>::ParseNext()
         const CharT c = mFormat[mPosition];
         if (c != Ch<CharT>('%'))
         {
-            mOutput->push_back(c);
+            mResult.push_back(c);
             ++mPosition;
             continue;
         }
@@ -93,7 +92,7 @@ void FormatEngine<CharT, SignedIntegers>::PutPadded(const CharT* text, std::size
     if (count >= static_cast<std::size_t>(mDirective.width))
     {
         if (count > 0)
-            mOutput->append(text, count);
+            mResult.append(text, count);
         return;
     }
     PutSpaced(text, count);
@@ -102,7 +101,7 @@ void FormatEngine<CharT, SignedIntegers>::PutPadded(const CharT* text, std::size
 template <typename CharT, bool SignedIntegers>
 void FormatEngine<CharT, SignedIntegers>::Finish()
 {
-    mOutput->append(mFormat, mPosition, String::npos);
+    mResult.append(mFormat, mPosition, String::npos);
     mPosition = mFormat.size();
     mComplete = true;
 }
@@ -258,13 +257,13 @@ bool FormatEngine<CharT, SignedIntegers>::ParseDirective()
     if (mPosition >= mFormat.size())
     {
         // The format ended inside the directive: the last character read is shown.
-        mOutput->push_back(last);
+        mResult.push_back(last);
         return false;
     }
     // The directive stopped at an invalid character, which is shown; "%%" is no error.
     const CharT stop = mFormat[mPosition];
     mError = mError || stop != Ch<CharT>('%');
-    mOutput->push_back(stop);
+    mResult.push_back(stop);
     ++mPosition;
     return false;
 }
@@ -309,7 +308,7 @@ void FormatEngine<CharT, SignedIntegers>::PutReversed(const String& reversed)
     const auto width = static_cast<std::size_t>(mDirective.width);
     if (text.size() >= width)
     {
-        mOutput->append(text);
+        mResult.append(text);
         return;
     }
     if (!mDirective.zeroFill)
@@ -325,9 +324,9 @@ void FormatEngine<CharT, SignedIntegers>::PutReversed(const String& reversed)
     else if (text.size() >= 2 && first == Ch<CharT>('0') &&
              (text[1] == Ch<CharT>('x') || text[1] == Ch<CharT>('X')))
         prefix = 2;
-    mOutput->append(text, 0, prefix);
-    mOutput->append(width - text.size(), Ch<CharT>('0'));
-    mOutput->append(text, prefix, String::npos);
+    mResult.append(text, 0, prefix);
+    mResult.append(width - text.size(), Ch<CharT>('0'));
+    mResult.append(text, prefix, String::npos);
 }
 
 template <typename CharT, bool SignedIntegers>
@@ -339,10 +338,10 @@ void FormatEngine<CharT, SignedIntegers>::PutSpaced(const CharT* text, std::size
         before = 0;
     else if (mDirective.alignment == ALIGN_CENTRE)
         before = padding / 2;
-    mOutput->append(before, Ch<CharT>(' '));
+    mResult.append(before, Ch<CharT>(' '));
     if (count > 0)
-        mOutput->append(text, count);
-    mOutput->append(padding - before, Ch<CharT>(' '));
+        mResult.append(text, count);
+    mResult.append(padding - before, Ch<CharT>(' '));
 }
 
 template class FormatEngine<char, false>;

@@ -40,10 +40,6 @@ public:
     explicit FormatEngine(const String& format);
     /// Copies the format (null counts as empty) and parses up to its first conversion.
     explicit FormatEngine(const CharT* format);
-    /// Not copyable: the output pointer may refer to the engine's own string.
-    FormatEngine(const FormatEngine&) = delete;
-    /// Not copyable: the output pointer may refer to the engine's own string.
-    FormatEngine& operator=(const FormatEngine&) = delete;
 
     /// Clears the directive and copies literal text up to the next conversion, which then waits
     /// for its argument. Returns true when the whole format has been consumed.
@@ -65,15 +61,8 @@ public:
     bool IsComplete() const { return mComplete; }
     /// True when an invalid directive was met.
     bool HasError() const { return mError; }
-    /// The text formatted so far (the engine's own output string).
+    /// The text formatted so far.
     const String& GetResult() const { return mResult; }
-
-protected:
-    /// Sends further output to another string (it must outlive the engine); null restores the
-    /// engine's own output string.
-    void SetOutput(String* output) { mOutput = output != nullptr ? output : &mResult; }
-    /// The string that currently receives output.
-    String& Output() { return *mOutput; }
 
 private:
     /// The character classes, in the order they may follow each other within a directive.
@@ -150,7 +139,6 @@ private:
     void PutSpaced(const CharT* text, std::size_t count);
 
     Directive mDirective;
-    String* mOutput;
     String mFormat;
     std::size_t mPosition = 0;
     bool mError = false;
