@@ -28,7 +28,7 @@ int Application::Update(float /*dt*/)
 {
     if (int result = PumpMessage(); result != 0)
         return result;
-    RemoveFinishedThreads();
+    base::RemoveFinishedTasks(mThreads);
     if (!mThreads.empty())
         return 0;
     if (mQuitWhenNoThreads)
@@ -46,25 +46,6 @@ void Application::OnFinish()
 void Application::RegisterThread(Thread* thread)
 {
     mThreads.push_back(thread);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Private helpers
-
-void Application::RemoveFinishedThreads()
-{
-    for (std::size_t i = 0; i < mThreads.size();)
-    {
-        Thread* thread = mThreads[i];
-        if (!thread->IsDone() || !thread->HasNoChildren())
-        {
-            ++i;
-            continue;
-        }
-        mThreads.erase(mThreads.begin() + static_cast<std::ptrdiff_t>(i));
-        if (thread->GetDeleteWhenDone())
-            delete thread;
-    }
 }
 
 } // namespace app

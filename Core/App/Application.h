@@ -52,9 +52,6 @@ public:
     int GetExitCode() const { return mExitCode; }
 
 private:
-    /// Removes the registered threads that are done and childless.
-    void RemoveFinishedThreads();
-
     std::vector<Thread*> mThreads;
     float mContentScaleX = 1.0f;
     float mContentScaleY = 1.0f;

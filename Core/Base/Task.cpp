@@ -65,7 +65,7 @@ int Task::TickChildren(float dt)
             return result;
     }
     JoinPendingChildren();
-    RemoveDoneChildren();
+    RemoveFinishedTasks(mChildren);
     return 0;
 }
 
@@ -110,22 +110,6 @@ void Task::JoinPendingChildren()
     app::ScopedLock lock(mLock.get());
     mChildren.insert(mChildren.end(), mPendingChildren.begin(), mPendingChildren.end());
     mPendingChildren.clear();
-}
-
-void Task::RemoveDoneChildren()
-{
-    for (std::size_t i = 0; i < mChildren.size();)
-    {
-        Task* child = mChildren[i];
-        if (!child->mDone || !child->mChildren.empty())
-        {
-            ++i;
-            continue;
-        }
-        mChildren.erase(mChildren.begin() + static_cast<std::ptrdiff_t>(i));
-        if (child->mDeleteWhenDone)
-            delete child;
-    }
 }
 
 void Task::AutoFinish()

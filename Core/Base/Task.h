@@ -85,9 +85,6 @@ private:
     /// Moves the pending children to the end of the child list.
     void JoinPendingChildren();
 
-    /// Removes (and deletes, with deleteWhenDone) the children that are done and childless.
-    void RemoveDoneChildren();
-
     /// Finishes this task when it may finish by itself.
     void AutoFinish();
 
@@ -101,5 +98,24 @@ private:
     bool mStarted = false;
     std::unique_ptr<app::CriticalSection> mLock;
 };
+
+/// Removes from tasks those that are done and childless, deleting the ones made with
+/// deleteWhenDone; the others keep their order.
+template <typename T>
+void RemoveFinishedTasks(std::vector<T*>& tasks)
+{
+    for (std::size_t i = 0; i < tasks.size();)
+    {
+        T* task = tasks[i];
+        if (!task->IsDone() || !task->HasNoChildren())
+        {
+            ++i;
+            continue;
+        }
+        tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(i));
+        if (task->GetDeleteWhenDone())
+            delete task;
+    }
+}
 
 } // namespace base
