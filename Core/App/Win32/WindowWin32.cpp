@@ -54,7 +54,7 @@ win32::POINT ClientToScreenPoint(win32::HWND window, win32::LONG x, win32::LONG 
 // Construction and destruction
 
 WindowWin32::WindowWin32(input::InputWin32* input, bool deleteWhenDone, bool autoFinish, bool keepParentAlive)
-    : base::Task(deleteWhenDone, autoFinish, keepParentAlive, true), mClassName(kClassName), mInput(input)
+    : base::Task(deleteWhenDone, autoFinish, keepParentAlive, true), mInput(input)
 {
     assert(input != nullptr);
 }
@@ -75,9 +75,8 @@ int WindowWin32::Create(WindowPoint position, WindowSize windowSize, WindowSize 
                         const std::wstring& title)
 {
     mTitle = title;
-    mClassName = kClassName;
     // One instance only: a second start brings the first one's window back and ends.
-    if (const win32::HWND running = win32::FindWindowW(mClassName.c_str(), mTitle.c_str()))
+    if (const win32::HWND running = win32::FindWindowW(kClassName, mTitle.c_str()))
     {
         win32::ShowWindow(running, win32::SW_RESTORE);
         return 1;
@@ -230,10 +229,9 @@ std::intptr_t WindowWin32::HandleMessage(win32::WindowToken* window, unsigned me
         }
         return 0;
     case win32::WM_SIZE:
-        mLastSizeMinimised = wParam == win32::SIZE_MINIMIZED ? 1 : 0;
         if (window == mHandle)
         {
-            mMinimised = mLastSizeMinimised;
+            mMinimised = wParam == win32::SIZE_MINIMIZED ? 1 : 0;
             // The client area as it is now, so that the mouse-leave test uses the real one.
             if (mMinimised == 0)
                 mClientSize = WindowSize{win32::LOWORD(static_cast<std::uintptr_t>(lParam)),
@@ -362,7 +360,7 @@ void WindowWin32::RegisterWindowClass()
     windowClass.hIcon = win32::LoadIconA(instance, win32::MAKEINTRESOURCEA(kIconResource));
     windowClass.hCursor = win32::LoadCursorA(nullptr, win32::IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<win32::HBRUSH>(static_cast<std::uintptr_t>(win32::COLOR_WINDOW + 1));
-    windowClass.lpszClassName = mClassName.c_str();
+    windowClass.lpszClassName = kClassName;
     windowClass.hIconSm = win32::LoadIconA(instance, win32::MAKEINTRESOURCEA(kSmallIconResource));
     // Registered once per process; a second registration fails harmlessly.
     win32::RegisterClassExW(&windowClass);
@@ -373,7 +371,7 @@ bool WindowWin32::CreateNativeWindow(int showCommand)
     {
         ScopedLock lock(&gWindowCreationLock);
         gWindowUnderCreation = this;
-        const win32::HWND window = win32::CreateWindowExW(0, mClassName.c_str(), mTitle.c_str(), StyleFor(mWindowed),
+        const win32::HWND window = win32::CreateWindowExW(0, kClassName, mTitle.c_str(), StyleFor(mWindowed),
                                                           mWindowedPosition.x, mWindowedPosition.y, mWindowSize.width,
                                                           mWindowSize.height, nullptr, nullptr, mInstance, nullptr);
         if (window == nullptr)

@@ -148,13 +148,11 @@ private:
 
     win32::WindowToken* mHandle = nullptr;
     std::wstring mTitle;
-    std::wstring mClassName;
     win32::ModuleToken* mInstance = nullptr;
     bool mCreated = false;
     bool mNativeDestroyed = false;
     int mApplicationActive = 1;
     bool mAltHeld = false;
-    int mLastSizeMinimised = 0;
     int mMinimised = 0;
     int mDisabled = 0;
     bool mFocused = true;
