@@ -2,11 +2,7 @@
 
 #include "Platform/Win32/Utf8.h"
 
-#include <utf8.h>
-
 #include <algorithm>
-#include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -19,18 +15,9 @@ namespace win32
 namespace
 {
 
-constexpr std::uint32_t kReplacement = 0xFFFD;
-
 bool IsKnownCodePage(UINT codePage)
 {
     return codePage == CP_ACP || codePage == CP_OEMCP || codePage == CP_UTF8;
-}
-
-/// True when UTF-8 can encode the character: not a surrogate and not above U+10FFFF.
-bool IsEncodable(wchar_t c)
-{
-    const auto value = static_cast<std::uint32_t>(c);
-    return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
 }
 
 /// Decodes count bytes; each invalid or truncated sequence becomes one U+FFFD.
@@ -45,20 +32,15 @@ std::string Encode(const wchar_t* src, std::size_t count, LPCSTR defaultChar, bo
 {
     std::string result;
     result.reserve(count);
-    auto out = std::back_inserter(result);
     usedDefault = false;
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (IsEncodable(src[i]))
-        {
-            utf8::unchecked::append(static_cast<std::uint32_t>(src[i]), out);
-            continue;
-        }
-        usedDefault = true;
-        if (defaultChar != nullptr)
+        const bool encodable = detail::IsUtf8Encodable(src[i]);
+        usedDefault = usedDefault || !encodable;
+        if (!encodable && defaultChar != nullptr)
             result += defaultChar[0];
         else
-            utf8::unchecked::append(kReplacement, out);
+            detail::AppendUtf8(result, src[i]);
     }
     return result;
 }

@@ -13,14 +13,21 @@ namespace
 
 constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
-bool IsEncodable(std::uint32_t codePoint)
-{
-    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
 } // namespace
 
 // ---- public operations ----
+
+bool IsUtf8Encodable(wchar_t c)
+{
+    const auto codePoint = static_cast<std::uint32_t>(c);
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+
+void AppendUtf8(std::string& bytes, wchar_t c)
+{
+    const auto codePoint = IsUtf8Encodable(c) ? static_cast<std::uint32_t>(c) : kReplacementCharacter;
+    utf8::unchecked::append(codePoint, std::back_inserter(bytes));
+}
 
 std::wstring DecodeUtf8(std::string_view bytes)
 {
@@ -42,11 +49,7 @@ std::string EncodeUtf8(std::wstring_view text)
     std::string bytes;
     bytes.reserve(text.size());
     for (const wchar_t c : text)
-    {
-        const auto codePoint = static_cast<std::uint32_t>(c);
-        utf8::unchecked::append(IsEncodable(codePoint) ? codePoint : kReplacementCharacter,
-                                std::back_inserter(bytes));
-    }
+        AppendUtf8(bytes, c);
     return bytes;
 }
 
