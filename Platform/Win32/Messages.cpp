@@ -34,11 +34,8 @@ BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (window != nullptr && system.Find(window) == nullptr)
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (window != nullptr && detail::FindWindowRecord(window) == nullptr)
         return FALSE;
-    }
     system.Pump();
     const std::optional<MSG> next = system.Next(window, filterMin, filterMax, (removeMessage & PM_REMOVE) != 0);
     if (!next)
@@ -124,12 +121,9 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT interval, TIMERPROC callback)
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    detail::WindowRecord* record = WindowSystem::Instance().Find(window);
+    detail::WindowRecord* record = detail::FindWindowRecord(window);
     if (record == nullptr)
-    {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
-    }
     const std::chrono::milliseconds period(std::max(interval, USER_TIMER_MINIMUM));
     std::erase_if(record->timers, [id](const detail::WindowTimer& timer) { return timer.id == id; });
     record->timers.push_back(detail::WindowTimer{id, period, std::chrono::steady_clock::now() + period});

@@ -16,19 +16,11 @@ namespace win32
 namespace
 {
 
+using detail::FindWindowRecord;
 using detail::WindowRecord;
 using detail::WindowSystem;
 
 char gDeviceContextToken; // its address is the device context BeginPaint hands out
-
-/// The window of this process, or null with ERROR_INVALID_WINDOW_HANDLE.
-WindowRecord* FindWindowRecord(HWND window)
-{
-    WindowRecord* record = WindowSystem::Instance().Find(window);
-    if (record == nullptr)
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return record;
-}
 
 /// The window of this process for a call that takes only the index expected; else null with
 /// the error.

@@ -1,5 +1,6 @@
 #include "Platform/Win32/WindowSystem.h"
 
+#include "Platform/Win32/Error.h"
 #include "Platform/Win32/EventTranslator.h"
 #include "Platform/Win32/Keyboard.h"
 #include "Platform/Win32/Video.h"
@@ -180,6 +181,14 @@ void WindowSystem::SetKey(KeyStates& states, BYTE vk, bool down)
     unite(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
     unite(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
     unite(VK_MENU, VK_LMENU, VK_RMENU);
+}
+
+WindowRecord* FindWindowRecord(HWND window)
+{
+    WindowRecord* record = WindowSystem::Instance().Find(window);
+    if (record == nullptr)
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return record;
 }
 
 // ---- private helpers ----

@@ -135,4 +135,7 @@ private:
     std::uintptr_t mLastHandle = 0;
 };
 
+/// The window of this process with the handle, or null with ERROR_INVALID_WINDOW_HANDLE.
+WindowRecord* FindWindowRecord(HWND window);
+
 } // namespace win32::detail
