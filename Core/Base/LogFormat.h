@@ -19,9 +19,6 @@ public:
     /// The entry with its prefix and suffix.
     LogEntry& GetEntry() { return mEntry; }
 
-    /// True for a copy that goes to an HTML output.
-    bool IsHtml() const { return mHtml; }
-
     /// Completes the format and writes prefix + text + suffix to the output in one call.
     void Flush();
 

@@ -9,7 +9,7 @@ namespace base
 
 LogUtf8File::LogUtf8File(const std::wstring& path)
 {
-    const std::string narrowPath = ToNarrow(path, 1);
+    const std::string narrowPath = ToNarrow(path, ENCODING_UTF8);
     mStream.open(narrowPath, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!mStream)
         std::fprintf(stderr, "The log file '%s' cannot be opened; the HTML log is not written.\n", narrowPath.c_str());
@@ -19,7 +19,7 @@ void LogUtf8File::Write(const std::wstring& text)
 {
     if (!mStream)
         return;
-    const std::string bytes = ToNarrow(text, 1);
+    const std::string bytes = ToNarrow(text, ENCODING_UTF8);
     mStream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     mStream.flush();
     if (!mStream)
