@@ -408,6 +408,28 @@ TEST(RenderTest, AClearAfterATargetChangeRecordsTheTargetFirstAndTheScissorAtThe
     EXPECT_EQ(hooks, expected);
 }
 
+TEST(RenderTest, AClearOnAnotherTargetRecordsTheScissorAgainAtTheNextDrawOnTheFirst)
+{
+    // The clear's target reset the device's scissor, although the draws' target never changed.
+    Rig rig;
+    rig.state.scissorEnable = true;
+    rig.state.scissorRect[2] = 30.0f;
+    const math::Color black(0.0f, 0.0f, 0.0f, 1.0f);
+    const Hooks hooks = rig.Frame([&] {
+        rig.Commit();
+        rig.Draw(0, 1);
+        rig.state.target = &rig.target;
+        rig.Commit();
+        EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
+        rig.state.target = nullptr;
+        rig.Commit();
+        rig.Draw(3, 1);
+    });
+    const Hooks expected = {"Draw 3 0 1", "Target rt", "Clear 1 0 0 0 1 1 0", "Target backbuffer",
+                            "Scissor 1", "ScissorRect 0 0 30 0", "Draw 3 3 1"};
+    EXPECT_EQ(FromFirstDraw(hooks), expected);
+}
+
 TEST(RenderTest, ViewportTransformOfScissorRectangles)
 {
     struct Case
