@@ -45,11 +45,7 @@ struct Rig
 {
     Rig()
     {
-        render::RenderInitParam param;
-        param.width = 800;
-        param.height = 600;
-        param.pixelProjection = true;
-        EXPECT_EQ(render.InitRender(nullptr, param), OB_OK);
+        EXPECT_EQ(render.Start(800, 600), OB_OK);
         EXPECT_EQ(quads.Create(*render::VertexFormatRegistry::Get(render::SVertex2D::kFormatId), 64, true), OB_OK);
         EXPECT_EQ(indices.Create(2, 64, true), OB_OK);
         auto variable = std::make_unique<test::RecordingShaderVariable>(&program, "Proj");
