@@ -1,7 +1,6 @@
 #include "Core/Render/DrawCustomParam.h"
 
 #include "Core/Base/LogSite.h"
-#include "Core/Render/DrawParam.h"
 #include "Core/Render/Render.h"
 #include "Core/Render/Shader.h"
 #include "Core/Render/VertexFormat.h"
@@ -39,8 +38,7 @@ OBResultEnum DrawCustomParam::Draw(DrawParam* performing)
         OB_LOG(L"A geometry draw needs vertices with a position of 3 or 4 values, a vertex buffer and a shader\n");
         return OB_FAIL;
     }
-    if ((performing != nullptr && performing->TransformVertices(mVertices, *mFormat, mVertexCount) != OB_OK) ||
-        TransformVertices(mVertices, *mFormat, mVertexCount) != OB_OK)
+    if (TransformVertices(performing, mVertices, *mFormat, mVertexCount) != OB_OK)
         return OB_FAIL;
     OffsetHalfPixel(mVertices, *mFormat, mVertexCount);
 

@@ -2,7 +2,6 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Render/BufferDoubleCache.h"
-#include "Core/Render/DrawParam.h"
 #include "Core/Render/FillQuad.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Image.h"
@@ -108,8 +107,7 @@ OBResultEnum DrawImageParam::Draw(DrawParam* performing)
         vertices[i].diffuse = diffuse;
         vertices[i].specular = specular;
     }
-    if ((performing != nullptr && performing->TransformVertices(vertices, format, 4) != OB_OK) ||
-        TransformVertices(vertices, format, 4) != OB_OK)
+    if (TransformVertices(performing, vertices, format, 4) != OB_OK)
         return OB_FAIL;
     OffsetHalfPixel(vertices, format, 4);
 

@@ -2,7 +2,6 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Math/BoundingBox.h"
-#include "Core/Render/DrawParam.h"
 #include "Core/Render/Font.h"
 #include "Core/Render/SVertex2D.h"
 #include "Core/Render/VertexFormatRegistry.h"
@@ -78,9 +77,7 @@ OBResultEnum DrawTextParam::AlignAndTransform(void* vertices, const VertexFormat
                             p[1] += dy;
                         });
     }
-    if (mPerforming != nullptr && mPerforming->TransformVertices(vertices, format, count) != OB_OK)
-        return OB_FAIL;
-    return TransformVertices(vertices, format, count);
+    return TransformVertices(mPerforming, vertices, format, count);
 }
 
 // ---------------------------------------------------------------------------------------------

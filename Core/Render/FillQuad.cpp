@@ -24,9 +24,7 @@ void FillQuad(SVertex2D* vertices, unsigned short* indices, unsigned base, const
     place(vertices[1], p1.x, p0.y, p0, uRight, vTop);
     place(vertices[2], p1.x, p1.y, p1, uRight, vBottom);
     place(vertices[3], p0.x, p1.y, p1, uLeft, vBottom);
-    const unsigned order[6] = {0, 1, 2, 0, 2, 3};
-    for (unsigned i = 0; i < 6; ++i)
-        indices[i] = static_cast<unsigned short>(base + order[i]);
+    FillQuadIndices(indices, base);
 }
 
 } // namespace render

@@ -4,6 +4,7 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Render/BlendMode.h"
 #include "Core/Render/BufferDoubleCache.h"
+#include "Core/Render/FillQuad.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/IndexBuffer.h"
 #include "Core/Render/Render.h"
@@ -159,9 +160,7 @@ DrawUntransformedParam<DrawCustomParam> Graphics::FillRect(float x, float y, flo
     if (vertices == nullptr || indexCache == nullptr || indexCache->Allocate(6, indices, indexRoom) != OB_OK)
         return NoGeometry(this, mGeomShader);
     const unsigned a = room.first;
-    const unsigned order[6] = {a, a + 1, a + 2, a, a + 2, a + 3};
-    for (unsigned i = 0; i < 6; ++i)
-        indices[i] = order[i];
+    FillQuadIndices(indices, a);
     const VertexFormat& format = *VertexFormatRegistry::Get(SVertexGeom::kFormatId);
     DrawCustomParam payload(this, PRIMITIVE_TRIANGLE_LIST, vertices, format, a, 4, room.buffer->GetImpl(), mGeomShader);
     payload.SetIndices(indexRoom.first, 6, indexRoom.buffer->GetImpl());

@@ -2,6 +2,7 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Math/Transform.h"
+#include "Core/Render/DrawParam.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Render.h"
 #include "Core/Render/Shader.h"
@@ -127,6 +128,14 @@ OBResultEnum GraphicsFriend::TransformVertices(void* vertices, const VertexForma
                             p[0] += post.x, p[1] += post.y, p[2] += post.z;
                     });
     return OB_OK;
+}
+
+OBResultEnum GraphicsFriend::TransformVertices(DrawParam* performing, void* vertices, const VertexFormat& format,
+                                               unsigned count) const
+{
+    if (performing != nullptr && performing->TransformVertices(vertices, format, count) != OB_OK)
+        return OB_FAIL;
+    return TransformVertices(vertices, format, count);
 }
 
 void GraphicsFriend::OffsetHalfPixel(void* vertices, const VertexFormat& format, unsigned count)

@@ -5,6 +5,7 @@
 namespace render
 {
 
+class DrawParam;
 class Graphics;
 class IndexBufferImpl;
 class Render;
@@ -49,6 +50,9 @@ protected:
     /// otherwise the pre-translation, the scale and the post-translation apply from the
     /// parameters, translations of 0.0002 or less being skipped.
     OBResultEnum TransformVertices(void* vertices, const VertexFormat& format, unsigned count) const;
+    /// Runs performing's own transform (when given), then the context's; the first failure is returned.
+    OBResultEnum TransformVertices(DrawParam* performing, void* vertices, const VertexFormat& format,
+                                   unsigned count) const;
     /// Moves every position by half a pixel up and left, so that pixel edges fall between the
     /// device's pixel centres, and flattens z to 0.
     static void OffsetHalfPixel(void* vertices, const VertexFormat& format, unsigned count);

@@ -6,6 +6,7 @@
 #include "Core/Render/BlendMode.h"
 #include "Core/Render/BufferDoubleCache.h"
 #include "Core/Render/DrawParam.h"
+#include "Core/Render/FillQuad.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/IndexBuffer.h"
@@ -259,10 +260,7 @@ OBResultEnum ParticleEmitter::DrawList(int count, Image* atlas, bool additive, D
             const magic::MagicVertex& corner = quad.corners[j];
             vertices[4 * k + j] = {corner.x, corner.y, 0.0f, 1.0f, diffuse, 0xFFFFFFFFu, corner.u, corner.v};
         }
-        const unsigned f = vertexRoom.first + 4 * k;
-        const unsigned order[6] = {f, f + 1, f + 2, f, f + 2, f + 3};
-        for (unsigned i = 0; i < 6; ++i)
-            indices[6 * k + i] = order[i];
+        FillQuadIndices(indices + 6 * k, vertexRoom.first + 4 * k);
     }
 
     const VertexFormat& format = *VertexFormatRegistry::Get(SVertex2D::kFormatId);

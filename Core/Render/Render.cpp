@@ -232,15 +232,8 @@ OBResultEnum Render::ExecuteCommandBuffer()
 
 OBResultEnum Render::Clear(unsigned flags, const math::Color* colour, float z, unsigned stencil)
 {
-    if (FlushDraw() != OB_OK)
+    if (FlushDraw() != OB_OK || ApplyTarget() != OB_OK)
         return OB_FAIL;
-    if (mRecordedStateLost || mWanted.target != mLastRecordedTarget)
-    {
-        if (RecordTarget(mWanted.target) != OB_OK)
-            return OB_FAIL;
-        mLastRecordedTarget = mWanted.target;
-        mStateDirty = true;
-    }
     const math::Color none;
     const math::Color& value = colour != nullptr ? *colour : none;
     if (RecordOpcode(COMMAND_CLEAR) != OB_OK || mCommands.WriteU32(flags) != OB_OK ||
@@ -377,12 +370,9 @@ void Render::RegisterTexture(Texture* texture)
 void Render::UnregisterTexture(Texture* texture)
 {
     EraseFirst(mTextures, texture);
-    if (mRecorded.target == texture || mLastRecordedTarget == texture)
+    if (mRecorded.target == texture)
     {
-        if (mRecorded.target == texture)
-            mRecorded.target = nullptr;
-        if (mLastRecordedTarget == texture)
-            mLastRecordedTarget = nullptr;
+        mRecorded.target = nullptr;
         MarkRecordedStateLost();
     }
     if (mWanted.target == texture)
@@ -571,9 +561,8 @@ OBResultEnum Render::ApplyState()
 {
     if (mStateDirty)
     {
-        bool targetChanged = false;
-        if (ApplyTarget(targetChanged) != OB_OK || ApplyProgramAndBuffers() != OB_OK ||
-            ApplyBlendAndScissor(targetChanged) != OB_OK || ApplyDepth() != OB_OK)
+        if (ApplyTarget() != OB_OK || ApplyProgramAndBuffers() != OB_OK || ApplyBlendAndScissor() != OB_OK ||
+            ApplyDepth() != OB_OK)
             return OB_FAIL;
         mStateDirty = false;
         mRecordedStateLost = false;
@@ -586,20 +575,16 @@ OBResultEnum Render::ApplyState()
     return program->WriteVariables(mCommands);
 }
 
-OBResultEnum Render::ApplyTarget(bool& targetChanged)
+OBResultEnum Render::ApplyTarget()
 {
-    if (mRecordedStateLost || mWanted.target != mLastRecordedTarget)
-    {
-        if (RecordTarget(mWanted.target) != OB_OK)
-            return OB_FAIL;
-    }
-    targetChanged = mRecorded.target != mWanted.target;
+    if (!mRecordedStateLost && mWanted.target == mRecorded.target)
+        return OB_OK;
+    if (RecordTarget(mWanted.target) != OB_OK)
+        return OB_FAIL;
+    // A new target resets the device's scissor rectangle: the next draw records its state.
     mRecorded.target = mWanted.target;
-    mRecorded.viewportScaleX = mWanted.viewportScaleX;
-    mRecorded.viewportScaleY = mWanted.viewportScaleY;
-    mRecorded.viewportOffsetX = mWanted.viewportOffsetX;
-    mRecorded.viewportOffsetY = mWanted.viewportOffsetY;
-    mLastRecordedTarget = mWanted.target;
+    mScissorStale = true;
+    mStateDirty = true;
     return OB_OK;
 }
 
@@ -639,11 +624,12 @@ OBResultEnum Render::ApplyProgramAndBuffers()
     return OB_OK;
 }
 
-OBResultEnum Render::ApplyBlendAndScissor(bool targetChanged)
+OBResultEnum Render::ApplyBlendAndScissor()
 {
     const bool all = mRecordedStateLost;
-    // A new target resets the device's scissor, so a backend may ask for it again.
-    const bool reRecord = targetChanged && mScissorReRecord;
+    // A target recorded since the scissor was (by a draw or a clear) reset the device's
+    // scissor, so a backend may ask for it again.
+    const bool reRecord = mScissorStale && mScissorReRecord;
     if (all || mWanted.blendMode != mRecorded.blendMode)
     {
         if (RecordOpcode(COMMAND_BLEND_MODE) != OB_OK ||
@@ -669,6 +655,7 @@ OBResultEnum Render::ApplyBlendAndScissor(bool targetChanged)
                 return OB_FAIL;
         }
         std::copy(mWanted.scissorRect, mWanted.scissorRect + 4, mRecorded.scissorRect);
+        mScissorStale = false;
     }
     return OB_OK;
 }

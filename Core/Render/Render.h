@@ -287,9 +287,9 @@ private:
     bool TryMerge(const PendingDraw& draw, bool needsState);
     OBResultEnum QueueDraw(const PendingDraw& draw);
     OBResultEnum ApplyState();
-    OBResultEnum ApplyTarget(bool& targetChanged);
+    OBResultEnum ApplyTarget();
     OBResultEnum ApplyProgramAndBuffers();
-    OBResultEnum ApplyBlendAndScissor(bool targetChanged);
+    OBResultEnum ApplyBlendAndScissor();
     OBResultEnum ApplyDepth();
     OBResultEnum RecordOpcode(CommandOpcode opcode);
     OBResultEnum RecordReference(CommandOpcode opcode, const void* object);
@@ -311,7 +311,7 @@ private:
     bool mStateDirty = true;
     bool mRecordedStateLost = false;
     const RenderState* mLastStateBlock = nullptr;
-    Texture* mLastRecordedTarget = nullptr;
+    bool mScissorStale = false;
     CommandBuffer mCommands;
     bool mInScene = false;
     bool mDeviceInScene = false;

@@ -6,7 +6,7 @@
 #include "Core/Render/VertexBuffer.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Tests/Support/ImageFixtures.h"
-#include "Tests/Support/RecordingVertexBuffer.h"
+#include "Tests/Support/RecordedFrame.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,28 +116,12 @@ render::BMFont* FontFixture::LoadFont(const std::string& name, const std::string
 
 std::vector<std::string> FontFixture::Frame(const std::function<void(render::Graphics&)>& body)
 {
-    mRender.hooks.clear();
-    EXPECT_TRUE(mRender.BeginFrame());
-    EXPECT_EQ(mRender.BeginScene(), OB_OK);
-    {
-        render::Graphics graphics(&mRender);
-        body(graphics);
-    }
-    EXPECT_EQ(mRender.EndScene(), OB_OK);
-    EXPECT_EQ(mRender.ExecuteCommandBuffer(), OB_OK);
-    return mRender.TakeHooks();
+    return RecordFrame(mRender, body);
 }
 
 std::vector<render::SVertex2D> FontFixture::Vertices(unsigned first, unsigned count) const
 {
-    std::vector<render::SVertex2D> vertices(count);
-    if (count == 0)
-        return vertices;
-    const auto& memory =
-        static_cast<RecordingVertexBuffer&>(*mRender.GetVertexCache<render::SVertex2D>()->GetMainBuffer()->GetImpl())
-            .Memory();
-    std::memcpy(vertices.data(), memory.data() + first * sizeof(render::SVertex2D), count * sizeof(render::SVertex2D));
-    return vertices;
+    return Recorded2DVertices(mRender, first, count);
 }
 
 } // namespace test

@@ -29,6 +29,8 @@ template <typename T, typename Impl> std::vector<T> RecordedElements(Impl* impl,
 {
     const auto& memory = dynamic_cast<RecordingBuffer<Impl>&>(*impl).Memory();
     std::vector<T> elements(count);
+    if (count == 0)
+        return elements;
     std::memcpy(elements.data(), memory.data() + first * sizeof(T), count * sizeof(T));
     return elements;
 }
@@ -38,6 +40,12 @@ inline std::vector<render::SVertex2D> Recorded2DVertices(const RecordingRender& 
 {
     return RecordedElements<render::SVertex2D>(render.GetVertexCache<render::SVertex2D>()->GetMainBuffer()->GetImpl(),
                                                first, count);
+}
+
+/// count indices from first on in the main buffer of render's 16-bit index cache.
+inline std::vector<unsigned short> Recorded16Indices(const RecordingRender& render, unsigned first, unsigned count)
+{
+    return RecordedElements<unsigned short>(render.GetIndexCache16()->GetMainBuffer()->GetImpl(), first, count);
 }
 
 /// count indices from first on in the main buffer of render's 32-bit index cache.

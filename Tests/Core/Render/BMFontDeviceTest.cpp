@@ -12,8 +12,7 @@
 #include "Tests/Support/DeviceFixture.h"
 #include "Tests/Support/DeviceTextureRender.h"
 #include "Tests/Support/ImageFixtures.h"
-#include "Tests/Support/RecordingIndexBuffer.h"
-#include "Tests/Support/RecordingVertexBuffer.h"
+#include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/TestApplication.h"
 #include "Tests/Support/TestFiles.h"
@@ -108,19 +107,10 @@ TEST_F(BMFontDeviceTest, ATextLandsOnThePixelsItsGlyphsCover)
 
     // The recorded quads, drawn on the device as the replay would draw them.
     std::vector<test::Vertex2D> vertices(16);
-    const auto& vertexBytes = static_cast<test::RecordingVertexBuffer&>(
-                                  *mRender.GetVertexCache<render::SVertex2D>()->GetMainBuffer()->GetImpl())
-                                  .Memory();
-    std::memcpy(vertices.data(), vertexBytes.data(), vertices.size() * sizeof(test::Vertex2D));
-    const auto& indexBytes =
-        static_cast<test::RecordingIndexBuffer&>(*mRender.GetIndexCache16()->GetMainBuffer()->GetImpl()).Memory();
-    std::vector<std::uint32_t> indices(24);
-    for (std::size_t i = 0; i < indices.size(); ++i)
-    {
-        std::uint16_t index = 0;
-        std::memcpy(&index, indexBytes.data() + 2 * i, sizeof index);
-        indices[i] = index;
-    }
+    const std::vector<render::SVertex2D> recorded = test::Recorded2DVertices(mRender, 0, 16);
+    std::memcpy(vertices.data(), recorded.data(), vertices.size() * sizeof(test::Vertex2D));
+    const std::vector<unsigned short> words = test::Recorded16Indices(mRender, 0, 24);
+    const std::vector<std::uint32_t> indices(words.begin(), words.end());
     const auto* page = static_cast<render::TextureDX9*>(font->GetPage(0)->GetTexture());
     ClearTo(kBlack);
     SetBlendMode(1);

@@ -5,10 +5,9 @@
 #include "Core/Render/SVertex2D.h"
 #include "Core/Render/VertexBuffer.h"
 #include "Tests/Support/DeviceFixture.h"
-#include "Tests/Support/RecordingIndexBuffer.h"
+#include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/RecordingRender.h"
 #include "Tests/Support/RecordingTexture.h"
-#include "Tests/Support/RecordingVertexBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -50,19 +49,11 @@ protected:
             draw(graphics, column);
         }
         ASSERT_EQ(recorder.EndScene(), OB_OK);
-        const auto& vertices = static_cast<test::RecordingVertexBuffer&>(
-                                   *recorder.GetVertexCache<render::SVertex2D>()->GetMainBuffer()->GetImpl())
-                                   .Memory();
+        const std::vector<render::SVertex2D> vertices = test::Recorded2DVertices(recorder, 0, 4);
         quad.resize(4);
         std::memcpy(quad.data(), vertices.data(), 4 * sizeof(test::Vertex2D));
-        const auto& words =
-            static_cast<test::RecordingIndexBuffer&>(*recorder.GetIndexCache16()->GetMainBuffer()->GetImpl()).Memory();
-        for (unsigned i = 0; i < 6; ++i)
-        {
-            std::uint16_t index = 0;
-            std::memcpy(&index, words.data() + 2 * i, sizeof index);
-            indices.push_back(index);
-        }
+        const std::vector<unsigned short> words = test::Recorded16Indices(recorder, 0, 6);
+        indices.insert(indices.end(), words.begin(), words.end());
     }
 
     /// The pixels of the back buffer that are not black; each must be white.

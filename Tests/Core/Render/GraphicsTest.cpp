@@ -67,8 +67,7 @@ struct Rig
     /// 16-bit indices written this frame, from first on.
     std::vector<unsigned short> Indices16(unsigned first, unsigned count) const
     {
-        return test::RecordedElements<unsigned short>(render.GetIndexCache16()->GetMainBuffer()->GetImpl(), first,
-                                                      count);
+        return test::Recorded16Indices(render, first, count);
     }
 
     /// 32-bit indices written this frame, from first on.

@@ -45,11 +45,7 @@ struct Rig
 {
     Rig()
     {
-        render::RenderInitParam param;
-        param.width = 800;
-        param.height = 600;
-        param.pixelProjection = true;
-        EXPECT_EQ(render.InitRender(nullptr, param), OB_OK);
+        EXPECT_EQ(render.Start(800, 600), OB_OK);
         EXPECT_EQ(quads.Create(*render::VertexFormatRegistry::Get(render::SVertex2D::kFormatId), 64, true), OB_OK);
         EXPECT_EQ(indices.Create(2, 64, true), OB_OK);
         auto variable = std::make_unique<test::RecordingShaderVariable>(&program, "Proj");
@@ -406,6 +402,28 @@ TEST(RenderTest, AClearAfterATargetChangeRecordsTheTargetFirstAndTheScissorAtThe
                             "VertexBuffer quads", "IndexBuffer indices", "Scissor 0", "ScissorRect 0 0 0 0",
                             "SetVariable Proj", "Draw 3 0 2", "EndScene", "Present"};
     EXPECT_EQ(hooks, expected);
+}
+
+TEST(RenderTest, AClearOnAnotherTargetRecordsTheScissorAgainAtTheNextDrawOnTheFirst)
+{
+    // The clear's target reset the device's scissor, although the draws' target never changed.
+    Rig rig;
+    rig.state.scissorEnable = true;
+    rig.state.scissorRect[2] = 30.0f;
+    const math::Color black(0.0f, 0.0f, 0.0f, 1.0f);
+    const Hooks hooks = rig.Frame([&] {
+        rig.Commit();
+        rig.Draw(0, 1);
+        rig.state.target = &rig.target;
+        rig.Commit();
+        EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
+        rig.state.target = nullptr;
+        rig.Commit();
+        rig.Draw(3, 1);
+    });
+    const Hooks expected = {"Draw 3 0 1", "Target rt", "Clear 1 0 0 0 1 1 0", "Target backbuffer",
+                            "Scissor 1", "ScissorRect 0 0 30 0", "Draw 3 3 1"};
+    EXPECT_EQ(FromFirstDraw(hooks), expected);
 }
 
 TEST(RenderTest, ViewportTransformOfScissorRectangles)

@@ -33,11 +33,7 @@ struct ShaderRig
 {
     ShaderRig()
     {
-        render::RenderInitParam param;
-        param.width = 64;
-        param.height = 32;
-        param.pixelProjection = true;
-        EXPECT_EQ(render.InitRender(nullptr, param), OB_OK);
+        EXPECT_EQ(render.Start(64, 32), OB_OK);
     }
 
     render::ShaderTextured& Mult() { return *render.GetTexturedMultShader(); }
