@@ -603,6 +603,8 @@ HRESULT IDirect3DDevice9::Initialise()
     mPrograms = std::make_unique<ProgramCache>();
     glGenVertexArrays(1, &mVertexArray);
     glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
+    for (GLuint unit = 0; unit < mGlSamplers.size(); ++unit)
+        glBindSampler(unit, mGlSamplers[unit]);
     mDirect3D.RememberCaps(mCaps);
     ResetState();
     return D3D_OK;
@@ -741,18 +743,20 @@ void IDirect3DDevice9::ApplyRasterStates() const
     glDepthMask(r.zWriteEnable ? GL_TRUE : GL_FALSE);
 }
 
-void IDirect3DDevice9::BindTextures(const LinkedProgram& program) const
+void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
 {
     for (const ShaderConstant& constant : program.pixel->Shader().constants)
     {
         if (constant.registerSet != D3DXRS_SAMPLER || constant.registerIndex >= DeviceStates::kSamplers)
             continue;
         const UINT unit = constant.registerIndex;
-        const SamplerStates& s = mStates.Sampler(unit);
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
+        const SamplerStates& s = mStates.Sampler(unit);
+        if (mAppliedSamplers[unit] == s)
+            continue;
+        mAppliedSamplers[unit] = s;
         const GLuint sampler = mGlSamplers[unit];
-        glBindSampler(unit, sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GlMinFilter(s));
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, s.magFilter >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(s.addressU));
