@@ -26,6 +26,7 @@ namespace
 
 constexpr DWORD kMaxVertexIndex = 0xFFFFFF;
 constexpr GLuint kVertexInputs = static_cast<GLuint>(VertexInput::TexCoord0) + 8;
+static_assert(kVertexInputs <= 32, "the enabled inputs are kept as bits of a word");
 
 bool HasExtension(const char* name)
 {
@@ -770,7 +771,7 @@ void IDirect3DDevice9::BindVertices()
     glBindVertexArray(mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mStream->GlBuffer());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices != nullptr ? mIndices->GlBuffer() : 0);
-    bool enabled[kVertexInputs] = {};
+    std::uint32_t enabled = 0;
     const auto stride = static_cast<GLsizei>(mStreamStride);
     for (const VertexElement& element : mLayout.elements)
     {
@@ -780,15 +781,19 @@ void IDirect3DDevice9::BindVertices()
         else
             glVertexAttribPointer(element.location, static_cast<GLint>(element.components), GL_FLOAT, GL_FALSE, stride,
                                   offset);
-        enabled[element.location] = true;
+        enabled |= 1u << element.location;
     }
     for (GLuint input = 0; input < kVertexInputs; ++input)
     {
-        if (enabled[input])
+        const std::uint32_t bit = 1u << input;
+        if ((enabled & bit) == (mEnabledInputs & bit))
+            continue;
+        if ((enabled & bit) != 0)
             glEnableVertexAttribArray(input);
         else
             glDisableVertexAttribArray(input);
     }
+    mEnabledInputs = enabled;
 }
 
 void IDirect3DDevice9::UploadConstants(const LinkedProgram& program) const

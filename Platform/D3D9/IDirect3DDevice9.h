@@ -8,6 +8,7 @@
 #include "Platform/D3D9/ProgramCache.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -205,6 +206,7 @@ private:
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     unsigned mVertexArray = 0;
+    std::uint32_t mEnabledInputs = 0; ///< the vertex inputs the vertex array has enabled, a bit each
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.
     std::array<std::optional<SamplerStates>, DeviceStates::kSamplers> mAppliedSamplers{};
