@@ -33,6 +33,9 @@ struct SamplerStates
     D3DTEXTUREFILTERTYPE magFilter = D3DTEXF_POINT;
     D3DTEXTUREFILTERTYPE minFilter = D3DTEXF_POINT;
     D3DTEXTUREFILTERTYPE mipFilter = D3DTEXF_NONE;
+
+    /// Whether every state is the same.
+    bool operator==(const SamplerStates&) const = default;
 };
 
 /// The render, sampler and texture-stage states of a device: checked and kept here, turned into

@@ -26,6 +26,7 @@ namespace
 
 constexpr DWORD kMaxVertexIndex = 0xFFFFFF;
 constexpr GLuint kVertexInputs = static_cast<GLuint>(VertexInput::TexCoord0) + 8;
+static_assert(kVertexInputs <= 32, "the enabled inputs are kept as bits of a word");
 
 bool HasExtension(const char* name)
 {
@@ -603,6 +604,8 @@ HRESULT IDirect3DDevice9::Initialise()
     mPrograms = std::make_unique<ProgramCache>();
     glGenVertexArrays(1, &mVertexArray);
     glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
+    for (GLuint unit = 0; unit < mGlSamplers.size(); ++unit)
+        glBindSampler(unit, mGlSamplers[unit]);
     mDirect3D.RememberCaps(mCaps);
     ResetState();
     return D3D_OK;
@@ -741,18 +744,20 @@ void IDirect3DDevice9::ApplyRasterStates() const
     glDepthMask(r.zWriteEnable ? GL_TRUE : GL_FALSE);
 }
 
-void IDirect3DDevice9::BindTextures(const LinkedProgram& program) const
+void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
 {
     for (const ShaderConstant& constant : program.pixel->Shader().constants)
     {
         if (constant.registerSet != D3DXRS_SAMPLER || constant.registerIndex >= DeviceStates::kSamplers)
             continue;
         const UINT unit = constant.registerIndex;
-        const SamplerStates& s = mStates.Sampler(unit);
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
+        const SamplerStates& s = mStates.Sampler(unit);
+        if (mAppliedSamplers[unit] == s)
+            continue;
+        mAppliedSamplers[unit] = s;
         const GLuint sampler = mGlSamplers[unit];
-        glBindSampler(unit, sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GlMinFilter(s));
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, s.magFilter >= D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(s.addressU));
@@ -766,7 +771,7 @@ void IDirect3DDevice9::BindVertices()
     glBindVertexArray(mVertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mStream->GlBuffer());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices != nullptr ? mIndices->GlBuffer() : 0);
-    bool enabled[kVertexInputs] = {};
+    std::uint32_t enabled = 0;
     const auto stride = static_cast<GLsizei>(mStreamStride);
     for (const VertexElement& element : mLayout.elements)
     {
@@ -776,15 +781,19 @@ void IDirect3DDevice9::BindVertices()
         else
             glVertexAttribPointer(element.location, static_cast<GLint>(element.components), GL_FLOAT, GL_FALSE, stride,
                                   offset);
-        enabled[element.location] = true;
+        enabled |= 1u << element.location;
     }
     for (GLuint input = 0; input < kVertexInputs; ++input)
     {
-        if (enabled[input])
+        const std::uint32_t bit = 1u << input;
+        if ((enabled & bit) == (mEnabledInputs & bit))
+            continue;
+        if ((enabled & bit) != 0)
             glEnableVertexAttribArray(input);
         else
             glDisableVertexAttribArray(input);
     }
+    mEnabledInputs = enabled;
 }
 
 void IDirect3DDevice9::UploadConstants(const LinkedProgram& program) const

@@ -8,7 +8,9 @@
 #include "Platform/D3D9/ProgramCache.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -179,7 +181,7 @@ private:
     /// Blending, culling and depth.
     void ApplyRasterStates() const;
     /// Textures and sampler states of the samplers the pixel shader reads.
-    void BindTextures(const LinkedProgram& program) const;
+    void BindTextures(const LinkedProgram& program);
     /// The vertex attributes of the FVF over the stream.
     void BindVertices();
     /// Constant registers and the half-pixel shift.
@@ -204,7 +206,10 @@ private:
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     unsigned mVertexArray = 0;
-    std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{};
+    std::uint32_t mEnabledInputs = 0; ///< the vertex inputs the vertex array has enabled, a bit each
+    std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
+    /// What each OpenGL sampler object was last given; empty before its first draw.
+    std::array<std::optional<SamplerStates>, DeviceStates::kSamplers> mAppliedSamplers{};
     int mDefaultPoolResources = 0;
 
     IDirect3DSurface9* mRenderTarget = nullptr;

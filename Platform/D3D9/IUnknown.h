@@ -25,9 +25,6 @@ protected:
     /// Called by Release when the count reaches 0; deletes the object unless an owner keeps it.
     virtual void OnFinalRelease();
 
-    /// The current count.
-    UINT RefCount() const { return mRefCount; }
-
 private:
     UINT mRefCount = 1;
 };

@@ -1,10 +1,7 @@
 #include "Tests/Support/DeviceDX9Fixture.h"
 
-#include "Platform/D3D9/IDirect3D9.h"
-#include "Platform/D3D9/IDirect3DDevice9.h"
-#include "Platform/D3D9/IDirect3DSurface9.h"
-#include "Platform/D3D9/IDirect3DTexture9.h"
 #include "Platform/D3D9/TestHooks.h"
+#include "Tests/Support/DeviceFixture.h"
 
 namespace test
 {
@@ -16,17 +13,8 @@ constexpr d3d9::UINT kSize = 64;
 
 d3d9::D3DPRESENT_PARAMETERS WindowedParameters(win32::HWND window)
 {
-    d3d9::D3DPRESENT_PARAMETERS parameters{};
-    parameters.BackBufferWidth = kSize;
-    parameters.BackBufferHeight = kSize;
-    parameters.BackBufferCount = 1;
-    parameters.BackBufferFormat = d3d9::D3DFMT_UNKNOWN;
-    parameters.SwapEffect = d3d9::D3DSWAPEFFECT_DISCARD;
+    d3d9::D3DPRESENT_PARAMETERS parameters = PresentParameters(kSize, true);
     parameters.hDeviceWindow = window;
-    parameters.Windowed = 1;
-    parameters.EnableAutoDepthStencil = 1;
-    parameters.AutoDepthStencilFormat = d3d9::D3DFMT_D24S8;
-    parameters.PresentationInterval = d3d9::D3DPRESENT_INTERVAL_IMMEDIATE;
     return parameters;
 }
 
@@ -82,14 +70,13 @@ bool DeviceDX9Test::LoseAndReset(const std::function<void()>& lost)
 std::vector<std::uint32_t> DeviceDX9Test::ReadLevel(d3d9::IDirect3DTexture9* texture, unsigned level)
 {
     std::vector<std::uint32_t> pixels;
-    d3d9::IDirect3DSurface9* surface = nullptr;
-    if (texture == nullptr || texture->GetSurfaceLevel(level, &surface) != d3d9::D3D_OK)
+    Ref<d3d9::IDirect3DSurface9> surface;
+    if (texture == nullptr || texture->GetSurfaceLevel(level, surface.Out()) != d3d9::D3D_OK)
     {
         ADD_FAILURE() << "no level " << level;
         return pixels;
     }
-    EXPECT_EQ(d3d9::ReadSurface(mDevice, surface, pixels), d3d9::D3D_OK);
-    surface->Release();
+    EXPECT_EQ(d3d9::ReadSurface(mDevice, surface.get(), pixels), d3d9::D3D_OK);
     return pixels;
 }
 

@@ -118,17 +118,7 @@ void DeviceTest::CreateDevice(bool windowed)
 
 D3DPRESENT_PARAMETERS DeviceTest::Parameters(bool windowed)
 {
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = kSize;
-    p.BackBufferHeight = kSize;
-    p.BackBufferCount = 1;
-    p.Windowed = windowed ? 1 : 0;
-    p.BackBufferFormat = windowed ? D3DFMT_UNKNOWN : D3DFMT_X8R8G8B8;
-    p.SwapEffect = windowed ? D3DSWAPEFFECT_DISCARD : D3DSWAPEFFECT_FLIP;
-    p.EnableAutoDepthStencil = 1;
-    p.AutoDepthStencilFormat = D3DFMT_D24S8;
-    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
-    return p;
+    return PresentParameters(kSize, windowed);
 }
 
 IDirect3DTexture9* DeviceTest::MakeTexture(UINT width, UINT height, D3DFORMAT format, const void* bytes)
@@ -282,6 +272,21 @@ void DeviceTest::ReleaseDevice()
 }
 
 // ---- helpers ----
+
+D3DPRESENT_PARAMETERS PresentParameters(UINT size, bool windowed)
+{
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = size;
+    p.BackBufferHeight = size;
+    p.BackBufferCount = 1;
+    p.Windowed = windowed ? 1 : 0;
+    p.BackBufferFormat = windowed ? D3DFMT_UNKNOWN : D3DFMT_X8R8G8B8;
+    p.SwapEffect = windowed ? D3DSWAPEFFECT_DISCARD : D3DSWAPEFFECT_FLIP;
+    p.EnableAutoDepthStencil = 1;
+    p.AutoDepthStencilFormat = D3DFMT_D24S8;
+    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return p;
+}
 
 bool ColorNear(std::uint32_t a, std::uint32_t b, int tolerance)
 {

@@ -72,6 +72,10 @@ struct VertexGeom
 constexpr DWORD kFvf2D = 0x41C2;
 constexpr DWORD kFvfGeom = 0x42;
 
+/// The presentation parameters the renderer passes for a device of size × size, windowed or full
+/// screen.
+d3d9::D3DPRESENT_PARAMETERS PresentParameters(UINT size, bool windowed);
+
 /// A windowed device of kSize × kSize in a hidden SDL window, with helpers that draw the way the
 /// renderer does and read the pixels back.
 class DeviceTest : public ::testing::Test

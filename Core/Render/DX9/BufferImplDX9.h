@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/Result.h"
+#include "Core/Render/DX9/ReleaseObject.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/Types.h"
 
@@ -62,8 +63,6 @@ public:
 
     /// The device buffer; null before Create and after a loss dropped it.
     Resource* GetDeviceBuffer() const { return mBuffer; }
-    /// True for a dynamic buffer.
-    bool IsDynamic() const { return mDynamic; }
 
 protected:
     /// A new buffer of Derived over device, created with the arguments into out; nothing on
@@ -110,9 +109,7 @@ private:
     {
         if (this->IsLocked())
             this->SetUnlocked();
-        if (mBuffer != nullptr)
-            mBuffer->Release();
-        mBuffer = nullptr;
+        ReleaseObject(mBuffer);
     }
 
     d3d9::IDirect3DDevice9* mDevice;

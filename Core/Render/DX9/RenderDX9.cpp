@@ -169,8 +169,7 @@ OBResultEnum RequireDevice(const IDirect3DDevice9* device, const wchar_t* call)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-RenderDX9::RenderDX9()
-    : mPresentParameters(std::make_unique<D3DPRESENT_PARAMETERS>()), mViewport(std::make_unique<D3DVIEWPORT9>())
+RenderDX9::RenderDX9() : mPresentParameters(std::make_unique<D3DPRESENT_PARAMETERS>())
 {
     SetScissorReRecord(true);
 }
@@ -198,7 +197,6 @@ OBResultEnum RenderDX9::InitRender(app::Window* window, const RenderInitParam& p
     mWindowed = param.windowed;
     mWidth = param.width;
     mHeight = param.height;
-    mMultithreaded = true;
     mDirect3D = Direct3DCreate9(D3D_SDK_VERSION);
     if (mDirect3D == nullptr)
     {
@@ -224,8 +222,6 @@ OBResultEnum RenderDX9::SwitchScreenMode(const RenderInitParam& param)
     const OBResultEnum result = TakeScreenParam(param);
     if (result != OB_OK)
         return result;
-    if (BuildPresentParameters() != OB_OK)
-        return OB_FAIL;
     return ResetDevice();
 }
 
@@ -550,7 +546,8 @@ OBResultEnum RenderDX9::BuildPresentParameters()
 
 OBResultEnum RenderDX9::CreateDevice()
 {
-    const DWORD threading = mMultithreaded ? D3DCREATE_MULTITHREADED : 0;
+    // Made for multithreaded use, though the main thread alone uses it.
+    const DWORD threading = D3DCREATE_MULTITHREADED;
     for (const DWORD processing : {D3DCREATE_HARDWARE_VERTEXPROCESSING, D3DCREATE_SOFTWARE_VERTEXPROCESSING})
     {
         if (mDirect3D->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, mWindowHandle, processing | threading,
@@ -600,8 +597,8 @@ OBResultEnum RenderDX9::PrepareBackBuffer()
         mBackBuffer = nullptr;
         return OB_FAIL;
     }
-    *mViewport = D3DVIEWPORT9{0, 0, mWidth, mHeight, 0.0f, 1.0f};
-    if (mDevice->SetViewport(mViewport.get()) != D3D_OK ||
+    const D3DVIEWPORT9 viewport{0, 0, mWidth, mHeight, 0.0f, 1.0f};
+    if (mDevice->SetViewport(&viewport) != D3D_OK ||
         mDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kOpaqueBlack, 1.0f, 0) != D3D_OK)
         return OB_FAIL;
     return Result(mDevice->Present(nullptr, nullptr, nullptr, nullptr));

@@ -15,7 +15,6 @@ class IDirect3D9;
 class IDirect3DDevice9;
 class IDirect3DSurface9;
 struct D3DPRESENT_PARAMETERS;
-struct D3DVIEWPORT9;
 } // namespace d3d9
 
 namespace render
@@ -136,12 +135,10 @@ private:
     unsigned mWidth = 0;
     unsigned mHeight = 0;
     bool mWindowed = false;
-    bool mMultithreaded = false;
     d3d9::IDirect3D9* mDirect3D = nullptr;
     d3d9::IDirect3DDevice9* mDevice = nullptr;
     d3d9::IDirect3DSurface9* mBackBuffer = nullptr;
     std::unique_ptr<d3d9::D3DPRESENT_PARAMETERS> mPresentParameters;
-    std::unique_ptr<d3d9::D3DVIEWPORT9> mViewport;
     bool mDeviceLost = false;
     bool mObjectsDropped = false; ///< LostDevice ran and no reset has re-created the objects since
 };

@@ -65,11 +65,9 @@ OBResultEnum ShaderImplDX9::Create(const std::string& vertexSource, const std::s
         OB_LOG_BLOCK(L"A shader program needs a render and its device\n");
         return OB_FAIL;
     }
-    mVertexSource = vertexSource;
-    mPixelSource = pixelSource;
-    if (CreateVertexShader(mVertexSource) != OB_OK)
+    if (CreateVertexShader(vertexSource) != OB_OK)
         return OB_FAIL;
-    return CreatePixelShader(mPixelSource);
+    return CreatePixelShader(pixelSource);
 }
 
 OBResultEnum ShaderImplDX9::CreateVertexShader(const std::string& source)

@@ -97,8 +97,6 @@ private:
     d3d9::IDirect3DPixelShader9* mPixelShader = nullptr;
     d3d9::ID3DXConstantTable* mVertexConstants = nullptr;
     d3d9::ID3DXConstantTable* mPixelConstants = nullptr;
-    std::string mVertexSource;
-    std::string mPixelSource;
 };
 
 } // namespace render

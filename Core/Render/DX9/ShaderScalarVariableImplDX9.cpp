@@ -12,7 +12,7 @@ namespace render
 // Construction and destruction
 
 ShaderScalarVariableImplDX9::ShaderScalarVariableImplDX9(ShaderImplDX9* program, const std::string& name, int stage)
-    : mProgram(program), mStage(stage), mName(name)
+    : mProgram(program), mName(name)
 {
     if (stage == SHADER_STAGE_VERTEX)
         mConstants = program->GetVertexConstants();

@@ -38,7 +38,6 @@ private:
     ShaderImplDX9* mProgram;
     d3d9::ID3DXConstantTable* mConstants = nullptr;
     d3d9::D3DXHANDLE mHandle = nullptr;
-    int mStage;
     std::string mName;
 };
 
