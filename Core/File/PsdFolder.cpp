@@ -81,21 +81,6 @@ std::unique_ptr<ImageFileInfo> PsdFolder::OpenImageFile(const std::wstring& name
     return std::make_unique<ImageFileInfo>(layer->name, resolved, this, GetParent()->IsArchive(), *layer);
 }
 
-const base::ImageInfo* PsdFolder::GetImageInfo(const std::wstring& name) const
-{
-    return mLayers.Find(name);
-}
-
-const base::ImageInfo* PsdFolder::GetLayer(int index) const
-{
-    return mLayers.At(index);
-}
-
-int PsdFolder::GetLayerCount() const
-{
-    return mLayers.GetCount();
-}
-
 int PsdFolder::FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = FoldLayerName(NormalizePath(folder));
