@@ -1,6 +1,7 @@
 #include "Core/File/PsdFolder.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/StreamIo.h"
 #include "Core/Base/Strings.h"
 #include "Core/File/FileContainer.h"
 #include "Core/File/FileInfo.h"
@@ -148,8 +149,8 @@ void PsdFolder::ReadLayers()
         OB_LOG(L"Layout %s: layers.xml cannot be opened\n", GetPath());
         return;
     }
-    std::string text(stream->GetSize(), '\0');
-    if (stream->Read(text.data(), static_cast<unsigned>(text.size())) != text.size())
+    std::string text;
+    if (base::StreamReadAll(*stream, text) != OB_OK)
     {
         OB_LOG(L"Layout %s: layers.xml cannot be read whole\n", GetPath());
         return;
