@@ -62,14 +62,9 @@ std::uint64_t ArchiveIndex::GetSize() const
     return size;
 }
 
-ArchiveIndex::EntryMap::value_type ArchiveIndex::MakeEntry(const std::wstring& name, const ArchiveEntry& entry)
+bool ArchiveIndex::Insert(const std::wstring& name, const ArchiveEntry& entry)
 {
-    return {name, entry};
-}
-
-bool ArchiveIndex::Insert(const EntryMap::value_type& entry)
-{
-    return mEntries.insert(entry).second;
+    return mEntries.emplace(name, entry).second;
 }
 
 const ArchiveEntry* ArchiveIndex::Find(const std::wstring& name) const

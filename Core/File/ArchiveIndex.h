@@ -43,11 +43,8 @@ public:
     /// The size of the written index: 14 + the sum of (4 + 2 × name units) + 13 × entries.
     std::uint64_t GetSize() const;
 
-    /// The (name, entry) pair for Insert.
-    static EntryMap::value_type MakeEntry(const std::wstring& name, const ArchiveEntry& entry);
-
-    /// Adds an entry; a name already present keeps its entry (false then).
-    bool Insert(const EntryMap::value_type& entry);
+    /// Adds the entry of name; a name already present keeps its entry (false then).
+    bool Insert(const std::wstring& name, const ArchiveEntry& entry);
 
     /// The entry of name (exact, case-sensitive), or null.
     const ArchiveEntry* Find(const std::wstring& name) const;

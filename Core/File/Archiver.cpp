@@ -19,6 +19,15 @@ namespace
 /// The bytes at the head of a pack that are read at once for its index.
 constexpr unsigned kIndexReadAhead = 1024 * 1024;
 
+/// Calls visit with each index name that starts with start, in index order. In the order of
+/// UTF-16 code units those names lie side by side, from the first name not below start.
+template <typename Visit>
+void ForEachNameStarting(const ArchiveIndex::EntryMap& entries, const std::wstring& start, Visit visit)
+{
+    for (auto entry = entries.lower_bound(start); entry != entries.end() && entry->first.starts_with(start); ++entry)
+        visit(entry->first);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -77,15 +86,11 @@ void Archiver::DoFindFiles(const std::wstring& prefix, const std::wstring& folde
                            bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = folder + subFolder;
-    for (const auto& entry : mIndex.GetEntries())
-    {
-        const std::wstring& name = entry.first;
-        if (!name.starts_with(start))
-            continue;
+    ForEachNameStarting(mIndex.GetEntries(), start, [&](const std::wstring& name) {
         const std::wstring rest = name.substr(start.size());
         if (recursive || rest.find(L'/') == std::wstring::npos)
             out.push_back(relative ? rest : prefix + rest);
-    }
+    });
 }
 
 void Archiver::DoFindDirectories(const std::wstring& prefix, const std::wstring& folder,
@@ -93,15 +98,11 @@ void Archiver::DoFindDirectories(const std::wstring& prefix, const std::wstring&
 {
     const std::wstring start = folder + subFolder;
     std::set<std::wstring, base::Utf16Less> found;
-    for (const auto& entry : mIndex.GetEntries())
-    {
-        const std::wstring& name = entry.first;
-        if (name.size() <= start.size() || !name.starts_with(start))
-            continue;
+    ForEachNameStarting(mIndex.GetEntries(), start, [&](const std::wstring& name) {
         const auto slash = name.find(L'/', start.size());
         if (slash != std::wstring::npos)
             found.insert(name.substr(start.size(), slash - start.size()));
-    }
+    });
     for (const std::wstring& name : found)
         out.push_back(relative ? name : prefix + name);
 }
@@ -115,12 +116,8 @@ bool Archiver::DoFileExists(const std::wstring& name, const wchar_t* const* exte
 bool Archiver::DoIsDirectory(const std::wstring& path)
 {
     const std::wstring start = path + L"/";
-    for (const auto& entry : mIndex.GetEntries())
-    {
-        if (entry.first.starts_with(start))
-            return true;
-    }
-    return false;
+    const auto entry = mIndex.GetEntries().lower_bound(start);
+    return entry != mIndex.GetEntries().end() && entry->first.starts_with(start);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -45,9 +45,6 @@ public:
     /// True when some index name starts with path + "/".
     bool DoIsDirectory(const std::wstring& path) override;
 
-    /// The index as read.
-    const ArchiveIndex& GetIndex() const { return mIndex; }
-
 private:
     /// Reads the index from the pack's head in memory, or from the pack when it is longer.
     OBResultEnum ReadIndex(base::Stream& pack);

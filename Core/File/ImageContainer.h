@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Core/File/Container.h"
+#include "Core/File/ImageLayerTable.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace base
-{
-class ImageInfo;
-}
 
 namespace file
 {
@@ -43,13 +39,13 @@ public:
                                                          int count, int* outIndex) = 0;
 
     /// The description of layer name (owned by the container), or null.
-    virtual const base::ImageInfo* GetImageInfo(const std::wstring& name) const = 0;
+    const base::ImageInfo* GetImageInfo(const std::wstring& name) const { return mLayers.Find(name); }
 
     /// The index-th layer in reading order, or null past the last one.
-    virtual const base::ImageInfo* GetLayer(int index) const = 0;
+    const base::ImageInfo* GetLayer(int index) const { return mLayers.At(index); }
 
     /// The number of layers.
-    virtual int GetLayerCount() const = 0;
+    int GetLayerCount() const { return mLayers.GetCount(); }
 
     /// Appends the layer names inside folder to out (all levels down when recursive), relative
     /// to the folder or whole. Returns 0.
@@ -77,6 +73,8 @@ public:
 protected:
     /// The layout scale of the application (1 without one), which layer rectangles are multiplied by.
     static float GetLayoutScale();
+
+    ImageLayerTable mLayers;
 
 private:
     std::wstring mPath;

@@ -37,4 +37,24 @@ std::wstring FoldLayerName(const std::wstring& name)
     return folded;
 }
 
+base::ImageInfo* ImageLayerTable::Insert(const base::ImageInfo& layer)
+{
+    auto [entry, inserted] = mByName.try_emplace(FoldLayerName(layer.name), layer);
+    if (!inserted)
+        return nullptr;
+    mList.push_back(&entry->second);
+    return &entry->second;
+}
+
+const base::ImageInfo* ImageLayerTable::Find(const std::wstring& name) const
+{
+    const auto entry = mByName.find(FoldLayerName(name));
+    return entry != mByName.end() ? &entry->second : nullptr;
+}
+
+const base::ImageInfo* ImageLayerTable::At(int index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < mList.size() ? mList[index] : nullptr;
+}
+
 } // namespace file

@@ -86,7 +86,7 @@ OBResultEnum PackWriter::BuildIndex()
         }
         ArchiveEntry entry;
         entry.size = static_cast<std::uint32_t>(size);
-        mIndex.Insert(ArchiveIndex::MakeEntry(name, entry));
+        mIndex.Insert(name, entry);
     }
     return OB_OK;
 }

@@ -1,10 +1,9 @@
 #include "Core/File/Path.h"
 
 #include "Core/Base/StreamHolder.h"
+#include "Core/Base/StreamIo.h"
 #include "Core/File/FileInfo.h"
 #include "Core/File/FileManager.h"
-
-#include <vector>
 
 namespace file
 {
@@ -21,39 +20,6 @@ bool IsSeparator(wchar_t c)
 std::wstring::size_type LastSeparator(const std::wstring& path)
 {
     return path.find_last_of(L"/\\");
-}
-
-/// Reads exactly size bytes into buffer; false on a short read.
-bool ReadExactly(base::Stream& stream, char* buffer, unsigned size)
-{
-    return size == 0 || stream.Read(buffer, size) == size;
-}
-
-/// The text of a stream per ReadTextFile; false on a short read.
-bool ReadText(base::Stream& stream, std::string& text, bool* hadBom)
-{
-    unsigned size = stream.GetSize();
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1, '\0');
-    if (size > 2)
-    {
-        if (!ReadExactly(stream, buffer.data(), 3))
-            return false;
-        const bool bom = IsUtf8Bom(std::string(buffer.data(), 3));
-        if (bom && hadBom != nullptr)
-            *hadBom = true;
-        // The mark is dropped by reading the rest over it.
-        if (!ReadExactly(stream, buffer.data() + (bom ? 0 : 3), size - 3))
-            return false;
-        if (bom)
-            size -= 3;
-    }
-    else if (!ReadExactly(stream, buffer.data(), size))
-    {
-        return false;
-    }
-    buffer[size] = '\0';
-    text = buffer.data();
-    return true;
 }
 
 } // namespace
@@ -157,8 +123,14 @@ std::string ReadTextFile(const std::wstring& path, bool* hadBom)
     const base::StreamHolder stream = info->Open();
     if (!stream)
         return {};
-    std::string text;
-    return ReadText(*stream, text, hadBom) ? text : std::string();
+    std::string bytes;
+    if (base::StreamReadAll(*stream, bytes) != OB_OK)
+        return {};
+    const bool bom = IsUtf8Bom(bytes);
+    if (hadBom != nullptr)
+        *hadBom = bom;
+    // The text ends at its first zero byte.
+    return std::string(bytes.c_str() + (bom ? 3 : 0));
 }
 
 } // namespace file

@@ -67,12 +67,13 @@ void Profiles::Load()
     mRoot = nullptr;
     mCurrent = nullptr;
     mSaveRefused = false;
-    if (!mUserData->FileExists(kFileName, nullptr, 0, nullptr))
+    const std::unique_ptr<FileInfo> info = mUserData->OpenFile(kFileName, nullptr, 0, nullptr);
+    if (!info)
     {
         StartEmpty();
         return;
     }
-    if (!ReadDocument())
+    if (!ReadDocument(*info))
     {
         mDocument->Clear();
         StartEmpty();
@@ -185,13 +186,12 @@ void Profiles::StartEmpty()
     SetCurrentProfile(kDefaultProfileName);
 }
 
-bool Profiles::ReadDocument()
+bool Profiles::ReadDocument(const FileInfo& info)
 {
     std::wstring problem;
     {
         // The file is closed again before it may be moved aside.
-        const std::unique_ptr<FileInfo> info = mUserData->OpenFile(kFileName, nullptr, 0, nullptr);
-        const base::StreamHolder stream = info ? info->Open() : nullptr;
+        const base::StreamHolder stream = info.Open();
         std::string bytes;
         if (!stream || base::StreamReadAll(*stream, bytes) != OB_OK)
             problem = L"it cannot be read";

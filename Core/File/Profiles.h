@@ -15,6 +15,7 @@ class XMLElement;
 namespace file
 {
 
+class FileInfo;
 class UserDataFileContainer;
 
 /// The players' profiles, kept in "profiles.xml" in the user-data folder: a root "Profiles"
@@ -75,9 +76,9 @@ private:
     /// An empty list holding only the reserved player, current.
     void StartEmpty();
 
-    /// Reads and parses the file into the document; false when it cannot be read or parsed or
-    /// has no "Profiles" root.
-    bool ReadDocument();
+    /// Reads and parses the file found as info into the document; false when it cannot be read
+    /// or parsed or has no "Profiles" root.
+    bool ReadDocument(const FileInfo& info);
 
     /// Moves the unusable file aside as "profiles.xml.bad", reporting why; when it cannot be
     /// moved, saving is refused so that it is never written over.

@@ -53,10 +53,11 @@ PsdFile::PsdFile(const std::wstring& path, FileContainer* parent) : ImageContain
 
 base::StreamHolder PsdFile::OpenStream(const std::wstring& name)
 {
-    const PsdFileLayer* layer = mLayers.Find(name);
+    const base::ImageInfo* layer = mLayers.Find(name);
     if (layer == nullptr)
         return nullptr;
-    const std::vector<std::uint32_t>& pixels = layer->GetRecord().pixels;
+    // A layer's index is that of its record.
+    const std::vector<std::uint32_t>& pixels = mReader.GetLayers()[layer->index].pixels;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(pixels.size() * 4);
     for (const std::uint32_t pixel : pixels)
@@ -70,7 +71,7 @@ base::StreamHolder PsdFile::OpenStream(const std::wstring& name)
 std::unique_ptr<ImageFileInfo> PsdFile::OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
                                                       int count, int* outIndex)
 {
-    const PsdFileLayer* layer = mLayers.Find(name);
+    const base::ImageInfo* layer = mLayers.Find(name);
     if (layer == nullptr)
         return nullptr;
     for (int i = 0; extensions != nullptr && outIndex != nullptr && i < count; ++i)
@@ -79,21 +80,6 @@ std::unique_ptr<ImageFileInfo> PsdFile::OpenImageFile(const std::wstring& name, 
             *outIndex = i;
     }
     return std::make_unique<ImageFileInfo>(layer->name, layer->name, this, GetParent()->IsArchive(), *layer);
-}
-
-const base::ImageInfo* PsdFile::GetImageInfo(const std::wstring& name) const
-{
-    return mLayers.Find(name);
-}
-
-const base::ImageInfo* PsdFile::GetLayer(int index) const
-{
-    return mLayers.At(index);
-}
-
-int PsdFile::GetLayerCount() const
-{
-    return mLayers.GetCount();
 }
 
 int PsdFile::FindFiles(const std::wstring&, bool, std::vector<std::wstring>&, bool)
@@ -168,7 +154,7 @@ void PsdFile::AddLayer(const std::wstring& prefix, int index, float scale)
         isImage = false;
     }
     const base::ImageInfo info(name, rect, record.opacity, index, isImage, true, scale);
-    if (mLayers.Insert(PsdFileLayer(info, record)) == nullptr)
+    if (mLayers.Insert(info) == nullptr)
         OB_LOG(L"Layout %s: a second layer named %s is left out\n", GetPath(), name);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Core/File/ImageContainer.h"
-#include "Core/File/ImageLayerTable.h"
-#include "Core/File/PsdFileLayer.h"
 #include "Core/File/PsdReader.h"
 
 #include <string>
@@ -34,15 +32,6 @@ public:
     std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
                                                  int count, int* outIndex) override;
 
-    /// The description of layer name, or null.
-    const base::ImageInfo* GetImageInfo(const std::wstring& name) const override;
-
-    /// The index-th layer from the top, or null.
-    const base::ImageInfo* GetLayer(int index) const override;
-
-    /// The number of layers.
-    int GetLayerCount() const override;
-
     /// Lists nothing: a Photoshop layout holds no files. Returns 0.
     int FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out,
                   bool relative) override;
@@ -67,7 +56,6 @@ private:
     void AddLayer(const std::wstring& prefix, int index, float scale);
 
     PsdReader mReader;
-    ImageLayerTable<PsdFileLayer> mLayers;
 };
 
 } // namespace file

@@ -1,6 +1,7 @@
 #include "Core/File/PsdFolder.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/StreamIo.h"
 #include "Core/Base/Strings.h"
 #include "Core/File/FileContainer.h"
 #include "Core/File/FileInfo.h"
@@ -81,21 +82,6 @@ std::unique_ptr<ImageFileInfo> PsdFolder::OpenImageFile(const std::wstring& name
     return std::make_unique<ImageFileInfo>(layer->name, resolved, this, GetParent()->IsArchive(), *layer);
 }
 
-const base::ImageInfo* PsdFolder::GetImageInfo(const std::wstring& name) const
-{
-    return mLayers.Find(name);
-}
-
-const base::ImageInfo* PsdFolder::GetLayer(int index) const
-{
-    return mLayers.At(index);
-}
-
-int PsdFolder::GetLayerCount() const
-{
-    return mLayers.GetCount();
-}
-
 int PsdFolder::FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = FoldLayerName(NormalizePath(folder));
@@ -163,8 +149,8 @@ void PsdFolder::ReadLayers()
         OB_LOG(L"Layout %s: layers.xml cannot be opened\n", GetPath());
         return;
     }
-    std::string text(stream->GetSize(), '\0');
-    if (stream->Read(text.data(), static_cast<unsigned>(text.size())) != text.size())
+    std::string text;
+    if (base::StreamReadAll(*stream, text) != OB_OK)
     {
         OB_LOG(L"Layout %s: layers.xml cannot be read whole\n", GetPath());
         return;

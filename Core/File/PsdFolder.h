@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Core/Base/ImageInfo.h"
 #include "Core/File/ImageContainer.h"
-#include "Core/File/ImageLayerTable.h"
 
 #include <string>
 #include <vector>
@@ -40,15 +38,6 @@ public:
     std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
                                                  int count, int* outIndex) override;
 
-    /// The description of layer name, or null.
-    const base::ImageInfo* GetImageInfo(const std::wstring& name) const override;
-
-    /// The index-th layer of "layers.xml", or null.
-    const base::ImageInfo* GetLayer(int index) const override;
-
-    /// The number of layers.
-    int GetLayerCount() const override;
-
     /// Appends, in "layers.xml" order, the layer names inside folder (normalised: "\" to "/",
     /// one trailing "/"); only those directly inside unless recursive. Relative to the folder,
     /// or whole. Returns 0.
@@ -81,8 +70,6 @@ private:
 
     /// The layer's name as held when name is a layer, else name.
     std::wstring HeldName(const std::wstring& name) const;
-
-    ImageLayerTable<base::ImageInfo> mLayers;
 };
 
 } // namespace file

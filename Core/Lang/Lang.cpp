@@ -19,6 +19,7 @@ constexpr const char* kRootName = "Lang";
 constexpr const char* kEntryName = "T";
 constexpr const char* kIdAttribute = "id";
 constexpr const char* kMissingText = "???";
+constexpr const wchar_t* kMissingWideText = L"???";
 
 /// text with every backslash directly followed by n turned into one line feed.
 std::wstring ExpandLineBreaks(const std::wstring& text)
@@ -82,10 +83,10 @@ void Lang::Load(const std::wstring& path)
 std::wstring Lang::GetText(const std::wstring& section, const std::wstring& key)
 {
     if (!mDocument || mRoot == nullptr)
-        return mMissingText;
+        return kMissingWideText;
     tinyxml2::XMLElement* sectionElement = FindSection(base::ToNarrow(section, base::ENCODING_UTF8));
     if (sectionElement == nullptr)
-        return mMissingText;
+        return kMissingWideText;
     const std::string keyText = base::ToNarrow(key, base::ENCODING_UTF8);
     if (const tinyxml2::XMLElement* entry = FindEntry(sectionElement, keyText))
         return EntryText(entry);
@@ -97,7 +98,7 @@ std::wstring Lang::GetText(const std::wstring& section, const std::wstring& key)
         sectionElement->InsertEndChild(added);
         mDirty = true;
     }
-    return mMissingText;
+    return kMissingWideText;
 }
 
 void Lang::Save()

@@ -71,7 +71,6 @@ private:
     bool mAutoAdd = false;
     tinyxml2::XMLElement* mRoot = nullptr;
     std::wstring mPath;
-    std::wstring mMissingText = L"???";
 };
 
 /// The text of key in section from the language table (created on first use); "???" when none.
