@@ -37,7 +37,7 @@ inline std::string Byte(std::uint8_t value)
 }
 
 /// Eight bytes of an address, low byte first.
-inline std::string Ref(const void* object)
+inline std::string AddressBytes(const void* object)
 {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
     return U32(static_cast<std::uint32_t>(address)) + U32(static_cast<std::uint32_t>(address >> 32));

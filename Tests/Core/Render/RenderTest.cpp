@@ -137,21 +137,21 @@ TEST(RenderTest, FrameRecordsTheCommandFormatByteForByteAndReplaysIt)
     ASSERT_EQ(rig.render.EndScene(), OB_OK);
     ASSERT_EQ(rig.render.Present(), OB_OK);
 
+    using test::AddressBytes;
     using test::Byte;
     using test::F32;
     using test::I32;
-    using test::Ref;
     using test::U32;
     const std::string expected =
-        U32(1) + U32(4) + Ref(&rig.target) +                                                  // scene, target
-        U32(0) + U32(3) + F32(0.25f) + F32(0.5f) + F32(0.75f) + F32(1.0f) + F32(1.0f) + U32(0) + // clear
-        U32(6) + Ref(&rig.program) + U32(8) + U32(0) + U32(9) + Ref(&rig.quads) +               // program, vertices
-        U32(10) + Ref(&rig.indices) + U32(11) + U32(1) +                                       // indices, blend
-        U32(12) + Byte(1) + U32(13) + I32(10) + I32(20) + I32(100) + I32(50) +                 // scissor
-        U32(14) + Byte(1) + Byte(0) +                                                          // depth
-        U32(7) + Ref(&rig.program) + Byte(1) + Byte(0) + Ref(&rig.matrix) +                    // variables
-        U32(17) + U32(3) + U32(2) + U32(0) + U32(2) + U32(0) + U32(4) +                        // draw
-        U32(2) + U32(3);                                                                       // end, present
+        U32(1) + U32(4) + AddressBytes(&rig.target) +                                               // scene, target
+        U32(0) + U32(3) + F32(0.25f) + F32(0.5f) + F32(0.75f) + F32(1.0f) + F32(1.0f) + U32(0) +    // clear
+        U32(6) + AddressBytes(&rig.program) + U32(8) + U32(0) + U32(9) + AddressBytes(&rig.quads) + // program, vertices
+        U32(10) + AddressBytes(&rig.indices) + U32(11) + U32(1) +                                   // indices, blend
+        U32(12) + Byte(1) + U32(13) + I32(10) + I32(20) + I32(100) + I32(50) +                      // scissor
+        U32(14) + Byte(1) + Byte(0) +                                                               // depth
+        U32(7) + AddressBytes(&rig.program) + Byte(1) + Byte(0) + AddressBytes(&rig.matrix) +       // variables
+        U32(17) + U32(3) + U32(2) + U32(0) + U32(2) + U32(0) + U32(4) +                             // draw
+        U32(2) + U32(3);                                                                            // end, present
     EXPECT_EQ(rig.render.RecordedBytes(), expected);
 
     ASSERT_EQ(rig.render.ExecuteCommandBuffer(), OB_OK);
@@ -182,7 +182,7 @@ TEST(RenderTest, ReplayDecodesEveryCommandAndSkipsUnknownOnes)
         {"15 and opcodes above 18 carry nothing", U32(15) + U32(19) + U32(0xFFFFFFFF) + U32(3), {"Present"}},
         {"negative scissor values", U32(13) + I32(-5) + I32(-1) + I32(7) + I32(0), {"ScissorRect -5 -1 7 0"}},
         {"plain draw of an unknown type", U32(16) + U32(7) + U32(1) + U32(2), {"Draw 7 1 2"}},
-        {"null references", U32(9) + test::Ref(nullptr) + U32(10) + test::Ref(nullptr),
+        {"null references", U32(9) + test::AddressBytes(nullptr) + U32(10) + test::AddressBytes(nullptr),
          {"VertexBuffer null", "IndexBuffer null"}},
         {"scissor flags and formats", U32(12) + Byte(0) + U32(8) + U32(2), {"Scissor 0", "Format 2"}},
     };

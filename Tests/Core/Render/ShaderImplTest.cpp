@@ -46,7 +46,7 @@ TEST(ShaderImplTest, VariablesTravelAsIndexAndEightByteValueAndApplyInOrder)
     ASSERT_EQ(rig.program.WriteVariables(rig.stream), OB_OK);
     EXPECT_FALSE(rig.program.IsChanged());
     const std::string expected =
-        test::Byte(2) + test::Byte(0) + test::Ref(&matrix) + test::Byte(1) + test::Ref(&texture);
+        test::Byte(2) + test::Byte(0) + test::AddressBytes(&matrix) + test::Byte(1) + test::AddressBytes(&texture);
     EXPECT_EQ(expected.size(), 19u);
     EXPECT_EQ(test::ReadAllBytes(rig.stream).substr(0, 19), expected);
 
@@ -65,9 +65,9 @@ TEST(ShaderImplTest, ReadingRefusesIndicesWithoutAVariableAndShortValues)
         std::string bytes;
     };
     const Case cases[] = {
-        {"index 2 of two variables", test::Byte(1) + test::Byte(2) + test::Ref(nullptr)},
+        {"index 2 of two variables", test::Byte(1) + test::Byte(2) + test::AddressBytes(nullptr)},
         {"a value cut short", test::Byte(1) + test::Byte(0) + std::string(7, '\0')},
-        {"a count beyond the variables sent", test::Byte(2) + test::Byte(0) + test::Ref(nullptr)},
+        {"a count beyond the variables sent", test::Byte(2) + test::Byte(0) + test::AddressBytes(nullptr)},
     };
     for (const Case& c : cases)
     {

@@ -56,7 +56,7 @@ TEST(ShaderTest, FlaggedVariablesRecordTheirIndicesAndPointersAndApplyAtReplay)
     // Count 2, then index 0 with the matrix's address, index 1 with the texture's: values are
     // pointer-sized (8 bytes), so 19 bytes in all.
     const std::string expected =
-        test::Byte(2) + test::Byte(0) + test::Ref(&projection) + test::Byte(1) + test::Ref(&rig.picture);
+        test::Byte(2) + test::Byte(0) + test::AddressBytes(&projection) + test::Byte(1) + test::AddressBytes(&rig.picture);
     EXPECT_EQ(test::ReadAllBytes(stream).substr(0, expected.size()), expected);
 
     stream.Rewind();
@@ -103,9 +103,9 @@ TEST(ShaderTest, ADrawRecordsTheProgramsVariablesBeforeIt)
     ASSERT_EQ(rig.render.BeginScene(), OB_OK);
     ASSERT_EQ(rig.render.SetState(&state, true), OB_OK);
     ASSERT_EQ(rig.render.DrawPrimitive(render::PRIMITIVE_TRIANGLE_LIST, 0, 1), OB_OK);
-    const std::string variables = test::U32(render::COMMAND_SHADER_VARIABLES) + test::Ref(state.shader) +
-                                  test::Byte(2) + test::Byte(0) + test::Ref(&projection) + test::Byte(1) +
-                                  test::Ref(&rig.picture);
+    const std::string variables = test::U32(render::COMMAND_SHADER_VARIABLES) + test::AddressBytes(state.shader) +
+                                  test::Byte(2) + test::Byte(0) + test::AddressBytes(&projection) + test::Byte(1) +
+                                  test::AddressBytes(&rig.picture);
     EXPECT_NE(rig.render.RecordedBytes().find(variables), std::string::npos);
     ASSERT_EQ(rig.render.EndScene(), OB_OK);
     ASSERT_EQ(rig.render.ExecuteCommandBuffer(), OB_OK);
