@@ -1,6 +1,12 @@
 #include "Core/Layer/Layer.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Layer/HitTestWalk.h"
+#include "Core/Layer/OnMouseDown.h"
+#include "Core/Layer/OnMouseDrag.h"
+#include "Core/Layer/OnMouseMove.h"
+#include "Core/Layer/OnMouseUp.h"
+#include "Core/Layer/OnMouseWheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +219,33 @@ bool Layer::UpdateBounds()
     UpdateParentBox();
     ValidateBounds();
     return true;
+}
+
+// ---- mouse walks ---------------------------------------------------------------------------
+
+OBResultEnum Layer::DispatchMouseDown(const math::Vector3& point, const OnMouseDown& message, bool& handled)
+{
+    return HitTestWalk<OnMouseDown>::Dispatch(this, point, message, handled);
+}
+
+OBResultEnum Layer::DispatchMouseUp(const math::Vector3& point, const OnMouseUp& message, bool& handled)
+{
+    return HitTestWalk<OnMouseUp>::Dispatch(this, point, message, handled);
+}
+
+OBResultEnum Layer::DispatchMouseMove(const math::Vector3& point, const OnMouseMove& message, bool& handled)
+{
+    return HitTestWalk<OnMouseMove>::Dispatch(this, point, message, handled);
+}
+
+OBResultEnum Layer::DispatchMouseDrag(const math::Vector3& point, const OnMouseDrag& message, bool& handled)
+{
+    return HitTestWalk<OnMouseDrag>::Dispatch(this, point, message, handled);
+}
+
+OBResultEnum Layer::DispatchMouseWheel(const math::Vector3& point, const OnMouseWheel& message, bool& handled)
+{
+    return HitTestWalk<OnMouseWheel>::Dispatch(this, point, message, handled);
 }
 
 // ---- coordinates -----------------------------------------------------------------------------

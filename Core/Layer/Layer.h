@@ -12,6 +12,11 @@ namespace layer
 
 class HitTestListener;
 class Layer;
+struct OnMouseDown;
+struct OnMouseDrag;
+struct OnMouseMove;
+struct OnMouseUp;
+struct OnMouseWheel;
 
 /// A hook run before or after a layer draws; a non-zero result stops the drawing.
 using DrawHook = base::SharedPtr<base::Delegate2<render::Graphics*, Layer*, OBResultEnum>>;
@@ -99,6 +104,22 @@ public:
     /// Brings the content, subtree and parent-space boxes of the subtree up to date; true when
     /// this layer's parent-space box was recomputed.
     bool UpdateBounds();
+
+    // Mouse walks: each tests this layer's tree with point (in this layer's parent space),
+    // delivers the event to the top-most layer hit that has a listener of its own or an
+    // ancestor's, and sets handled when the event was consumed. A listener's error aborts the
+    // walk and is returned, with handled left alone.
+
+    /// The walk of a press.
+    OBResultEnum DispatchMouseDown(const math::Vector3& point, const OnMouseDown& message, bool& handled);
+    /// The walk of a release.
+    OBResultEnum DispatchMouseUp(const math::Vector3& point, const OnMouseUp& message, bool& handled);
+    /// The walk of a move.
+    OBResultEnum DispatchMouseMove(const math::Vector3& point, const OnMouseMove& message, bool& handled);
+    /// The walk of a drag (a move with a button held).
+    OBResultEnum DispatchMouseDrag(const math::Vector3& point, const OnMouseDrag& message, bool& handled);
+    /// The walk of a wheel turn.
+    OBResultEnum DispatchMouseWheel(const math::Vector3& point, const OnMouseWheel& message, bool& handled);
 
     /// out := in (a point in the parent's space) in this layer's space; 2D layers only.
     void ToLocal(const math::Vector3& in, math::Vector3& out) const;
