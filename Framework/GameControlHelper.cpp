@@ -10,7 +10,8 @@
 namespace gui
 {
 
-// ---- construction and destruction ------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 GameControlHelper::GameControlHelper() = default;
 
@@ -34,7 +35,8 @@ OBResultEnum GameControlHelper::Init(file::ImageContainer* folder, widget::Widge
     return OB_OK;
 }
 
-// ---- adding layers ---------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Adding layers
 
 OBResultEnum GameControlHelper::InsertLayer(layer::Layer* layer, int mode, layer::Layer* parent)
 {
@@ -64,7 +66,8 @@ OBResultEnum GameControlHelper::AddTextLayer(const resource::ResourcePtr& font, 
     return OB_OK;
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 OBResultEnum GameControlHelper::Place(layer::Layer* layer, int mode, layer::Layer* parent, bool atBottom)
 {

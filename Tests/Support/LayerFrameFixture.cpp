@@ -43,8 +43,7 @@ OBResultEnum LayerFrameFixture::DrawFrame()
     return framed != OB_OK ? framed : drawn;
 }
 
-void LayerFrameFixture::ExpectPixel(unsigned x, unsigned y, std::uint32_t colour, int tolerance,
-                                    const char* what) const
+void LayerFrameFixture::ExpectPixel(unsigned x, unsigned y, std::uint32_t colour, int tolerance, const char* what) const
 {
     const std::uint32_t pixel = mFrame.At(x, y);
     EXPECT_TRUE(ColorNear(pixel, colour, tolerance))

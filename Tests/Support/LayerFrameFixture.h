@@ -18,10 +18,9 @@ namespace test
 /// SceneAssets are loaded; the frame is kWidth × kHeight, cleared to kBackground.
 class LayerFrameFixture : public DiskFixture
 {
-public: // tables of frame elements build with the fixture's assets
-
-    static constexpr unsigned kWidth = 128;              ///< pixels across
-    static constexpr unsigned kHeight = 96;              ///< pixels down
+public:                                                      // tables of frame elements build with the fixture's assets
+    static constexpr unsigned kWidth = 128;                  ///< pixels across
+    static constexpr unsigned kHeight = 96;                  ///< pixels down
     static constexpr std::uint32_t kBackground = 0xFF3F3F3F; ///< (0.25, 0.25, 0.25)
 
     /// The window, the render and the assets.

@@ -71,8 +71,13 @@ std::vector<Check> GlyphChecks(char id, unsigned x, unsigned y, std::uint32_t co
 }
 
 const Element kElements[] = {
-    {"picture at (4, 4)", [](const test::LayerFrameFixture& t, layer::Layer& root) { Picture(t, root)->SetPosition({4, 4, 0}); },
-     [] { return std::vector<Check>{{5, 5, kRed}, {10, 5, kGreen}, {5, 10, kBlue}, {10, 10, kBackground}}; }},
+    {"picture at (4, 4)",
+     [](const test::LayerFrameFixture& t, layer::Layer& root) {
+         Picture(t, root)->SetPosition({4, 4, 0});
+     },
+     [] {
+         return std::vector<Check>{{5, 5, kRed}, {10, 5, kGreen}, {5, 10, kBlue}, {10, 10, kBackground}};
+     }},
     {"picture at (2, 2) in a parent at (20, 0) scaled twice",
      [](const test::LayerFrameFixture& t, layer::Layer& root)
      {
@@ -82,7 +87,9 @@ const Element kElements[] = {
          parent->SetScale({2, 2, 1});
          Picture(t, *parent)->SetPosition({2, 2, 0});
      },
-     [] { return std::vector<Check>{{26, 6, kRed}, {37, 6, kGreen}, {26, 17, kBlue}, {37, 17, kBackground}}; }},
+     [] {
+         return std::vector<Check>{{26, 6, kRed}, {37, 6, kGreen}, {26, 17, kBlue}, {37, 17, kBackground}};
+     }},
     {"picture in a half-faded parent",
      [](const test::LayerFrameFixture& t, layer::Layer& root)
      {
@@ -91,7 +98,9 @@ const Element kElements[] = {
          parent->SetAlpha(0.5f);
          Picture(t, *parent)->SetPosition({48, 4, 0});
      },
-     [] { return std::vector<Check>{{49, 5, 0xFF9F1F1F, 2}, {54, 10, kBackground}}; }},
+     [] {
+         return std::vector<Check>{{49, 5, 0xFF9F1F1F, 2}, {54, 10, kBackground}};
+     }},
     {"half-full progress bar at (32, 24), drawn at twice its position",
      [](const test::LayerFrameFixture& t, layer::Layer& root)
      {
@@ -101,7 +110,10 @@ const Element kElements[] = {
          bar->SetPosition({32, 24, 0});
          root.AddChild(bar);
      },
-     [] { return std::vector<Check>{{65, 53, kBlue}, {70, 53, kBackground}, {65, 49, kBackground}, {33, 25, kBackground}}; }},
+     [] {
+         return std::vector<Check>{
+             {65, 53, kBlue}, {70, 53, kBackground}, {65, 49, kBackground}, {33, 25, kBackground}};
+     }},
     {"yellow text \"A\" at (8, 40)",
      [](const test::LayerFrameFixture& /*t*/, layer::Layer& root)
      {
@@ -121,7 +133,9 @@ const Element kElements[] = {
      },
      // The glows add up on the emitter (green saturates); sparks of ages 50 and 150 ms lie 10
      // and 30 pixels to its right.
-     [] { return std::vector<Check>{{90, 80, 0xFF3FFF3F}, {100, 80, kRed}, {120, 80, kRed}, {90, 70, kBackground}}; }},
+     [] {
+         return std::vector<Check>{{90, 80, 0xFF3FFF3F}, {100, 80, kRed}, {120, 80, kRed}, {90, 70, kBackground}};
+     }},
 };
 
 /// The pictures, texts, bars and particles of the layer kinds drawn through the whole path: layer
