@@ -18,17 +18,12 @@ GameControlHelper::GameControlHelper() = default;
 GameControlHelper::~GameControlHelper()
 {
     mLayers.clear(); // each layer leaves its parent as it goes
-    if (mOwnsFolder)
-        delete mFolder;
 }
 
 OBResultEnum GameControlHelper::Init(file::ImageContainer* folder, widget::Widget* owner,
                                      layer::HitTestListener* listener, layer::Layer* parent, bool ownsFolder)
 {
-    if (mOwnsFolder && mFolder != folder)
-        delete mFolder;
-    mFolder = folder;
-    mOwnsFolder = ownsFolder;
+    mFolder.Reset(folder, ownsFolder);
     mOwner = owner;
     mListener = listener;
     mParent = parent;
