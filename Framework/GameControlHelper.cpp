@@ -10,31 +10,28 @@
 namespace gui
 {
 
-// ---- construction and destruction ------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 GameControlHelper::GameControlHelper() = default;
 
 GameControlHelper::~GameControlHelper()
 {
     mLayers.clear(); // each layer leaves its parent as it goes
-    if (mOwnsFolder)
-        delete mFolder;
 }
 
 OBResultEnum GameControlHelper::Init(file::ImageContainer* folder, widget::Widget* owner,
                                      layer::HitTestListener* listener, layer::Layer* parent, bool ownsFolder)
 {
-    if (mOwnsFolder && mFolder != folder)
-        delete mFolder;
-    mFolder = folder;
-    mOwnsFolder = ownsFolder;
+    mFolder.Reset(folder, ownsFolder);
     mOwner = owner;
     mListener = listener;
     mParent = parent;
     return OB_OK;
 }
 
-// ---- adding layers ---------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Adding layers
 
 OBResultEnum GameControlHelper::InsertLayer(layer::Layer* layer, int mode, layer::Layer* parent)
 {
@@ -64,7 +61,8 @@ OBResultEnum GameControlHelper::AddTextLayer(const resource::ResourcePtr& font, 
     return OB_OK;
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 OBResultEnum GameControlHelper::Place(layer::Layer* layer, int mode, layer::Layer* parent, bool atBottom)
 {

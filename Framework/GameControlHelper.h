@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Base/NoCopy.h"
 #include "Core/Base/Result.h"
 #include "Core/Resource/ResourcePtr.h"
@@ -72,8 +73,7 @@ private:
     OBResultEnum Place(layer::Layer* layer, int mode, layer::Layer* parent, bool atBottom);
 
     std::vector<std::unique_ptr<layer::Layer>> mLayers;
-    file::ImageContainer* mFolder = nullptr;
-    bool mOwnsFolder = false;
+    base::MaybeOwned<file::ImageContainer> mFolder;
     widget::Widget* mOwner = nullptr;
     layer::Layer* mParent = nullptr;
     layer::HitTestListener* mListener = nullptr;

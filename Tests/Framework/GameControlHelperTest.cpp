@@ -1,9 +1,7 @@
 #include "Framework/GameControlHelper.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Layer/TextLayer.h"
-#include "Core/Render/BMFont.h"
-#include "Core/Resource/ResourceManager.h"
-#include "Tests/Support/FontFixture.h"
+#include "Tests/Support/PlainFontFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +13,8 @@ namespace
 
 using gui::GameControlHelper;
 
-/// Text layers added by a helper in the font "plain" ("a": 8 × 10 texels, advance 10; size 20).
-class GameControlHelperTest : public test::FontFixture
-{
-protected:
-    void SetUp() override
-    {
-        FontFixture::SetUp();
-        ASSERT_NE(LoadFont("plain", test::MakeFnt({"page0.png"}, {{97, 0, 0, 8, 10, 1, 2, 10}})), nullptr);
-        mFont = resource::ResourceManager::Instance()->Get<render::BMFont>(L"fonts/plain");
-    }
-
-    void TearDown() override
-    {
-        mFont.Reset();
-        FontFixture::TearDown();
-    }
-
-    resource::ResourcePtr mFont;
-};
+/// Text layers added by a helper, in the font "plain" (see PlainFontFixture).
+using GameControlHelperTest = test::PlainFontFixture;
 
 TEST_F(GameControlHelperTest, ATextLayerIsCentredSnappedAddedInItsModeAndOwned)
 {
@@ -44,7 +25,7 @@ TEST_F(GameControlHelperTest, ATextLayerIsCentredSnappedAddedInItsModeAndOwned)
     {
         GameControlHelper helper;
         ASSERT_EQ(helper.Init(nullptr, nullptr, nullptr, &parent, false), OB_OK);
-        ASSERT_EQ(helper.AddTextLayer(mFont, L"aaa", GameControlHelper::MODE_NOT_HIT, nullptr, &text), OB_OK);
+        ASSERT_EQ(helper.AddTextLayer(mPlain, L"aaa", GameControlHelper::MODE_NOT_HIT, nullptr, &text), OB_OK);
         ASSERT_NE(text, nullptr);
         ASSERT_EQ(parent.GetChildren().size(), 2u);
         EXPECT_EQ(parent.GetChildren()[1], text); // on top
@@ -75,9 +56,9 @@ TEST_F(GameControlHelperTest, AFailedAddMakesNoLayer)
     GameControlHelper helper;
     layer::TextLayer* text = nullptr;
     // No default parent and none given.
-    EXPECT_EQ(helper.AddTextLayer(mFont, L"a", GameControlHelper::MODE_PLAIN, nullptr, &text), OB_FAIL);
+    EXPECT_EQ(helper.AddTextLayer(mPlain, L"a", GameControlHelper::MODE_PLAIN, nullptr, &text), OB_FAIL);
     // The trap mode needs the owner widget's trap listener.
-    EXPECT_EQ(helper.AddTextLayer(mFont, L"a", GameControlHelper::MODE_TRAP, &parent, &text), OB_FAIL);
+    EXPECT_EQ(helper.AddTextLayer(mPlain, L"a", GameControlHelper::MODE_TRAP, &parent, &text), OB_FAIL);
     EXPECT_EQ(text, nullptr);
     EXPECT_TRUE(parent.GetChildren().empty());
     EXPECT_TRUE(LogMentions(L"trap listener"));
