@@ -141,11 +141,8 @@ BOOL Library::Hold(bool held)
 
 HSAMPLE Library::LoadSample(const void* data, DWORD length, DWORD max)
 {
-    {
-        const Lock lock(mMutex);
-        if (!mOpen)
-            return 0;
-    }
+    if (!IsOpen())
+        return 0;
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (DetectFileFormat(bytes, std::min<std::size_t>(length, kFileHeadSize)) == FILE_FORMAT_NONE)
     {
@@ -223,11 +220,8 @@ HCHANNEL Library::GetSampleChannel(HSAMPLE handle)
 
 HSTREAM Library::CreateStream(const BASS_FILEPROCS& procs, void* user)
 {
-    {
-        const Lock lock(mMutex);
-        if (!mOpen)
-            return 0;
-    }
+    if (!IsOpen())
+        return 0;
     auto file = std::make_unique<UserFile>(procs, user);
     UserFile* created = file.get();
     const FileFormatEnum format = file->ReadFormat();
@@ -442,6 +436,12 @@ DWORD Library::GetStreamStartCount()
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+bool Library::IsOpen()
+{
+    const Lock lock(mMutex);
+    return mOpen;
+}
 
 void Library::Run()
 {
