@@ -177,15 +177,24 @@ BOOL Library::FreeSample(HSAMPLE handle)
         Report("BASS_SampleFree: no sample " + HandleText(handle));
         return FALSE;
     }
-    // Removing a channel may wait for a sync procedure, so the list is taken afresh each time.
-    while (mSamples.count(handle) != 0 && !mSamples[handle].channels.empty())
-        RemoveChannel(lock, mSamples[handle].channels.back());
-    const auto found = mSamples.find(handle);
-    if (found == mSamples.end())
-        return TRUE;
-    Mix_FreeChunk(found->second.chunk);
-    mSamples.erase(found);
-    return TRUE;
+    // Removing a channel may wait for a sync procedure, so the sample is looked up afresh each time.
+    for (;;)
+    {
+        const auto found = mSamples.find(handle);
+        if (found == mSamples.end())
+            return TRUE;
+        if (found->second.channels.empty())
+        {
+            Mix_FreeChunk(found->second.chunk);
+            mSamples.erase(found);
+            return TRUE;
+        }
+        const HCHANNEL channel = found->second.channels.back();
+        RemoveChannel(lock, channel);
+        const auto again = mSamples.find(handle);
+        if (again != mSamples.end())
+            std::erase(again->second.channels, channel);
+    }
 }
 
 HCHANNEL Library::GetSampleChannel(HSAMPLE handle)
