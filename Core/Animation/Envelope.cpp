@@ -299,8 +299,9 @@ void Envelope::Repeat(std::uint32_t behaviour, float& time, float& offset) const
         break;
     case BEHAVIOUR_OSCILLATE:
         time = Range(time, first.time, last.time, &periods);
+        // An odd period runs backwards: mirrored within the keys' span.
         if (periods % 2 != 0)
-            time = last.time - first.time - time;
+            time = first.time + last.time - time;
         break;
     case BEHAVIOUR_OFFSET_REPEAT:
         time = Range(time, first.time, last.time, &periods);
