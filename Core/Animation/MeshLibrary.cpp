@@ -115,7 +115,12 @@ OBResultEnum MeshLibrary::ReadLibrary(base::Stream& stream)
         return OB_FAIL;
     }
     std::uint32_t count = 0;
-    if (base::StreamReadU32(stream, count) != OB_OK || !CountFits(stream, count, kMinMeshSize, L"meshes"))
+    if (base::StreamReadU32(stream, count) != OB_OK)
+    {
+        OB_LOG(L"A mesh library's mesh count comes short.\n");
+        return OB_FAIL;
+    }
+    if (!CountFits(stream, count, kMinMeshSize, L"meshes"))
         return OB_FAIL;
     std::vector<Mesh> meshes(count);
     for (Mesh& mesh : meshes)
