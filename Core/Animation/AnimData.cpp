@@ -111,7 +111,8 @@ const SceneObject* AnimData::FindObject(const std::string& name) const
 
 OBResultEnum AnimData::OnLoad()
 {
-    const std::unique_ptr<file::FileInfo> file = file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
+    const std::unique_ptr<file::FileInfo> file =
+        file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
     const base::StreamHolder stream = file ? file->Open() : base::StreamHolder();
     if (!stream)
     {

@@ -108,7 +108,8 @@ OBResultEnum Envelope::Read(base::Stream& stream)
     const unsigned left = stream.GetBytesLeft();
     if (count > left / EnvelopeKey::kStoredSize)
     {
-        OB_LOG(L"An envelope claims %d keys; only %d bytes are left.\n", static_cast<int>(count), static_cast<int>(left));
+        OB_LOG(L"An envelope claims %d keys; only %d bytes are left.\n", static_cast<int>(count),
+               static_cast<int>(left));
         return OB_FAIL;
     }
     std::vector<EnvelopeKey> keys(count);

@@ -44,8 +44,8 @@ OBResultEnum LayerAnim::Apply(float time)
         mLayer->SetPosition(math::Vector3(x, y, z));
     mLayer->SetRotationAngles(
         math::Vector3(at(SceneObject::CHANNEL_PITCH), at(SceneObject::CHANNEL_HEADING), at(SceneObject::CHANNEL_BANK)));
-    mLayer->SetScale(
-        math::Vector3(at(SceneObject::CHANNEL_SCALE_X), at(SceneObject::CHANNEL_SCALE_Y), at(SceneObject::CHANNEL_SCALE_Z)));
+    mLayer->SetScale(math::Vector3(at(SceneObject::CHANNEL_SCALE_X), at(SceneObject::CHANNEL_SCALE_Y),
+                                   at(SceneObject::CHANNEL_SCALE_Z)));
     mLayer->SetAlpha(1.0f - Clamp01(at(SceneObject::CHANNEL_DISSOLVE)));
 
     const SceneColor* colour = mObject->GetColor();

@@ -188,7 +188,8 @@ const Mesh* MeshLibrary::FindMesh(const std::string& name) const
 
 OBResultEnum MeshLibrary::OnLoad()
 {
-    const std::unique_ptr<file::FileInfo> file = file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
+    const std::unique_ptr<file::FileInfo> file =
+        file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
     const base::StreamHolder stream = file ? file->Open() : base::StreamHolder();
     if (!stream)
     {

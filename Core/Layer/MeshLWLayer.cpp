@@ -98,7 +98,8 @@ OBResultEnum MeshLWLayer::DrawMesh(render::Graphics* graphics)
     const render::Image* image = mMesh->GetImage();
     if (shader == nullptr || image == nullptr)
     {
-        OB_LOG(L"Mesh '%s' has no picture or no shader to draw with\n", base::ToWide(mMesh->GetName(), base::ENCODING_BYTES));
+        OB_LOG(L"Mesh '%s' has no picture or no shader to draw with\n",
+               base::ToWide(mMesh->GetName(), base::ENCODING_BYTES));
         return OB_FAIL;
     }
     const OBResultEnum textured = shader->SetTexture(image->GetTexture());

@@ -24,8 +24,8 @@ struct MeshVertexDesc
 /// A mesh record: its runs in the library's tables and its texture.
 struct MeshDesc
 {
-    std::string name;            ///< the mesh's name
-    std::string texture;         ///< texture file, relative to the "images/" folder beside the library
+    std::string name;              ///< the mesh's name
+    std::string texture;           ///< texture file, relative to the "images/" folder beside the library
     std::uint32_t firstVertex = 0; ///< A: the mesh's first vertex (zero-based)
     std::uint32_t vertexCount = 0; ///< B: its vertex count
     std::uint32_t firstIndex = 0;  ///< C: its first index (zero-based)

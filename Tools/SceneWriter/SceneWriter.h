@@ -66,23 +66,23 @@ struct SceneObjectDesc
     /// An object called name with the default channels.
     explicit SceneObjectDesc(std::string name = {});
 
-    std::string name;                                  ///< the object's name
-    std::string library = "null";                      ///< mesh library name ("null": no mesh)
-    std::string mesh = "null";                         ///< mesh name in the library ("null": no mesh)
-    std::uint32_t parent = 0;                          ///< 0 none, else the parent's index + 1
-    std::uint32_t additive = 0;                        ///< 1: additive blending
-    std::uint32_t ownAlpha = 0;                        ///< 1: does not inherit its ancestors' alpha
-    std::uint32_t colour = 0;                          ///< 1: the colour envelopes are written
-    std::array<EnvelopeDesc, 4> colourChannels;        ///< red, green, blue, tint amount
-    std::array<EnvelopeDesc, CHANNEL_COUNT> channels;  ///< the channels (Channel order)
+    std::string name;                                 ///< the object's name
+    std::string library = "null";                     ///< mesh library name ("null": no mesh)
+    std::string mesh = "null";                        ///< mesh name in the library ("null": no mesh)
+    std::uint32_t parent = 0;                         ///< 0 none, else the parent's index + 1
+    std::uint32_t additive = 0;                       ///< 1: additive blending
+    std::uint32_t ownAlpha = 0;                       ///< 1: does not inherit its ancestors' alpha
+    std::uint32_t colour = 0;                         ///< 1: the colour envelopes are written
+    std::array<EnvelopeDesc, 4> colourChannels;       ///< red, green, blue, tint amount
+    std::array<EnvelopeDesc, CHANNEL_COUNT> channels; ///< the channels (Channel order)
 };
 
 /// A scene: a header, its start and end times and its objects.
 struct SceneDesc
 {
-    std::string header = "LWSC"; ///< kept by the reader, not interpreted
-    float start = 0.0f;          ///< start time in seconds
-    float end = 0.0f;            ///< end time in seconds
+    std::string header = "LWSC";          ///< kept by the reader, not interpreted
+    float start = 0.0f;                   ///< start time in seconds
+    float end = 0.0f;                     ///< end time in seconds
     std::vector<SceneObjectDesc> objects; ///< the objects, in order
 };
 

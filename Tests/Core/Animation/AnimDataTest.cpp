@@ -84,8 +84,7 @@ protected:
     }
 
     /// The number of resources of type T alive.
-    template <typename T>
-    static std::size_t Alive()
+    template <typename T> static std::size_t Alive()
     {
         return resource::ResourceManager::Instance()->GetResourceMap<T>().size();
     }
@@ -182,7 +181,8 @@ TEST_F(AnimDataTest, AMissingMeshOrLibraryFailsTheLoadAndKeepsNothing)
     const Case cases[] = {
         {"a mesh the library lacks", "shapes", "round",
          L"Scene 'scenes/show.scn': object 'x' shows mesh 'round', which library 'shapes' lacks."},
-        {"a library that does not exist", "other", "square", L"Scene 'scenes/show.scn': mesh library 'scenes/other.lib' did not load."},
+        {"a library that does not exist", "other", "square",
+         L"Scene 'scenes/show.scn': mesh library 'scenes/other.lib' did not load."},
     };
     for (const Case& c : cases)
     {

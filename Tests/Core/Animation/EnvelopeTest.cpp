@@ -93,11 +93,11 @@ TEST(EnvelopeTest, EveryKeyShapeInsideTheKeys)
         {"Bezier tangents, scaled after a previous key",
          Desc(1, 1, {Key(0, 0, kBezier, 0, 3), Key(1, 10, kBezier, 1, 6), Key(2, 20, kBezier, 2)}), 1.5f, 15.125f},
         // Times (0, 0.25, 0.75, 1) reach 0.5 at t = 0.5; values (0, 5, 8, 10) there give 6.125.
-        {"2D Bezier handles",
-         Desc(1, 1, {Key(0, 0, kBezier2D, 0, 0, 0.25f, 5), Key(1, 10, kBezier2D, -0.25f, -2)}), 0.5f, 6.125f},
+        {"2D Bezier handles", Desc(1, 1, {Key(0, 0, kBezier2D, 0, 0, 0.25f, 5), Key(1, 10, kBezier2D, -0.25f, -2)}),
+         0.5f, 6.125f},
         // key0's 2D Bezier handle slope: p3 × span / p2 = 2 × 1 / 0.5 = 4: 5 + 0.125 × 4.
-        {"a Hermite span after a 2D Bezier key", Desc(1, 1, {Key(0, 0, kBezier2D, 0, 0, 0.5f, 2), Key(1, 10, kHermite)}),
-         0.5f, 5.5f},
+        {"a Hermite span after a 2D Bezier key",
+         Desc(1, 1, {Key(0, 0, kBezier2D, 0, 0, 0.5f, 2), Key(1, 10, kHermite)}), 0.5f, 5.5f},
         // Time offset 0: the slope is 2 × 1 × 100000 instead: 5 + 0.125 × 200000.
         {"a 2D Bezier handle of no length in time",
          Desc(1, 1, {Key(0, 0, kBezier2D, 0, 0, 0, 2), Key(1, 10, kHermite)}), 0.5f, 25005.0f},

@@ -104,7 +104,10 @@ TEST_F(MeshLibraryTest, OnlyTheFormatNumbers2011And2012Load)
         OBResultEnum expected;
     };
     const auto setFormat = [](std::uint32_t number)
-    { return [number](std::string& bytes) { bytes.replace(bytes.size() - 4, 4, std::string(reinterpret_cast<const char*>(&number), 4)); }; };
+    {
+        return [number](std::string& bytes)
+        { bytes.replace(bytes.size() - 4, 4, std::string(reinterpret_cast<const char*>(&number), 4)); };
+    };
     const Case cases[] = {
         {"2012", setFormat(2012), OB_OK},
         {"2011", setFormat(2011), OB_OK},
@@ -190,11 +193,7 @@ TEST_F(MeshLibraryTest, HostileLibrariesFailWithALogLineNamingTheFile)
         {"an index past the mesh", [](MeshLibraryDesc& d) { d.indices[2] = 5; }},
         {"an index before the mesh", [](MeshLibraryDesc& d) { d.indices[7] = 4; }},
         {"an index past the vertex table", [](MeshLibraryDesc& d) { d.indices[7] = 900; }},
-        {"indices that make no whole triangle",
-         [](MeshLibraryDesc& d)
-         {
-             d.meshes[0].indexCount = 4;
-         }},
+        {"indices that make no whole triangle", [](MeshLibraryDesc& d) { d.meshes[0].indexCount = 4; }},
         {"a format number of 0", [](MeshLibraryDesc& d) { d.format = 0; }},
     };
     for (const Case& c : cases)
