@@ -1,12 +1,11 @@
 #include "Core/Animation/AnimData.h"
 
+#include "Core/Animation/DataFile.h"
 #include "Core/Animation/MeshLibrary.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Stream.h"
 #include "Core/Base/StreamIo.h"
 #include "Core/Base/Strings.h"
-#include "Core/File/FileInfo.h"
-#include "Core/File/FileManager.h"
 #include "Core/File/Path.h"
 #include "Core/Resource/ResourceManager.h"
 
@@ -111,17 +110,8 @@ const SceneObject* AnimData::FindObject(const std::string& name) const
 
 OBResultEnum AnimData::OnLoad()
 {
-    const std::unique_ptr<file::FileInfo> file =
-        file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
-    const base::StreamHolder stream = file ? file->Open() : base::StreamHolder();
-    if (!stream)
+    if (ReadDataFile(GetName(), L"Scene", [this](base::Stream& stream) { return ReadScene(stream); }) != OB_OK)
     {
-        OB_LOG_BLOCK(L"Scene '%s' cannot be opened.\n", GetName());
-        return OB_FAIL;
-    }
-    if (ReadScene(*stream) != OB_OK)
-    {
-        OB_LOG_BLOCK(L"Scene '%s' cannot be read.\n", GetName());
         Clear();
         return OB_FAIL;
     }

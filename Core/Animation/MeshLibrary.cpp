@@ -1,10 +1,9 @@
 #include "Core/Animation/MeshLibrary.h"
 
+#include "Core/Animation/DataFile.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Stream.h"
 #include "Core/Base/StreamIo.h"
-#include "Core/File/FileInfo.h"
-#include "Core/File/FileManager.h"
 #include "Core/File/Path.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/Render.h"
@@ -188,17 +187,9 @@ const Mesh* MeshLibrary::FindMesh(const std::string& name) const
 
 OBResultEnum MeshLibrary::OnLoad()
 {
-    const std::unique_ptr<file::FileInfo> file =
-        file::FileManager::Instance()->OpenFile(GetName(), nullptr, 0, nullptr);
-    const base::StreamHolder stream = file ? file->Open() : base::StreamHolder();
-    if (!stream)
+    if (animation::ReadDataFile(GetName(), L"Mesh library",
+                                [this](base::Stream& stream) { return ReadLibrary(stream); }) != OB_OK)
     {
-        OB_LOG_BLOCK(L"Mesh library '%s' cannot be opened.\n", GetName());
-        return OB_FAIL;
-    }
-    if (ReadLibrary(*stream) != OB_OK)
-    {
-        OB_LOG_BLOCK(L"Mesh library '%s' cannot be read.\n", GetName());
         Clear();
         return OB_FAIL;
     }

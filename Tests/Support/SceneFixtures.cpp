@@ -33,4 +33,30 @@ scenewriter::MeshLibraryDesc PictureLibrary()
     return library;
 }
 
+scenewriter::SceneObjectDesc MeshObject(const std::string& name, const std::string& mesh)
+{
+    scenewriter::SceneObjectDesc object(name);
+    object.library = "shapes";
+    object.mesh = mesh;
+    return object;
+}
+
+std::vector<std::pair<std::string, std::string>> DamagedCopies(const std::string& whole,
+                                                               std::initializer_list<std::size_t> countOffsets)
+{
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const std::size_t at : countOffsets)
+    {
+        std::string huge = whole;
+        huge.replace(at, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+        copies.emplace_back("a count of two billion at " + std::to_string(at), huge);
+        std::string oneMore = whole;
+        ++oneMore[at];
+        copies.emplace_back("a count one larger at " + std::to_string(at), oneMore);
+    }
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        copies.emplace_back("cut to " + std::to_string(length) + " bytes", whole.substr(0, length));
+    return copies;
+}
+
 } // namespace test

@@ -23,15 +23,6 @@ using scenewriter::SceneObjectDesc;
 
 const std::wstring kName = L"scenes/show.scn";
 
-/// An object showing mesh of the library "shapes".
-SceneObjectDesc Showing(const std::string& name, const std::string& mesh)
-{
-    SceneObjectDesc object(name);
-    object.library = "shapes";
-    object.mesh = mesh;
-    return object;
-}
-
 /// A scene from 0.5 s to 2 s: "back" shows "square" with colour channels and its own alpha,
 /// additive value 2 (off); "front" shows "wide", hangs under "back" (parent value 1) and is
 /// additive; "marker" is a "screen_res" object.
@@ -41,12 +32,12 @@ SceneDesc Show()
     scene.header = "LWSC 3";
     scene.start = 0.5f;
     scene.end = 2.0f;
-    SceneObjectDesc back = Showing("back", "square");
+    SceneObjectDesc back = test::MeshObject("back", "square");
     back.additive = 2;
     back.ownAlpha = 1;
     back.colour = 1;
     back.colourChannels[0] = scenewriter::Linear({{0, 0}, {1, 1}});
-    SceneObjectDesc front = Showing("front", "wide");
+    SceneObjectDesc front = test::MeshObject("front", "wide");
     front.parent = 1;
     front.additive = 1;
     SceneObjectDesc marker("marker");
@@ -132,7 +123,7 @@ TEST_F(AnimDataTest, ASceneReadsItsObjectsAndTheirMeshes)
 TEST_F(AnimDataTest, NullNamesShowNoMeshAndLoadNoLibrary)
 {
     SceneDesc scene;
-    scene.objects = {SceneObjectDesc("plain"), Showing("no mesh", "null")};
+    scene.objects = {SceneObjectDesc("plain"), test::MeshObject("no mesh", "null")};
     scene.objects[0].mesh = "square";
     const resource::ResourcePtr handle = Load(scene);
     const auto* data = handle.GetAs<AnimData>();
@@ -189,7 +180,7 @@ TEST_F(AnimDataTest, AMissingMeshOrLibraryFailsTheLoadAndKeepsNothing)
         RestartEngine();
         ClearLog();
         SceneDesc scene = Show();
-        scene.objects.push_back(Showing("x", c.mesh));
+        scene.objects.push_back(test::MeshObject("x", c.mesh));
         scene.objects.back().library = c.library;
         const resource::ResourcePtr handle = Load(scene, OB_FAIL);
         EXPECT_TRUE(LogMentions(c.logged)) << c.name;
@@ -223,19 +214,11 @@ TEST_F(AnimDataTest, TruncatedOrOversizedScenesFailWithALogLine)
     const std::size_t countAt = 4 + 6 + 8;
     // The first key count of "back": after its three strings, four numbers and the colour flag.
     const std::size_t keysAt = countAt + 4 + (4 + 4) + (4 + 6) + (4 + 6) + 4 * 4;
-    std::vector<std::pair<std::string, std::string>> cases;
-    for (const std::size_t at : {countAt, keysAt})
-    {
-        std::string huge = whole;
-        huge.replace(at, 4, std::string("\xFF\xFF\xFF\x7F", 4));
-        cases.emplace_back("a count of two billion at " + std::to_string(at), huge);
-    }
-    std::string oneMore = whole;
-    ++oneMore[countAt];
-    cases.emplace_back("one object more than stored", oneMore);
-    for (std::size_t length = 0; length < whole.size(); ++length)
-        cases.emplace_back("cut to " + std::to_string(length) + " bytes", whole.substr(0, length));
-
+    auto cases = test::DamagedCopies(whole, {countAt});
+    // One key more there would read the next envelope's bytes as a key: only the huge count fails.
+    std::string hugeKeys = whole;
+    hugeKeys.replace(keysAt, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+    cases.emplace_back("a key count of two billion", hugeKeys);
     for (const auto& [name, bytes] : cases)
     {
         RestartEngine();

@@ -213,20 +213,9 @@ TEST_F(MeshLibraryTest, TruncatedOrOversizedTablesFailBeforeAllocating)
 {
     const std::string whole = test::AsBytes(scenewriter::WriteMeshLibrary(test::PictureLibrary()));
     // Index count at 0, vertex count after the 12 indices, mesh count after the 8 vertices.
-    const std::size_t countAt[] = {0, 4 + 12 * 4, 4 + 12 * 4 + 4 + 8 * 20};
-    std::vector<std::pair<std::string, std::string>> cases;
-    for (const std::size_t at : countAt)
-    {
-        std::string huge = whole;
-        huge.replace(at, 4, std::string("\xFF\xFF\xFF\x7F", 4));
-        cases.emplace_back("a count of two billion at " + std::to_string(at), huge);
-        std::string oneMore = whole;
-        ++oneMore[at];
-        cases.emplace_back("one more than stored at " + std::to_string(at), oneMore);
-    }
-    for (std::size_t length = 0; length < whole.size(); ++length)
-        cases.emplace_back("cut to " + std::to_string(length) + " bytes", whole.substr(0, length));
-
+    const std::size_t vertexCountAt = 4 + 12 * 4;
+    const std::size_t meshCountAt = vertexCountAt + 4 + 8 * 20;
+    const auto cases = test::DamagedCopies(whole, {0, vertexCountAt, meshCountAt});
     for (const auto& [name, bytes] : cases)
     {
         RestartEngine();

@@ -25,15 +25,6 @@ using scenewriter::SceneDesc;
 using scenewriter::SceneObjectDesc;
 using Channel = SceneObjectDesc::Channel;
 
-/// An object showing mesh of the library "shapes" (the picture library).
-SceneObjectDesc Showing(const std::string& name, const std::string& mesh)
-{
-    SceneObjectDesc object(name);
-    object.library = "shapes";
-    object.mesh = mesh;
-    return object;
-}
-
 /// A scene of 2 s whose channels move linearly from 0 to 2 s and hold after:
 /// 0 "root" (no mesh): x 0 → 100, y 10, bank 0 → 1, scale x 1 → 3;
 /// 1 "child" under "root", showing "square" at z -1: dissolve 0 → 1; colour red 0.2, green
@@ -51,16 +42,16 @@ SceneDesc Animated()
     root.channels[Channel::POSITION_Y] = Constant(10);
     root.channels[Channel::BANK] = Linear({{0, 0}, {2, 1}});
     root.channels[Channel::SCALE_X] = Linear({{0, 1}, {2, 3}});
-    SceneObjectDesc child = Showing("child", "square");
+    SceneObjectDesc child = test::MeshObject("child", "square");
     child.parent = 1;
     child.channels[Channel::POSITION_Z] = Constant(-1);
     child.channels[Channel::DISSOLVE] = Linear({{0, 0}, {2, 1}});
     child.colour = 1;
     child.colourChannels = {Constant(0.2f), Linear({{0, 0}, {2, 1}}), Constant(1.4f), Linear({{0, 0}, {2, 2}})};
-    SceneObjectDesc own = Showing("own", "square");
+    SceneObjectDesc own = test::MeshObject("own", "square");
     own.library = "screen_res";
     own.ownAlpha = 1;
-    SceneObjectDesc lateChild = Showing("late child", "wide");
+    SceneObjectDesc lateChild = test::MeshObject("late child", "wide");
     lateChild.parent = 5;
     lateChild.additive = 1;
     SceneObjectDesc lateParent("late parent");
@@ -141,11 +132,8 @@ TEST_F(SceneLWLayerTest, TheEnvelopesDriveTheLayersAtGivenTimes)
         float childAlpha, green, tint;
     };
     const Case cases[] = {
-        {0.0f, 0, 0, 1, 1, 0, 0},
-        {1.0f, 50, 0.5f, 2, 0.5f, 0.5f, 1},
-        {0.5f, 25, 0.25f, 1.5f, 0.75f, 0.25f, 0.5f},
-        {2.0f, 100, 1, 3, 0, 1, 1},
-        {3.0f, 100, 1, 3, 0, 1, 1},
+        {0.0f, 0, 0, 1, 1, 0, 0},   {1.0f, 50, 0.5f, 2, 0.5f, 0.5f, 1}, {0.5f, 25, 0.25f, 1.5f, 0.75f, 0.25f, 0.5f},
+        {2.0f, 100, 1, 3, 0, 1, 1}, {3.0f, 100, 1, 3, 0, 1, 1},
     };
     for (const Case& c : cases)
     {
@@ -196,12 +184,12 @@ TEST_F(SceneLWLayerTest, ObjectsDrawInDepthOrderAndNotInFrontOfTheCameraOrWhenGo
         float z;
         float dissolve;
     };
-    const Placed placed[] = {{"far", -3, 0},  {"near", -1, 0},    {"mid", -2, 0},   {"tie", -2, 0},
+    const Placed placed[] = {{"far", -3, 0},     {"near", -1, 0}, {"mid", -2, 0}, {"tie", -2, 0},
                              {"front", 0.5f, 0}, {"gone", -2, 1}, {"flat", 0, 0}};
     SceneDesc scene;
     for (std::size_t i = 0; i < std::size(placed); ++i)
     {
-        SceneObjectDesc object = Showing(placed[i].name, "square");
+        SceneObjectDesc object = test::MeshObject(placed[i].name, "square");
         object.channels[Channel::POSITION_X] = Constant(100.0f * static_cast<float>(i + 1));
         object.channels[Channel::POSITION_Z] = Constant(placed[i].z);
         object.channels[Channel::DISSOLVE] = Constant(placed[i].dissolve);

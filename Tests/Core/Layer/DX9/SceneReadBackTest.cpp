@@ -43,9 +43,7 @@ constexpr int kHiddenY = 13;             // in front of the camera at x 2, disso
 /// An object showing the picture at (x, y) and depth z.
 SceneObjectDesc Picture(const std::string& name, float x, float y, float z = -1.0f)
 {
-    SceneObjectDesc object(name);
-    object.library = "shapes";
-    object.mesh = "square";
+    SceneObjectDesc object = test::MeshObject(name, "square");
     object.channels[Channel::POSITION_X] = Constant(x);
     object.channels[Channel::POSITION_Y] = Constant(y);
     object.channels[Channel::POSITION_Z] = Constant(z);
