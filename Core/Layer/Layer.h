@@ -12,6 +12,11 @@ namespace layer
 
 class HitTestListener;
 class Layer;
+struct OnMouseDown;
+struct OnMouseDrag;
+struct OnMouseMove;
+struct OnMouseUp;
+struct OnMouseWheel;
 
 /// A hook run before or after a layer draws; a non-zero result stops the drawing.
 using DrawHook = base::SharedPtr<base::Delegate2<render::Graphics*, Layer*, OBResultEnum>>;
@@ -100,6 +105,22 @@ public:
     /// this layer's parent-space box was recomputed.
     bool UpdateBounds();
 
+    // Mouse walks: each tests this layer's tree with point (in this layer's parent space),
+    // delivers the event to the top-most layer hit that has a listener of its own or an
+    // ancestor's, and sets handled when the event was consumed. A listener's error aborts the
+    // walk and is returned, with handled left alone.
+
+    /// The walk of a press.
+    OBResultEnum DispatchMouseDown(const math::Vector3& point, const OnMouseDown& message, bool& handled);
+    /// The walk of a release.
+    OBResultEnum DispatchMouseUp(const math::Vector3& point, const OnMouseUp& message, bool& handled);
+    /// The walk of a move.
+    OBResultEnum DispatchMouseMove(const math::Vector3& point, const OnMouseMove& message, bool& handled);
+    /// The walk of a drag (a move with a button held).
+    OBResultEnum DispatchMouseDrag(const math::Vector3& point, const OnMouseDrag& message, bool& handled);
+    /// The walk of a wheel turn.
+    OBResultEnum DispatchMouseWheel(const math::Vector3& point, const OnMouseWheel& message, bool& handled);
+
     /// out := in (a point in the parent's space) in this layer's space; 2D layers only.
     void ToLocal(const math::Vector3& in, math::Vector3& out) const;
     /// out := in (a point in the root's space) in this layer's space, carried down through the
@@ -109,6 +130,15 @@ public:
     static bool CompareDepth(const Layer* a, const Layer* b);
 
 private:
+    /// One of the updates of a single layer (UpdateTransform, UpdateAlpha).
+    using Update = void (Layer::*)();
+
+    /// Runs update on the ancestors, root first, then on this layer.
+    void UpdateFromRoot(Update update);
+    /// Runs update on this layer, then on every descendant, depth first in child order.
+    void UpdateTree(Update update);
+    /// Runs update from the root down to this layer, then over the subtree when withChildren.
+    void UpdatePath(Update update, bool withChildren);
     /// True when layer is this layer or one of its ancestors.
     bool IsSelfOrAncestor(const Layer* layer) const;
     /// Takes child from its former parent and makes this its parent; false when child cannot be

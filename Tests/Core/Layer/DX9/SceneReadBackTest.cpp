@@ -1,22 +1,16 @@
 #include "Core/Animation/AnimData.h"
 #include "Core/Layer/SceneLWLayer.h"
-#include "Core/Math/Color.h"
-#include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
-#include "Core/Render/Graphics.h"
 #include "Core/Resource/ResourceManager.h"
-#include "Tests/Support/DeviceFixture.h"
-#include "Tests/Support/DiskFixture.h"
 #include "Tests/Support/ImageFixtures.h"
-#include "Tests/Support/PngFile.h"
+#include "Tests/Support/LayerFrameFixture.h"
 #include "Tests/Support/SceneFixtures.h"
-#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -27,18 +21,16 @@ using scenewriter::SceneDesc;
 using scenewriter::SceneObjectDesc;
 using Channel = SceneObjectDesc::Channel;
 
-constexpr unsigned kWidth = 64;
-constexpr unsigned kHeight = 24;
-constexpr std::uint32_t kBackground = 0xFF3F3F3F; // (0.25, 0.25, 0.25)
+constexpr std::uint32_t kBackground = test::LayerFrameFixture::kBackground;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 
 /// Where the scene puts its 8 × 8 pictures (the mesh "square"), drawn 1:1.
-constexpr int kPlainX = 2, kRowY = 2;
-constexpr int kTintedX = 12;
-constexpr int kParentX = 20, kChildX = 2; // the child's picture lands at 22
-constexpr int kFadedX = 32;
-constexpr int kUnderX = 44, kOverX = 48; // over lies nearer, though listed first
-constexpr int kHiddenY = 13;             // in front of the camera at x 2, dissolved at x 12
+constexpr unsigned kPlainX = 2, kRowY = 2;
+constexpr unsigned kTintedX = 12;
+constexpr unsigned kParentX = 20, kChildX = 2; // the child's picture lands at 22
+constexpr unsigned kFadedX = 32;
+constexpr unsigned kUnderX = 44, kOverX = 48; // over lies nearer, though listed first
+constexpr unsigned kHiddenY = 13;             // in front of the camera at x 2, dissolved at x 12
 
 /// An object showing the picture at (x, y) and depth z.
 SceneObjectDesc Picture(const std::string& name, float x, float y, float z = -1.0f)
@@ -99,17 +91,15 @@ std::uint32_t Faded(std::uint32_t texel)
     return colour;
 }
 
-/// A scene of mesh objects drawn by a scene layer through a RenderDX9 in a window of the Win32
-/// stand-in: pixels at known points are compared with what each object must produce, and the
-/// frame is written to a PNG under the build folder.
-class SceneReadBackTest : public test::DiskFixture
+/// A scene of mesh objects drawn by a scene layer through the whole path (LayerFrameFixture):
+/// pixels at known points are compared with what each object must produce, and the frame is
+/// left under the build folder as scene_frame.png.
+class SceneReadBackTest : public test::LayerFrameFixture
 {
 protected:
     void SetUp() override
     {
-        DiskFixture::SetUp();
-        mScreen = std::make_unique<test::WindowRender>();
-        ASSERT_EQ(mScreen->Start(kWidth, kHeight), OB_OK);
+        LayerFrameFixture::SetUp();
         test::WriteMeshLibraryFile(mFolder, "scenes/shapes.lib", test::PictureLibrary());
         test::WriteSceneFile(mFolder, "scenes/frame.scn", FrameScene());
         mScene = resource::ResourceManager::Instance()->Get<animation::AnimData>(L"scenes/frame.scn");
@@ -119,58 +109,40 @@ protected:
 
     void TearDown() override
     {
-        mLayer.DeleteChildren(true);
-        mLayer.SetAnimData(resource::ResourcePtr());
+        // The scene's textures go while the render exists.
+        mRoot.DeleteChildren(true);
         mScene.Reset();
-        mScreen.reset();
-        DiskFixture::TearDown();
+        LayerFrameFixture::TearDown();
     }
 
-    std::unique_ptr<test::WindowRender> mScreen;
     resource::ResourcePtr mScene;
-    layer::SceneLWLayer mLayer;
 };
 
 TEST_F(SceneReadBackTest, MeshesOfASceneLandOnTheirPixelsInDepthOrder)
 {
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
-    const math::Color background(0.25f, 0.25f, 0.25f, 1.0f);
-    ASSERT_EQ(mScreen->Frame(
-                  [&](render::Graphics& graphics)
-                  {
-                      graphics.Clear(render::CLEAR_TARGET, background, 1.0f, 0);
-                      EXPECT_EQ(mLayer.Draw(&graphics), OB_OK);
-                  }),
-              OB_OK);
-    const test::SurfacePixels frame = mScreen->ReadBackBuffer();
-    ASSERT_EQ(frame.width, kWidth);
-    ASSERT_EQ(frame.height, kHeight);
-    EXPECT_TRUE(test::WritePng(OB_SCENE_FRAME_PNG, frame.width, frame.height, frame.values));
+    auto* scene = new layer::SceneLWLayer();
+    mRoot.AddChild(scene);
+    ASSERT_EQ(scene->SetAnimData(mScene), OB_OK);
+    ASSERT_EQ(DrawFrame(), OB_OK);
+    SaveFrame(std::filesystem::path(OB_WHOLE_FRAME_PNG).parent_path(), "scene_frame.png");
 
-    const auto expect = [&frame](int x, int y, std::uint32_t colour, int tolerance, const char* what)
-    {
-        const std::uint32_t pixel = frame.At(static_cast<unsigned>(x), static_cast<unsigned>(y));
-        EXPECT_TRUE(test::ColorNear(pixel, colour, tolerance))
-            << what << " at " << x << ", " << y << ": " << test::Hex(pixel) << ", not " << test::Hex(colour);
-    };
     const auto over = [](std::uint32_t texel) { return (texel >> 24) == 0 ? kBackground : texel; };
     for (unsigned py = 0; py < test::kPictureSide; ++py)
     {
         for (unsigned px = 0; px < test::kPictureSide; ++px)
         {
             const std::uint32_t texel = test::PicturePixel(px, py);
-            const int x = static_cast<int>(px);
-            const int y = kRowY + static_cast<int>(py);
-            expect(kPlainX + x, y, over(texel), 0, "plain");
-            expect(kTintedX + x, y, over(Tinted(texel)), 0, "tinted");
-            expect(kParentX + kChildX + x, y, over(texel), 0, "child of a moved parent");
-            expect(kFadedX + x, y, Faded(texel), 2, "faded by half");
-            expect(kPlainX + x, kHiddenY + static_cast<int>(py), kBackground, 0, "in front of the camera");
-            expect(kTintedX + x, kHiddenY + static_cast<int>(py), kBackground, 0, "dissolved");
+            const unsigned y = kRowY + py;
+            ExpectPixel(kPlainX + px, y, over(texel), 0, "plain");
+            ExpectPixel(kTintedX + px, y, over(Tinted(texel)), 0, "tinted");
+            ExpectPixel(kParentX + kChildX + px, y, over(texel), 0, "child of a moved parent");
+            ExpectPixel(kFadedX + px, y, Faded(texel), 2, "faded by half");
+            ExpectPixel(kPlainX + px, kHiddenY + py, kBackground, 0, "in front of the camera");
+            ExpectPixel(kTintedX + px, kHiddenY + py, kBackground, 0, "dissolved");
         }
     }
     // Where "over" (nearer) covers "under", over's red top-left quadrant shows, not under's green.
-    expect(kOverX + 1, kRowY + 1, kRed, 0, "nearer over farther");
+    ExpectPixel(kOverX + 1, kRowY + 1, kRed, 0, "nearer over farther");
 }
 
 } // namespace
