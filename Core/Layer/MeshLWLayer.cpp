@@ -3,6 +3,7 @@
 #include "Core/Animation/Mesh.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Strings.h"
+#include "Core/Layer/LayerDrawScope.h"
 #include "Core/Render/BlendMode.h"
 #include "Core/Render/DrawMeshParam.h"
 #include "Core/Render/Graphics.h"
@@ -13,43 +14,6 @@
 
 namespace layer
 {
-
-namespace
-{
-
-/// Puts back what a mesh draw changes in a context: its transform, shader choice (with the
-/// shader itself for a custom choice), colour and tint amount.
-class ContextRestore
-{
-public:
-    explicit ContextRestore(render::Graphics* graphics)
-        : mGraphics(graphics), mTransform(graphics->GetTransform()), mShaderType(graphics->GetShaderType()),
-          mShader(graphics->GetImageShader()), mColor(graphics->GetColor()), mTintAmount(graphics->GetTintAmount())
-    {
-    }
-    ~ContextRestore()
-    {
-        if (mShaderType == render::Graphics::SHADER_CUSTOM)
-            mGraphics->SetShader(mShader);
-        else
-            mGraphics->SetShaderType(mShaderType);
-        mGraphics->SetTintAmount(mTintAmount);
-        mGraphics->SetColor(mColor);
-        mGraphics->SetTransform(mTransform);
-    }
-    ContextRestore(const ContextRestore&) = delete;
-    ContextRestore& operator=(const ContextRestore&) = delete;
-
-private:
-    render::Graphics* mGraphics;
-    const math::Transform* mTransform;
-    int mShaderType;
-    render::ShaderTextured* mShader;
-    math::Color mColor;
-    float mTintAmount;
-};
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
@@ -70,30 +34,7 @@ OBResultEnum MeshLWLayer::DrawSelf(render::Graphics* graphics)
         OB_LOG(L"A mesh layer was drawn without a drawing context\n");
         return OB_FAIL;
     }
-    const ContextRestore restore(graphics);
-    return DrawMesh(graphics);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Private helpers
-
-OBResultEnum MeshLWLayer::DrawMesh(render::Graphics* graphics)
-{
-    SetGraphics(graphics);
-    graphics->SetTransform(&GetTransform());
-    if (IsTinted())
-    {
-        graphics->SetShaderType(render::Graphics::SHADER_TEXTURED_TINT);
-        graphics->SetTintAmount(GetTintAmount());
-    }
-    else
-    {
-        graphics->SetShaderType(render::Graphics::SHADER_TEXTURED_MULT);
-    }
-    const math::Color& colour = GetColor();
-    graphics->SetColor(math::Color(colour.r, colour.g, colour.b, GetFinalAlpha()));
-    graphics->SetBlendMode(IsAdditive() ? render::BLEND_ADDITIVE : render::BLEND_ALPHA);
-
+    const LayerDrawScope scope(*graphics, *this, IsAdditive() ? render::BLEND_ADDITIVE : render::BLEND_ALPHA);
     render::ShaderTextured* shader = graphics->GetImageShader();
     const render::Image* image = mMesh->GetImage();
     if (shader == nullptr || image == nullptr)
@@ -106,6 +47,7 @@ OBResultEnum MeshLWLayer::DrawMesh(render::Graphics* graphics)
     if (textured != OB_OK)
         return textured;
 
+    SetGraphics(graphics);
     using Triangles = render::Mesh<render::SVertex2D, unsigned int>;
     const Triangles triangles{mMesh->GetVertices(), mMesh->GetVertexCount(), mMesh->GetIndices(),
                               mMesh->GetIndexCount()};

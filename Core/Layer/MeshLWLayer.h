@@ -32,8 +32,6 @@ public:
     const lightwave::Mesh* GetMesh() const { return mMesh; }
 
 private:
-    OBResultEnum DrawMesh(render::Graphics* graphics);
-
     const lightwave::Mesh* mMesh;
 };
 
