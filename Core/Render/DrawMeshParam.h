@@ -54,7 +54,11 @@ public:
         CacheAllocation<IndexBuffer<Index>> indexRoom;
         if (vertexCache->Allocate(mMesh.vertexCount, vertices, vertexRoom) != OB_OK ||
             indexCache->Allocate(mMesh.indexCount, indices, indexRoom) != OB_OK)
+        {
+            OB_LOG(L"A mesh of %d vertices and %d indices finds no room in the frame's caches; nothing is drawn\n",
+                   static_cast<int>(mMesh.vertexCount), static_cast<int>(mMesh.indexCount));
             return OB_FAIL;
+        }
 
         const unsigned diffuse = graphics->GetColorWord();
         const unsigned specular = graphics->GetTintWord();

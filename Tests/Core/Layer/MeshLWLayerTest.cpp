@@ -156,7 +156,7 @@ TEST(MeshLWLayerTest, TheContextIsPutBackAfterADraw)
         });
 }
 
-TEST(MeshLWLayerTest, AMeshWithoutPictureFailsWithALogLineAndNoMeshDrawsNothing)
+TEST(MeshLWLayerTest, AMeshWithoutPictureOrRoomFailsWithALogLineAndNoMeshDrawsNothing)
 {
     Rig rig;
     rig.mesh.SetImage(nullptr);
@@ -171,6 +171,12 @@ TEST(MeshLWLayerTest, AMeshWithoutPictureFailsWithALogLineAndNoMeshDrawsNothing)
         });
     EXPECT_TRUE(test::RecordingRender::DrawsOnly(hooks).empty());
     EXPECT_TRUE(rig.log.Mentions(L"Mesh 'quad' has no picture"));
+
+    // Outside a frame the caches have no room.
+    rig.mesh.SetImage(&rig.pic);
+    render::Graphics outside(&rig.render);
+    EXPECT_EQ(broken.Draw(&outside), OB_FAIL);
+    EXPECT_TRUE(rig.log.Mentions(L"A mesh of 4 vertices and 6 indices finds no room"));
 }
 
 } // namespace
