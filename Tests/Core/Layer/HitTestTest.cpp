@@ -28,7 +28,7 @@ using math::Vector3;
 using Journal = std::vector<std::string>;
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
-constexpr auto kError = static_cast<OBResultEnum>(5);
+constexpr OBResultEnum kError = OB_FAIL;
 
 /// A layer with content: the rectangle (0, 0)-(width, height), every point of which hits.
 class Area : public Layer

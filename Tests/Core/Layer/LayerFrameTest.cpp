@@ -4,6 +4,7 @@
 #include "Core/Layer/TextLayer.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Tests/Support/LayerFrameFixture.h"
+#include "Tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(LayerFrameTest, EveryKindOfLayerLandsOnItsPixels)
         element.build(*this, mRoot);
     ASSERT_EQ(DrawFrame(), OB_OK);
     ASSERT_EQ(mFrame.width, kWidth);
-    SaveFrame(std::filesystem::path(OB_WHOLE_FRAME_PNG).parent_path(), "layer_frame.png");
+    SaveFrame(test::OutputFolder(), "layer_frame.png");
     for (const Element& element : kElements)
     {
         for (const Check& check : element.checks())

@@ -453,7 +453,7 @@ TEST(LayerDrawTest, TheWalkRunsHooksAndChildrenInOrderAndStopsAtTheFirstError)
         OBResultEnum result;
         Journal expected;
     };
-    const auto fail = static_cast<OBResultEnum>(7);
+    const OBResultEnum fail = OB_FAIL;
     const Case cases[] = {
         {"everything",
          [](Tree&, Journal&) {},
