@@ -44,12 +44,16 @@ std::wstring ExpandLineBreaks(const std::wstring& text)
     return result;
 }
 
+/// True when c lies in first..last.
+bool InRange(wchar_t c, std::uint32_t first, std::uint32_t last)
+{
+    return static_cast<std::uint32_t>(c) >= first && static_cast<std::uint32_t>(c) <= last;
+}
+
 /// True for the characters an XML name may start with (XML 1.0, fifth edition).
 bool IsNameStartCharacter(wchar_t c)
 {
-    const auto in = [c](std::uint32_t first, std::uint32_t last) {
-        return static_cast<std::uint32_t>(c) >= first && static_cast<std::uint32_t>(c) <= last;
-    };
+    const auto in = [c](std::uint32_t first, std::uint32_t last) { return InRange(c, first, last); };
     return c == L':' || c == L'_' || in('A', 'Z') || in('a', 'z') || in(0xC0, 0xD6) || in(0xD8, 0xF6) ||
            in(0xF8, 0x2FF) || in(0x370, 0x37D) || in(0x37F, 0x1FFF) || in(0x200C, 0x200D) || in(0x2070, 0x218F) ||
            in(0x2C00, 0x2FEF) || in(0x3001, 0xD7FF) || in(0xF900, 0xFDCF) || in(0xFDF0, 0xFFFD) ||
@@ -59,9 +63,7 @@ bool IsNameStartCharacter(wchar_t c)
 /// True for the characters an XML name may hold after its first.
 bool IsNameCharacter(wchar_t c)
 {
-    const auto in = [c](std::uint32_t first, std::uint32_t last) {
-        return static_cast<std::uint32_t>(c) >= first && static_cast<std::uint32_t>(c) <= last;
-    };
+    const auto in = [c](std::uint32_t first, std::uint32_t last) { return InRange(c, first, last); };
     return IsNameStartCharacter(c) || c == L'-' || c == L'.' || in('0', '9') || c == 0xB7 || in(0x300, 0x36F) ||
            in(0x203F, 0x2040);
 }
@@ -78,9 +80,7 @@ bool IsXmlName(const std::wstring& text)
 bool IsIdText(const std::wstring& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
-        const auto code = static_cast<std::uint32_t>(c);
-        return code >= 0x20 && !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF &&
-               code <= 0x10FFFF;
+        return InRange(c, 0x20, 0x10FFFF) && !InRange(c, 0xD800, 0xDFFF) && !InRange(c, 0xFFFE, 0xFFFF);
     });
 }
 
