@@ -225,6 +225,9 @@ TEST(GameDataTest, ACopyKeepsSheetIdsAndRecords)
     EXPECT_EQ(record->GetString(L"name", L""), L"time");
     EXPECT_EQ(record->GetInt(L"price", 0), 10);
     EXPECT_EQ(FirstRecord(copy, L"levels")->GetString(L"text", L""), L"Grüße & co");
+    SheetPtr second;
+    ASSERT_EQ(copy.GetSheet(1, second), OB_OK);
+    EXPECT_EQ(second->GetId(), L"upgrades");
 
     EXPECT_EQ(copy.CopyFrom(*source), OB_FAIL); // only into an empty document
     EXPECT_EQ(copy.GetSheetCount(), 2);
@@ -256,12 +259,6 @@ TEST(GameDataTest, EverySheetOfALargeDocumentIsReachedByIndex)
     SheetPtr sheet;
     EXPECT_EQ(document->GetSheet(kSheets, sheet), OB_FAIL);
     EXPECT_EQ(document->GetSheet(-1, sheet), OB_FAIL);
-
-    data::GameDataXml copy;
-    ASSERT_EQ(copy.CopyFrom(*document), OB_OK);
-    ASSERT_EQ(copy.GetSheetCount(), kSheets);
-    ASSERT_EQ(copy.GetSheet(kSheets - 1, sheet), OB_OK);
-    EXPECT_EQ(sheet->GetId(), L"s" + std::to_wstring(kSheets - 1));
 }
 
 class GameDataLoadTest : public test::DiskFixture
