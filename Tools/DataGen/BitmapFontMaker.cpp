@@ -1,7 +1,7 @@
 #include "Tools/DataGen/BitmapFontMaker.h"
 
 #include "Tools/DataGen/DataSet.h"
-#include "Tools/DataGen/GposKerning.h"
+#include "Tools/DataGen/FaceText.h"
 #include "Tools/DataGen/Style.h"
 #include "Tools/DataGen/XmlText.h"
 
@@ -28,53 +28,6 @@ double Pixels(FT_Pos value)
     return static_cast<double>(value) / 64.0;
 }
 
-/// Outline walk into a cairo path: the glyph's origin at (x, y), y flipped to point down.
-struct PathSink
-{
-    cairo_t* cr;
-    double x;
-    double y;
-    FT_Vector last{};
-
-    double X(const FT_Vector* v) const { return x + Pixels(v->x); }
-    double Y(const FT_Vector* v) const { return y - Pixels(v->y); }
-
-    static int Move(const FT_Vector* to, void* user)
-    {
-        auto* sink = static_cast<PathSink*>(user);
-        cairo_close_path(sink->cr);
-        cairo_move_to(sink->cr, sink->X(to), sink->Y(to));
-        sink->last = *to;
-        return 0;
-    }
-    static int Line(const FT_Vector* to, void* user)
-    {
-        auto* sink = static_cast<PathSink*>(user);
-        cairo_line_to(sink->cr, sink->X(to), sink->Y(to));
-        sink->last = *to;
-        return 0;
-    }
-    static int Conic(const FT_Vector* control, const FT_Vector* to, void* user)
-    {
-        // A quadratic span as the cubic that draws the same curve.
-        auto* sink = static_cast<PathSink*>(user);
-        const double x0 = sink->X(&sink->last), y0 = sink->Y(&sink->last);
-        const double cx = sink->X(control), cy = sink->Y(control);
-        const double x3 = sink->X(to), y3 = sink->Y(to);
-        cairo_curve_to(sink->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0), x3 + 2.0 / 3.0 * (cx - x3),
-                       y3 + 2.0 / 3.0 * (cy - y3), x3, y3);
-        sink->last = *to;
-        return 0;
-    }
-    static int Cubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
-    {
-        auto* sink = static_cast<PathSink*>(user);
-        cairo_curve_to(sink->cr, sink->X(c1), sink->Y(c1), sink->X(c2), sink->Y(c2), sink->X(to), sink->Y(to));
-        sink->last = *to;
-        return 0;
-    }
-};
-
 } // namespace
 
 /// A glyph's measures and its cell on the page.
@@ -94,8 +47,8 @@ struct BitmapFontMaker::Glyph
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-BitmapFontMaker::BitmapFontMaker(FT_Face face, const GposKerning& kerning, FontSpec spec)
-    : mFace(face), mKerning(kerning), mSpec(std::move(spec))
+BitmapFontMaker::BitmapFontMaker(const FaceText& face, FontSpec spec)
+    : mText(face), mFace(face.Face()), mSpec(std::move(spec))
 {
 }
 
@@ -124,7 +77,7 @@ bool BitmapFontMaker::Make(const std::vector<char32_t>& codes, DataSet& set)
     Canvas page(kPageWidth, pageHeight);
     for (const Glyph& glyph : glyphs)
     {
-        if (FT_Load_Glyph(mFace, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        if (!mText.LoadGlyph(glyph.index, mSpec.em))
             return set.Fail(item, "a glyph cannot be loaded again");
         Draw(page, glyph);
     }
@@ -144,8 +97,7 @@ bool BitmapFontMaker::Measure(char32_t code, Glyph& glyph, DataSet& set)
     glyph.index = FT_Get_Char_Index(mFace, code);
     if (glyph.index == 0)
         return set.Fail(item, "the face has no glyph for U+" + std::to_string(static_cast<unsigned>(code)));
-    if (FT_Load_Glyph(mFace, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-        mFace->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    if (!mText.LoadGlyph(glyph.index, mSpec.em))
         return set.Fail(item, "the glyph of U+" + std::to_string(static_cast<unsigned>(code)) + " is not an outline");
     glyph.advance = static_cast<double>(mFace->glyph->linearHoriAdvance) / 65536.0;
     FT_BBox box;
@@ -216,11 +168,8 @@ void BitmapFontMaker::Draw(Canvas& page, const Glyph& glyph) const
 
 void BitmapFontMaker::Path(cairo_t* cr, double x, double y) const
 {
-    static const FT_Outline_Funcs funcs = {PathSink::Move, PathSink::Line, PathSink::Conic, PathSink::Cubic, 0, 0};
-    PathSink sink{cr, x, y};
     cairo_new_path(cr);
-    FT_Outline_Decompose(&mFace->glyph->outline, &funcs, &sink);
-    cairo_close_path(cr);
+    mText.AddSlotPath(cr, x, y);
 }
 
 std::string BitmapFontMaker::Descriptor(const std::vector<Glyph>& glyphs, int pageHeight) const
@@ -286,7 +235,7 @@ std::string BitmapFontMaker::Descriptor(const std::vector<Glyph>& glyphs, int pa
     {
         for (const Glyph& second : glyphs)
         {
-            const long amount = std::lround(mKerning.Amount(static_cast<std::uint16_t>(first.index),
+            const long amount = std::lround(mText.Kerning().Amount(static_cast<std::uint16_t>(first.index),
                                                             static_cast<std::uint16_t>(second.index)) * unit);
             if (amount == 0)
                 continue;

@@ -12,7 +12,7 @@ namespace datagen
 {
 
 class DataSet;
-class GposKerning;
+class FaceText;
 
 /// How one bitmap font of the game looks.
 struct FontSpec
@@ -32,8 +32,8 @@ struct FontSpec
 class BitmapFontMaker
 {
 public:
-    /// A maker of spec from face (whose kerning is kerning), neither owned.
-    BitmapFontMaker(FT_Face face, const GposKerning& kerning, FontSpec spec);
+    /// A maker of spec from face (not owned).
+    BitmapFontMaker(const FaceText& face, FontSpec spec);
 
     /// Writes "data/font/<name>.fnt" and its page "data/font/<name>_0.png" with the glyphs of
     /// codes. False (reported) when a code has no glyph in the face or the page overflows.
@@ -48,8 +48,8 @@ private:
     void Path(cairo_t* cr, double x, double y) const;
     std::string Descriptor(const std::vector<Glyph>& glyphs, int pageHeight) const;
 
+    const FaceText& mText;
     FT_Face mFace;
-    const GposKerning& mKerning;
     FontSpec mSpec;
     int mBase = 0;
 };

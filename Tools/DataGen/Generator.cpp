@@ -4,7 +4,13 @@
 #include "Core/Base/MainLog.h"
 #include "Core/File/PackWriter.h"
 #include "Tools/DataGen/DataSet.h"
+#include "Tools/DataGen/CursorModule.h"
 #include "Tools/DataGen/FontModule.h"
+#include "Tools/DataGen/LogoModule.h"
+#include "Tools/DataGen/MusicModule.h"
+#include "Tools/DataGen/SettingsModule.h"
+#include "Tools/DataGen/SoundModule.h"
+#include "Tools/DataGen/TextModule.h"
 
 #include <iostream>
 #include <system_error>
@@ -24,6 +30,8 @@ class StderrLogOutput : public base::LogOutput
 public:
     void Write(const std::wstring& text) override
     {
+        if (text == L"log initialized\n" || text == L"log terminated\n")
+            return;
         std::string narrow;
         for (const wchar_t c : text)
             narrow += c < 0x80 ? static_cast<char>(c) : '?';
@@ -97,6 +105,12 @@ std::vector<std::unique_ptr<Module>> Generator::DefaultModules()
 {
     std::vector<std::unique_ptr<Module>> modules;
     modules.push_back(std::make_unique<FontModule>(OB_DATAGEN_FONT));
+    modules.push_back(std::make_unique<TextModule>());
+    modules.push_back(std::make_unique<SoundModule>());
+    modules.push_back(std::make_unique<MusicModule>());
+    modules.push_back(std::make_unique<SettingsModule>());
+    modules.push_back(std::make_unique<LogoModule>(OB_DATAGEN_FONT));
+    modules.push_back(std::make_unique<CursorModule>());
     return modules;
 }
 
