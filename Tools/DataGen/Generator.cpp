@@ -8,6 +8,7 @@
 #include "Tools/DataGen/FontModule.h"
 #include "Tools/DataGen/LogoModule.h"
 #include "Tools/DataGen/MusicModule.h"
+#include "Tools/DataGen/ParticleModule.h"
 #include "Tools/DataGen/SettingsModule.h"
 #include "Tools/DataGen/SoundModule.h"
 #include "Tools/DataGen/TextModule.h"
@@ -111,6 +112,7 @@ std::vector<std::unique_ptr<Module>> Generator::DefaultModules()
     modules.push_back(std::make_unique<SettingsModule>());
     modules.push_back(std::make_unique<LogoModule>(OB_DATAGEN_FONT));
     modules.push_back(std::make_unique<CursorModule>());
+    modules.push_back(std::make_unique<ParticleModule>());
     return modules;
 }
 
