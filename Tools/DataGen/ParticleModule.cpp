@@ -5,6 +5,7 @@
 #include "Tools/DataGen/ParticleAtlas.h"
 #include "Tools/DataGen/Style.h"
 
+#include "Platform/Magic/Reader.h"
 #include "Platform/Magic/Writer.h"
 
 #include <cmath>
@@ -119,12 +120,12 @@ const Rgba kElectric = Rgba::Hex(0x9FE7FF);
 std::vector<magic::EntryDesc> MenuEffects()
 {
     // Clouds drift from the right across the whole sky (x 1000 to -171 at 20 pixels a second).
-    const Type near = Type(Frame::Puff, false, 0.1f, 64000, 6000)
+    const Type near = Type(Frame::Puff, false, 0.1f, 56000, 4000)
                           .Move(20, 4, 180, 7)
                           .Size({{0, 190}, {1, 250}})
                           .Fade(kWhite, 0.9, 0.08f, 0.88f);
-    const Type far = Type(Frame::Puff, false, 0.08f, 80000, 8000)
-                         .Move(13, 3, 182, 5)
+    const Type far = Type(Frame::Puff, false, 0.08f, 56000, 4000)
+                         .Move(16, 3, 182, 5)
                          .Size({{0, 110}, {1, 140}})
                          .Fade(Rgba::Hex(0xEAF6FF), 0.6, 0.08f, 0.9f);
     // Warm rays turning slowly from the sun in the top left, and its glow.
@@ -432,6 +433,11 @@ bool ParticleModule::Make(DataSet& set)
     const std::vector<std::uint8_t> library = magic::WriteParticleFile(Library());
     if (library.empty())
         return set.Fail("data/fx/fx2.ptc", "the particle writer refused the library");
+    // The writer takes values as given: the library's own reader says whether the game accepts them.
+    magic::Reader reader(library.data(), library.size());
+    magic::LibraryDesc check;
+    if (!reader.Read(check))
+        return set.Fail("data/fx/fx2.ptc", "the particle library rejects it: " + reader.Error());
     const std::string atlas = ParticleAtlas::Draw();
     const std::string lightning = LightningStrip();
     if (atlas.empty() || lightning.empty())
