@@ -77,7 +77,7 @@ bool BitmapFontMaker::Make(const std::vector<char32_t>& codes, DataSet& set)
     Canvas page(kPageWidth, pageHeight);
     for (const Glyph& glyph : glyphs)
     {
-        if (!mText.LoadGlyph(glyph.index, mSpec.em))
+        if (!mText.LoadGlyph(glyph.index, mSpec.em, mSpec.embolden))
             return set.Fail(item, "a glyph cannot be loaded again");
         Draw(page, glyph);
     }
@@ -97,9 +97,9 @@ bool BitmapFontMaker::Measure(char32_t code, Glyph& glyph, DataSet& set)
     glyph.index = FT_Get_Char_Index(mFace, code);
     if (glyph.index == 0)
         return set.Fail(item, "the face has no glyph for U+" + std::to_string(static_cast<unsigned>(code)));
-    if (!mText.LoadGlyph(glyph.index, mSpec.em))
+    if (!mText.LoadGlyph(glyph.index, mSpec.em, mSpec.embolden))
         return set.Fail(item, "the glyph of U+" + std::to_string(static_cast<unsigned>(code)) + " is not an outline");
-    glyph.advance = static_cast<double>(mFace->glyph->linearHoriAdvance) / 65536.0;
+    glyph.advance = static_cast<double>(mFace->glyph->linearHoriAdvance) / 65536.0 + mSpec.embolden;
     FT_BBox box;
     FT_Outline_Get_CBox(&mFace->glyph->outline, &box);
     if (mFace->glyph->outline.n_points == 0)

@@ -131,12 +131,15 @@ bool FaceText::Open(const std::string& path, std::string& error)
     return true;
 }
 
-bool FaceText::LoadGlyph(FT_UInt index, double em) const
+bool FaceText::LoadGlyph(FT_UInt index, double em, double embolden) const
 {
     if (FT_Set_Char_Size(mFace, 0, static_cast<FT_F26Dot6>(std::lround(em * 64.0)), 72, 72) != 0)
         return false;
-    return FT_Load_Glyph(mFace, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
-           mFace->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
+    if (FT_Load_Glyph(mFace, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        mFace->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    const auto strength = static_cast<FT_Pos>(std::lround(embolden * 64.0));
+    return strength == 0 || FT_Outline_EmboldenXY(&mFace->glyph->outline, strength, strength) == 0;
 }
 
 void FaceText::AddSlotPath(cairo_t* cr, double x, double y) const

@@ -31,9 +31,9 @@ public:
     /// The face's kerning.
     const GposKerning& Kerning() const { return mKerning; }
 
-    /// Loads the unhinted outline of glyph index at em pixels into the face's slot. False when
-    /// it is not an outline.
-    bool LoadGlyph(FT_UInt index, double em) const;
+    /// Loads the unhinted outline of glyph index at em pixels into the face's slot, its strokes
+    /// made bolder by embolden pixels. False when it is not an outline.
+    bool LoadGlyph(FT_UInt index, double em, double embolden = 0.0) const;
     /// Adds the outline in the face's slot to the path, its origin at (x, y), y downwards.
     void AddSlotPath(cairo_t* cr, double x, double y) const;
     /// Adds the path of a line of UTF-8 (Latin-1) text at em pixels with its baseline starting at

@@ -11,11 +11,12 @@ namespace datagen
 namespace
 {
 
-/// The three fonts: line height, em, outline, shadow and the air the game takes back again.
+/// The three fonts: line height, em, extra boldness, outline, shadow and the air the game takes
+/// back again.
 const FontSpec kFonts[] = {
-    {"24", 24, 19.5, 1.6, 1.5, 3},
-    {"32", 32, 26.0, 2.0, 2.0, 4},
-    {"42", 42, 34.0, 2.6, 3.0, 5},
+    {"24", 24, 19.5, 0.9, 1.3, 1.5, 3},
+    {"32", 32, 26.0, 1.2, 1.6, 2.0, 4},
+    {"42", 42, 34.0, 1.6, 2.0, 3.0, 5},
 };
 
 } // namespace

@@ -90,15 +90,17 @@ private:
     magic::ParticleTypeDesc mDesc;
 };
 
-/// An effect called name emitting for duration ms.
+/// An effect called name emitting for duration ms; a looping one starts at warm ms of its
+/// timeline, with its particles already spread.
 magic::EntryDesc Effect(const std::string& name, float duration, std::vector<magic::ParticleTypeDesc> types,
-                        std::uint32_t seed)
+                        std::uint32_t seed, float warm = 0.0f)
 {
     magic::EntryDesc entry;
     entry.name = name;
     entry.isEmitter = true;
     entry.emitter.seed = seed;
     entry.emitter.duration = duration;
+    entry.emitter.interval1 = warm;
     entry.emitter.types = std::move(types);
     return entry;
 }
@@ -139,17 +141,17 @@ std::vector<magic::EntryDesc> MenuEffects()
                                  .Move(38, 12, -90, 70)
                                  .Fall(0, 6)
                                  .Turn(0, 25, 0, 40)
-                                 .Size({{0, 22}, {0.5f, 30}, {1, 22}})
+                                 .Size({{0, 34}, {0.5f, 42}, {1, 34}})
                                  .Fade(Rgba::Hex(0xFFB3D1), 1.0, 0.1f, 0.85f);
-    const Type fireflies = Type(Frame::Firefly, true, 2.0f, 4000, 1000)
+    const Type fireflies = Type(Frame::Firefly, true, 3.0f, 4000, 1000)
                                .Move(22, 16, -90, 180)
                                .Fall(0, -6)
-                               .Size({{0, 10}, {0.5f, 16}, {1, 6}})
+                               .Size({{0, 14}, {0.5f, 26}, {1, 10}})
                                .Fade(Rgba::Hex(0xE9FF8A), 0.9, 0.2f, 0.7f);
     return {
         Effect("clouds", 20000, {far, near}, 101),
-        Effect("vol_a", 10000, {sun, rays}, 102),
-        Effect("fly", 6000, {fireflies, butterflies}, 103),
+        Effect("vol_a", 10000, {sun, rays}, 102, 8000),
+        Effect("fly", 6000, {fireflies, butterflies}, 103, 5000),
     };
 }
 
@@ -158,34 +160,35 @@ std::vector<magic::EntryDesc> MenuEffects()
 /// A burst of sparkles and a widening ring: scale 1 for the play button, smaller for others.
 std::vector<magic::ParticleTypeDesc> HoverBurst(float scale)
 {
-    const Type sparks = Type(Frame::Spark, true, 60 * scale, 600, 200)
-                            .Move(130 * scale, 60, 0, 180)
+    const Type sparks = Type(Frame::Spark, true, 100 * scale, 650, 200)
+                            .Move(150 * scale, 70, 0, 180)
                             .Fall(0, 160)
                             .Turn(0, 180, 0, 200)
-                            .Size({{0, 16 * scale}, {1, 3}})
+                            .Size({{0, 26 * scale}, {1, 4}})
                             .Fade(kGold.Mix(kWhite, 0.4), 1.0, 0.05f, 0.5f);
-    const Type ring = Type(Frame::Ring, true, 4, 500).Size({{0, 40 * scale}, {1, 170 * scale}}).Fade(kWhite, 0.7, 0.05f, 0.2f);
-    return {ring, sparks};
+    const Type ring = Type(Frame::Ring, true, 4, 500).Size({{0, 60 * scale}, {1, 220 * scale}}).Fade(kWhite, 0.7, 0.05f, 0.2f);
+    const Type glow = Type(Frame::Glow, true, 4, 400).Size({{0, 120 * scale}, {1, 160 * scale}}).Fade(kGold, 0.45, 0.1f, 0.3f);
+    return {glow, ring, sparks};
 }
 
 std::vector<magic::EntryDesc> InterfaceEffects()
 {
     const Type starGlow = Type(Frame::Glow, true, 3, 1000).Size({{0, 70}, {1, 110}}).Fade(kGold, 0.55, 0.2f, 0.4f);
-    const Type starSparks = Type(Frame::Star, true, 6, 800, 200)
-                                .Move(45, 20, 0, 180)
+    const Type starSparks = Type(Frame::Star, true, 10, 800, 200)
+                                .Move(50, 20, 0, 180)
                                 .Turn(0, 180, 90, 60)
-                                .Size({{0, 14}, {1, 0}})
+                                .Size({{0, 24}, {1, 0}})
                                 .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.05f, 0.5f);
     const Type playRing = Type(Frame::Ring, true, 1.5f, 1500).Size({{0, 70}, {1, 170}}).Fade(kGold.Mix(kWhite, 0.3), 0.55, 0.1f, 0.3f);
-    const Type playSparks = Type(Frame::Spark, true, 5, 900, 300)
-                                .Move(60, 25, -90, 70)
+    const Type playSparks = Type(Frame::Spark, true, 8, 900, 300)
+                                .Move(70, 25, -90, 70)
                                 .Turn(0, 180, 0, 90)
-                                .Size({{0, 16}, {1, 0}})
+                                .Size({{0, 26}, {1, 0}})
                                 .Fade(kWhite, 1.0, 0.1f, 0.5f);
-    const Type knob = Type(Frame::Spark, true, 14, 500, 150)
-                          .Move(35, 20, 0, 180)
+    const Type knob = Type(Frame::Spark, true, 20, 500, 150)
+                          .Move(40, 20, 0, 180)
                           .Turn(0, 180, 0, 180)
-                          .Size({{0, 10}, {1, 0}})
+                          .Size({{0, 18}, {1, 0}})
                           .Fade(style::kCream, 1.0, 0.1f, 0.5f);
     const Type iconRays = Type(Frame::Ray, true, 1.5f, 3000, 500)
                               .Turn(0, 180, 25, 10)
@@ -195,11 +198,11 @@ std::vector<magic::EntryDesc> InterfaceEffects()
     return {
         Effect("btn_over_0", 250, HoverBurst(1.0f), 201),
         Effect("btn_over_1", 200, HoverBurst(0.7f), 202),
-        Effect("btn_over_2", 1000, {starGlow}, 203),
-        Effect("star", 1000, {starSparks}, 204),
-        Effect("btn_ef_0", 1000, {playRing, playSparks}, 205),
-        Effect("scroll", 1000, {knob}, 206),
-        Effect("bonus_lg", 2000, {iconGlow, iconRays}, 207),
+        Effect("btn_over_2", 1000, {starGlow}, 203, 900),
+        Effect("star", 1000, {starSparks}, 204, 900),
+        Effect("btn_ef_0", 2000, {playRing, playSparks}, 205, 1500),
+        Effect("scroll", 1000, {knob}, 206, 500),
+        Effect("bonus_lg", 3000, {iconGlow, iconRays}, 207, 2900),
     };
 }
 
@@ -218,34 +221,41 @@ std::vector<magic::EntryDesc> ChipEffects()
     std::uint32_t seed = 300;
     for (const ChipColor& chip : colors)
     {
-        const Rgba light = chip.color.Mix(kWhite, 0.55);
+        const Rgba light = chip.color.Mix(kWhite, 0.3);
         const std::string name = chip.name;
-        const Type slow = Type(Frame::Spark, true, 10, 800, 200)
-                              .Move(18, 10, -90, 40)
-                              .Turn(0, 180, 0, 120)
-                              .Size({{0, 4}, {0.3f, 12}, {1, 0}})
-                              .Fade(light, 0.9, 0.2f, 0.5f);
-        const Type fast = Type(Frame::Spark, true, 45, 500, 150)
-                              .Move(70, 40, 0, 180)
-                              .Turn(0, 180, 0, 200)
-                              .Size({{0, 14}, {1, 0}})
-                              .Fade(light, 1.0, 0.05f, 0.4f);
-        const Type shards = Type(Frame::Shard, false, 110, 650, 150)
-                                .Move(150, 60, 0, 180)
-                                .Fall(0, 500)
-                                .Turn(0, 180, 0, 400)
-                                .Size({{0, 12}, {1, 6}})
-                                .Fade(chip.color, 1.0, 0.02f, 0.6f);
-        const Type flash = Type(Frame::Glow, true, 20, 350).Size({{0, 50}, {1, 90}}).Fade(light, 0.7, 0.05f, 0.2f);
-        const Type stars = Type(Frame::Star, true, 90, 550, 150)
+        // Idle: one big glint turning on the chip, and a few motes rising from it.
+        const Type glint = Type(Frame::Flare, true, 2, 700)
+                               .Turn(0, 20, 90, 0)
+                               .Size({{0, 0}, {0.4f, 46}, {1, 0}})
+                               .Fade(kWhite, 0.9, 0.2f, 0.5f);
+        const Type motes = Type(Frame::Spark, true, 10, 800, 200)
+                               .Move(25, 10, -90, 40)
+                               .Turn(0, 180, 0, 120)
+                               .Size({{0, 6}, {0.3f, 16}, {1, 0}})
+                               .Fade(light, 0.9, 0.2f, 0.5f);
+        const Type burst = Type(Frame::Spark, true, 70, 550, 150)
                                .Move(90, 40, 0, 180)
-                               .Fall(0, 120)
+                               .Turn(0, 180, 0, 200)
+                               .Size({{0, 20}, {1, 0}})
+                               .Fade(light, 1.0, 0.05f, 0.4f);
+        const Type pulse = Type(Frame::Glow, true, 4, 400).Size({{0, 50}, {1, 80}}).Fade(light, 0.5, 0.1f, 0.3f);
+        const Type shards = Type(Frame::Shard, false, 140, 700, 150)
+                                .Move(160, 60, 0, 180)
+                                .Fall(0, 520)
+                                .Turn(0, 180, 0, 400)
+                                .Size({{0, 16}, {1, 8}})
+                                .Color({{0, Argb(light, 1.0)}, {0.6f, Argb(chip.color, 1.0)}, {1, Argb(chip.color, 0.0)}});
+        const Type flash = Type(Frame::Glow, true, 20, 350).Size({{0, 70}, {1, 120}}).Fade(light, 0.8, 0.05f, 0.2f);
+        const Type ring = Type(Frame::Ring, true, 10, 350).Size({{0, 30}, {1, 110}}).Fade(light, 0.8, 0.05f, 0.3f);
+        const Type stars = Type(Frame::Star, true, 110, 600, 150)
+                               .Move(110, 40, 0, 180)
+                               .Fall(0, 140)
                                .Turn(0, 180, 0, 300)
-                               .Size({{0, 14}, {1, 0}})
+                               .Size({{0, 22}, {1, 0}})
                                .Fade(light, 1.0, 0.05f, 0.5f);
-        effects.push_back(Effect(name + "_t", 600, {slow}, seed++));
-        effects.push_back(Effect(name + "_t_fast", 300, {fast}, seed++));
-        effects.push_back(Effect(name + "_crust_a", 100, {flash, shards}, seed++));
+        effects.push_back(Effect(name + "_t", 600, {glint, motes}, seed++));
+        effects.push_back(Effect(name + "_t_fast", 300, {pulse, burst}, seed++));
+        effects.push_back(Effect(name + "_crust_a", 100, {flash, ring, shards}, seed++));
         effects.push_back(Effect(name + "_crust_b", 100, {stars}, seed++));
     }
     return effects;
@@ -279,12 +289,13 @@ magic::EntryDesc Blast(int reach)
 std::vector<magic::EntryDesc> BonusEffects()
 {
     std::vector<magic::EntryDesc> effects;
-    const Type bonusSparkle = Type(Frame::Star, true, 5, 900, 200)
-                                  .Move(22, 10, 0, 180)
+    const Type bonusSparkle = Type(Frame::Star, true, 8, 900, 200)
+                                  .Move(30, 10, 0, 180)
                                   .Turn(0, 180, 120, 60)
-                                  .Size({{0, 0}, {0.3f, 14}, {1, 0}})
+                                  .Size({{0, 0}, {0.3f, 22}, {1, 0}})
                                   .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.6f);
-    effects.push_back(Effect("bonus_sp", 1000, {bonusSparkle}, 501));
+    const Type bonusHalo = Type(Frame::Glow, true, 2, 1000).Size({{0, 70}, {0.5f, 90}, {1, 70}}).Fade(kGold, 0.35, 0.3f, 0.7f);
+    effects.push_back(Effect("bonus_sp", 1000, {bonusHalo, bonusSparkle}, 501, 900));
     for (int reach = 1; reach <= 9; ++reach)
         effects.push_back(Blast(reach));
     const Type trail = Type(Frame::Flame, true, 70, 420, 100)
@@ -299,7 +310,7 @@ std::vector<magic::EntryDesc> BonusEffects()
     const Type zapSparks = Type(Frame::Bolt, true, 110, 350, 100)
                                .Move(200, 80, 0, 180)
                                .Turn(0, 180, 0, 0)
-                               .Size({{0, 22}, {1, 6}})
+                               .Size({{0, 32}, {1, 8}})
                                .Fade(kElectric.Mix(kWhite, 0.4), 1.0, 0.02f, 0.5f);
     effects.push_back(Effect("la_target2", 100, {zapFlash, zapRing, zapSparks}, 503));
     const Type goldRing = Type(Frame::Ring, true, 10, 500).Size({{0, 20}, {1, 120}}).Fade(kGold, 0.9, 0.05f, 0.3f);
@@ -307,13 +318,13 @@ std::vector<magic::EntryDesc> BonusEffects()
                                .Move(110, 40, 0, 180)
                                .Fall(0, 150)
                                .Turn(0, 180, 0, 300)
-                               .Size({{0, 16}, {1, 0}})
+                               .Size({{0, 24}, {1, 0}})
                                .Fade(kGold.Mix(kWhite, 0.4), 1.0, 0.02f, 0.6f);
     effects.push_back(Effect("la_target_3", 100, {goldRing, goldStars}, 504));
     const Type squareRing = Type(Frame::Ring, true, 10, 350).Size({{0, 10}, {1, 60}}).Fade(kWhite, 0.8, 0.05f, 0.3f);
-    const Type squareSparks = Type(Frame::Spark, true, 60, 400, 100)
-                                  .Move(60, 25, 0, 180)
-                                  .Size({{0, 10}, {1, 0}})
+    const Type squareSparks = Type(Frame::Spark, true, 80, 400, 100)
+                                  .Move(70, 25, 0, 180)
+                                  .Size({{0, 16}, {1, 0}})
                                   .Fade(style::kCream, 1.0, 0.05f, 0.5f);
     effects.push_back(Effect("sq_01", 100, {squareRing, squareSparks}, 505));
     return effects;
@@ -331,30 +342,30 @@ std::vector<magic::EntryDesc> PanelEffects()
     const Type glitter = Type(Frame::Spark, true, 10, 800, 200)
                              .Move(80, 30, 0, 180)
                              .Turn(0, 180, 0, 180)
-                             .Size({{0, 12}, {1, 0}})
+                             .Size({{0, 20}, {1, 0}})
                              .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.5f);
     const Type bubbles = Type(Frame::Bubble, false, 8, 1000, 300)
                              .Move(35, 10, -90, 15)
-                             .Size({{0, 6}, {0.5f, 10}, {1, 6}})
+                             .Size({{0, 8}, {0.5f, 14}, {1, 8}})
                              .Fade(kWhite, 0.8, 0.1f, 0.7f);
     const Type coins = Type(Frame::Star, true, 22, 1300, 300)
                            .Move(220, 70, -90, 45)
                            .Fall(0, 420)
                            .Turn(0, 180, 0, 360)
-                           .Size({{0, 18}, {1, 10}})
+                           .Size({{0, 26}, {1, 14}})
                            .Fade(kGold, 1.0, 0.02f, 0.75f);
     const Type flash = Type(Frame::Flare, true, 6, 500).Turn(0, 45, 40, 0).Size({{0, 30}, {0.3f, 80}, {1, 50}}).Fade(kWhite, 0.9, 0.1f, 0.3f);
     const Type twinkle = Type(Frame::Star, true, 3, 1000, 200)
                              .Move(25, 10, 0, 180)
                              .Turn(0, 180, 90, 30)
-                             .Size({{0, 0}, {0.4f, 22}, {1, 0}})
+                             .Size({{0, 0}, {0.4f, 30}, {1, 0}})
                              .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.6f);
     return {
-        Effect("sshh", 1000, {swirl, glitter}, 601),
-        Effect("scroll_t1", 1000, {bubbles}, 602),
+        Effect("sshh", 1500, {swirl, glitter}, 601, 1200),
+        Effect("scroll_t1", 1500, {bubbles}, 602, 1000),
         Effect("slot", 1000, {coins}, 603),
         Effect("slot_flash", 500, {flash}, 604),
-        Effect("flash_00", 1000, {twinkle}, 605),
+        Effect("flash_00", 1500, {twinkle}, 605, 1000),
     };
 }
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,15 @@ protected:
 
 TEST_F(ContactSheetTest, Fonts)
 {
-    const std::wstring lines[] = {
-        L"Play! Options 0123456789 / - _",
-        L"The quick brown fox jumps over the lazy dog.",
-        L"ÀÉÎÕÜ àéîõü ß ñ ç ¿¡ × «Crème brûlée»",
+    // Each font at its own size, as the game draws it: titles in 42, labels in 32, small print in 24.
+    const std::vector<std::pair<int, std::wstring>> lines = {
+        {2, L"Well done! Level 1-1"},
+        {2, L"ÀÉÎ àéî ß ñ ç ¿¡ × «»"},
+        {1, L"The quick brown fox jumps"},
+        {1, L"over the lazy dog. 0123456"},
+        {1, L"Crème brûlée, naïve façade!"},
+        {0, L"Sounds and music / Full screen 12/480"},
+        {0, L"Small print: ÆØÅ æøå ÿ ¼ ½ ¾ @ # &"},
     };
     const std::wstring paragraph =
         L"Drag a path across three or more touching chips of one colour, then let go to collect them.";
@@ -113,17 +119,13 @@ TEST_F(ContactSheetTest, Fonts)
         graphics.FillRect(512, 0, 512, 768);
         for (const float column : {0.0f, 512.0f})
         {
-            float y = 10;
-            for (int font = 2; font >= 0; --font)
+            float y = 12;
+            for (const auto& [font, line] : lines)
             {
-                for (const std::wstring& line : lines)
-                {
-                    Text(graphics, font, line, column + 12, y, font == 2 ? 0.62f : 0.85f);
-                    y += Font(font)->GetSize() * (font == 2 ? 0.62f : 0.85f) + 4;
-                }
-                y += 10;
+                Text(graphics, font, line, column + 12, y);
+                y += Font(font)->GetSize() + 8;
             }
-            Text(graphics, 1, paragraph, column + 16, y + 10, 1.0f, 480, 2);
+            Text(graphics, 1, paragraph, column + 16, y + 16, 1.0f, 480, 2);
         }
     });
     ExpectCleanLog();
@@ -135,6 +137,10 @@ TEST_F(ContactSheetTest, ParticleEffectsAtThreeMoments)
     system->SetFolder("data/fx/");
     system->Load("fx2.ptc", GetRender());
     const std::vector<std::string> names = datagen::ParticleModule::EffectNames();
+    // The effects the game keeps playing are shown looping.
+    const std::set<std::string> looped = {"clouds", "vol_a", "fly", "btn_over_2", "star", "btn_ef_0", "scroll",
+                                          "bonus_lg", "bonus_sp", "meteor", "sshh", "scroll_t1", "slot",
+                                          "slot_flash", "flash_00"};
     constexpr int kPerSheet = 15;
     constexpr float kCellWidth = 1024.0f / 9.0f;
     constexpr float kCellHeight = 768.0f / 5.0f;
@@ -148,13 +154,15 @@ TEST_F(ContactSheetTest, ParticleEffectsAtThreeMoments)
             const std::string& name = names[i];
             const bool menu = name == "clouds" || name == "vol_a" || name == "fly";
             const bool large = menu || name.rfind("blow_", 0) == 0 || name == "bonus_lg";
-            const double moments[3] = {menu ? 2.0 : 0.08, menu ? 10.0 : 0.3, menu ? 60.0 : 0.8};
-            const float scale = name == "clouds" ? 0.09f : large ? 0.3f : 0.6f;
+            const double moments[3] = {menu ? 5.0 : 0.08, menu ? 30.0 : 0.3, menu ? 100.0 : 0.8};
+            const float scale = name == "clouds" ? 0.09f : menu ? 0.2f : large ? 0.4f : 0.9f;
             const auto slot = static_cast<int>(i - first);
             for (int m = 0; m < 3; ++m)
             {
                 effects.push_back(system->CreateEmitter(name));
                 ASSERT_NE(effects.back(), nullptr) << name;
+                if (looped.count(name) != 0)
+                    effects.back()->SetLoopMode(1);
                 effects.back()->SetState(render::ParticleEmitter::STATE_PLAYING);
                 effects.back()->Update(moments[m]);
                 math::Transform place;
