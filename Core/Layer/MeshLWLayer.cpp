@@ -1,0 +1,117 @@
+#include "Core/Layer/MeshLWLayer.h"
+
+#include "Core/Animation/Mesh.h"
+#include "Core/Base/LogSite.h"
+#include "Core/Base/Strings.h"
+#include "Core/Render/BlendMode.h"
+#include "Core/Render/DrawMeshParam.h"
+#include "Core/Render/Graphics.h"
+#include "Core/Render/Image.h"
+#include "Core/Render/Mesh.h"
+#include "Core/Render/SVertex2D.h"
+#include "Core/Render/ShaderTextured.h"
+
+namespace layer
+{
+
+namespace
+{
+
+/// Puts back what a mesh draw changes in a context: its transform, shader choice (with the
+/// shader itself for a custom choice), colour and tint amount.
+class ContextRestore
+{
+public:
+    explicit ContextRestore(render::Graphics* graphics)
+        : mGraphics(graphics), mTransform(graphics->GetTransform()), mShaderType(graphics->GetShaderType()),
+          mShader(graphics->GetImageShader()), mColor(graphics->GetColor()), mTintAmount(graphics->GetTintAmount())
+    {
+    }
+    ~ContextRestore()
+    {
+        if (mShaderType == render::Graphics::SHADER_CUSTOM)
+            mGraphics->SetShader(mShader);
+        else
+            mGraphics->SetShaderType(mShaderType);
+        mGraphics->SetTintAmount(mTintAmount);
+        mGraphics->SetColor(mColor);
+        mGraphics->SetTransform(mTransform);
+    }
+    ContextRestore(const ContextRestore&) = delete;
+    ContextRestore& operator=(const ContextRestore&) = delete;
+
+private:
+    render::Graphics* mGraphics;
+    const math::Transform* mTransform;
+    int mShaderType;
+    render::ShaderTextured* mShader;
+    math::Color mColor;
+    float mTintAmount;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+MeshLWLayer::MeshLWLayer(const lightwave::Mesh* mesh) : mMesh(mesh)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+OBResultEnum MeshLWLayer::DrawSelf(render::Graphics* graphics)
+{
+    if (mMesh == nullptr)
+        return OB_OK;
+    if (graphics == nullptr)
+    {
+        OB_LOG(L"A mesh layer was drawn without a drawing context\n");
+        return OB_FAIL;
+    }
+    const ContextRestore restore(graphics);
+    return DrawMesh(graphics);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+OBResultEnum MeshLWLayer::DrawMesh(render::Graphics* graphics)
+{
+    SetGraphics(graphics);
+    graphics->SetTransform(&GetTransform());
+    if (IsTinted())
+    {
+        graphics->SetShaderType(render::Graphics::SHADER_TEXTURED_TINT);
+        graphics->SetTintAmount(GetTintAmount());
+    }
+    else
+    {
+        graphics->SetShaderType(render::Graphics::SHADER_TEXTURED_MULT);
+    }
+    const math::Color& colour = GetColor();
+    graphics->SetColor(math::Color(colour.r, colour.g, colour.b, GetFinalAlpha()));
+    graphics->SetBlendMode(IsAdditive() ? render::BLEND_ADDITIVE : render::BLEND_ALPHA);
+
+    render::ShaderTextured* shader = graphics->GetImageShader();
+    const render::Image* image = mMesh->GetImage();
+    if (shader == nullptr || image == nullptr)
+    {
+        OB_LOG(L"Mesh '%s' has no picture or no shader to draw with\n",
+               base::ToWide(mMesh->GetName(), base::ENCODING_BYTES));
+        return OB_FAIL;
+    }
+    const OBResultEnum textured = shader->SetTexture(image->GetTexture());
+    if (textured != OB_OK)
+        return textured;
+
+    using Triangles = render::Mesh<render::SVertex2D, unsigned int>;
+    const Triangles triangles{mMesh->GetVertices(), mMesh->GetVertexCount(), mMesh->GetIndices(),
+                              mMesh->GetIndexCount()};
+    // Drawn at once rather than by a pending parameter, so that a failure reaches the caller.
+    render::DrawMeshParam<Triangles> draw(graphics, triangles);
+    return draw.Draw(nullptr);
+}
+
+} // namespace layer
