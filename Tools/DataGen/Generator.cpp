@@ -9,6 +9,7 @@
 #include "Tools/DataGen/LogoModule.h"
 #include "Tools/DataGen/MusicModule.h"
 #include "Tools/DataGen/ParticleModule.h"
+#include "Tools/DataGen/SceneModule.h"
 #include "Tools/DataGen/SettingsModule.h"
 #include "Tools/DataGen/SoundModule.h"
 #include "Tools/DataGen/TextModule.h"
@@ -109,10 +110,12 @@ std::vector<std::unique_ptr<Module>> Generator::DefaultModules()
     modules.push_back(std::make_unique<TextModule>());
     modules.push_back(std::make_unique<SoundModule>());
     modules.push_back(std::make_unique<MusicModule>());
-    modules.push_back(std::make_unique<SettingsModule>());
     modules.push_back(std::make_unique<LogoModule>(OB_DATAGEN_FONT));
     modules.push_back(std::make_unique<CursorModule>());
     modules.push_back(std::make_unique<ParticleModule>());
+    modules.push_back(std::make_unique<SceneModule>());
+    // Last: it checks that the tracks and effect scenes it names are in the set.
+    modules.push_back(std::make_unique<SettingsModule>(std::vector<DialogEffect>{SceneModule::DialogEffectScenes()}));
     return modules;
 }
 

@@ -51,4 +51,13 @@ constexpr double kOutlineSmall = 2.0;
 /// Opacity of the gloss on the upper half of raised shapes.
 constexpr double kGlossAlpha = 0.4;
 
+// ---- places on the screen ----------------------------------------------------------------------
+/// Distance between neighbouring cell centres of the 8 × 8 board, in pixels: the lightning strip
+/// scenes "N_la" are N − 1 pitches long, so the interface layout must place its cells this far apart.
+constexpr float kCellPitch = 64.0f;
+/// Where a level message (scene "text_move") shows its centre on the screen.
+constexpr float kMessageX = 512.0f;
+/// See kMessageX.
+constexpr float kMessageY = 384.0f;
+
 } // namespace datagen::style

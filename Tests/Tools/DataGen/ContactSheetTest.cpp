@@ -1,4 +1,7 @@
+#include "Core/Animation/AnimData.h"
+#include "Core/Layer/SceneLWLayer.h"
 #include "Core/Math/Color.h"
+#include "Core/Math/Vector3.h"
 #include "Core/Math/Transform.h"
 #include "Core/Render/BMFont.h"
 #include "Core/Render/BlendMode.h"
@@ -189,6 +192,67 @@ TEST_F(ContactSheetTest, ParticleEffectsAtThreeMoments)
                 Text(graphics, 0, labels[e], column * kCellWidth + 4, (row + 0.86f) * kCellHeight, 0.5f);
             }
         });
+    }
+    ExpectCleanLog();
+}
+
+TEST_F(ContactSheetTest, BackgroundsAtThreeMoments)
+{
+    // Each chapter's background as the game screen shows it (placed at the screen's centre), at
+    // 0, 20 and 60 seconds, a quarter of its size: four chapters a sheet.
+    constexpr unsigned kCell = 4; // pixels of the screen per pixel of the sheet
+    const float moments[3] = {0.0f, 20.0f, 60.0f};
+    for (int sheet = 0; sheet < 2; ++sheet)
+    {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(768) * 768, 0xFF000000u);
+        for (int row = 0; row < 4; ++row)
+        {
+            const int chapter = sheet * 4 + row + 1;
+            resource::ResourcePtr scene = resource::ResourceManager::Instance()->Get<animation::AnimData>(
+                L"data/scene/" + std::to_wstring(chapter) + L"_bg.scn");
+            ASSERT_NE(scene.GetAs<animation::AnimData>(), nullptr);
+            scene.GetAs<animation::AnimData>()->SetRender(GetRender());
+            ASSERT_EQ(scene->Load(), OB_OK) << chapter;
+            layer::SceneLWLayer background;
+            ASSERT_EQ(background.SetAnimData(scene), OB_OK);
+            background.SetPosition(math::Vector3(512, 384, 0));
+            for (int column = 0; column < 3; ++column)
+            {
+                ASSERT_EQ(background.SetTime(moments[column]), OB_OK);
+                ASSERT_EQ(mScreen->Frame([&](render::Graphics& graphics)
+                {
+                    EXPECT_EQ(background.Draw(&graphics), OB_OK);
+                    Text(graphics, 1, std::to_wstring(chapter) + L"_bg " + std::to_wstring(static_cast<int>(moments[column])) + L" s", 16, 16);
+                }), OB_OK);
+                const test::SurfacePixels frame = mScreen->ReadBackBuffer();
+                ASSERT_EQ(frame.width, kWidth);
+                // Each sheet pixel is the mean of a 4 × 4 block of the screen.
+                for (unsigned y = 0; y < kHeight / kCell; ++y)
+                {
+                    for (unsigned x = 0; x < kWidth / kCell; ++x)
+                    {
+                        unsigned sums[3] = {};
+                        for (unsigned dy = 0; dy < kCell; ++dy)
+                        {
+                            for (unsigned dx = 0; dx < kCell; ++dx)
+                            {
+                                const std::uint32_t p = frame.At(x * kCell + dx, y * kCell + dy);
+                                for (int c = 0; c < 3; ++c)
+                                    sums[c] += (p >> (16 - 8 * c)) & 0xFF;
+                            }
+                        }
+                        std::uint32_t mean = 0xFF000000u;
+                        for (int c = 0; c < 3; ++c)
+                            mean |= (sums[c] / (kCell * kCell)) << (16 - 8 * c);
+                        pixels[(static_cast<std::size_t>(row) * 192 + y) * 768 + static_cast<std::size_t>(column) * 256 + x] = mean;
+                    }
+                }
+            }
+            // The object layers belong to the tree, not to the scene layer.
+            background.DeleteChildren(true);
+        }
+        const std::filesystem::path path = std::filesystem::path(OB_CONTACT_SHEETS) / ("backgrounds_" + std::to_string(sheet + 1) + ".png");
+        EXPECT_TRUE(test::WritePng(path, 768, 768, pixels)) << path;
     }
     ExpectCleanLog();
 }

@@ -81,13 +81,14 @@ TEST_F(GeneratorTest, AFailureLeavesThePreviousSetAsItWasAndNothingStaged)
 
 TEST_F(GeneratorTest, TheSameSetComesOutByteForByteEveryRun)
 {
-    // Every module but the music (its renderer is checked on its own below, for speed).
+    // Every module but the slow ones, music and scenes (the composer is checked on its own below),
+    // and the settings, which name their files.
     const auto modules = []
     {
         std::vector<std::unique_ptr<datagen::Module>> kept;
         for (auto& module : datagen::Generator::DefaultModules())
         {
-            if (module->Name() != "music" && module->Name() != "settings")
+            if (module->Name() != "music" && module->Name() != "scenes" && module->Name() != "settings")
                 kept.push_back(std::move(module));
         }
         return kept;
