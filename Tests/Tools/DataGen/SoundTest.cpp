@@ -1,3 +1,8 @@
+#include "Core/Sound/Sound.h"
+#include "Core/Sound/SoundEffects.h"
+#include "Core/Sound/SoundSystem.h"
+#include "Platform/Bass/TestHooks.h"
+#include "Tests/Support/TestApplication.h"
 #include "Tests/Tools/DataGen/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,31 +88,26 @@ float Peak(const Decoded& decoded)
     return peak;
 }
 
-/// "data/sounds.ini" read by the game's rules: spaces and carriage returns removed, "#" names
-/// are comments, the part after a second "=" ignored, the last line of a name wins.
+/// The logical names of "data/sounds.ini", read by the engine's own rules, as narrow text.
 std::map<std::string, std::string> SoundList(const std::string& text)
 {
-    std::map<std::string, std::string> names;
-    std::stringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line))
-    {
-        std::erase_if(line, [](char c) { return c == ' ' || c == '\r'; });
-        if (line.empty())
-            continue;
-        std::stringstream parts(line);
-        std::string name, file;
-        std::getline(parts, name, '=');
-        std::getline(parts, file, '=');
-        if (!name.empty() && name[0] == '#')
-            continue;
-        names[name] = file;
-    }
-    return names;
+    SoundEffects::NameMap names;
+    SoundEffects::ParseIni(text, names);
+    std::map<std::string, std::string> narrow;
+    for (const auto& [name, file] : names)
+        narrow[std::string(name.begin(), name.end())] = std::string(file.begin(), file.end());
+    return narrow;
 }
 
 class SoundTest : public test::DataFixture
 {
+protected:
+    void TearDown() override
+    {
+        // The sound system goes first, then the audio library's output.
+        test::ResetEngine();
+        bass::ShutDown();
+    }
 };
 
 TEST_F(SoundTest, EveryLogicalSoundIsListedWithAShortCleanFile)
@@ -160,6 +160,27 @@ TEST_F(SoundTest, MusicTracksAreMinuteLongStereoLoopsWithoutAClick)
             EXPECT_LE(std::fabs(channel.front() - channel.back()), usual) << "a step of the loop's seam";
         }
     }
+}
+
+TEST_F(SoundTest, EveryEffectAndTrackLoadsThroughTheSoundSystem)
+{
+    SoundSystem* system = SoundSystem::Instance();
+    ASSERT_TRUE(system->HasOutput());
+    MarkLog(); // the output's opening
+    for (const auto& [name, file] : SoundList(ReadDisk("data/sounds.ini")))
+    {
+        const std::unique_ptr<Sound> sound = system->CreateSound("data/sound/" + file);
+        ASSERT_NE(sound, nullptr) << name;
+        sound->Play();
+    }
+    for (const char* track : {"data/music/menu.ogg", "data/music/game1.ogg", "data/music/game2.ogg"})
+    {
+        system->PlayMusic("");
+        system->PlayMusic(track);
+        EXPECT_EQ(system->GetCurrentTrack(), track);
+    }
+    system->PlayMusic("");
+    ExpectCleanLog();
 }
 
 } // namespace
