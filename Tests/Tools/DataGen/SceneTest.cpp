@@ -83,6 +83,16 @@ TEST_F(SceneTest, EverySceneLoadsWithItsMeshesAndTextures)
                         At(object, SceneObject::CHANNEL_HEADING, 0.5f) == 0.0f);
             EXPECT_LE(At(object, SceneObject::CHANNEL_POSITION_Z, 0.0f), 0.0f) << name << " " << object.GetName();
         }
+        if (name.ends_with("_bg"))
+        {
+            // The sky plate covers the whole visible screen around the scene's origin.
+            const lightwave::Mesh* sky = scene->GetObject(0)->GetMesh();
+            ASSERT_NE(sky, nullptr) << name;
+            EXPECT_LE(sky->GetBoundingBox().min.x, -683.0f);
+            EXPECT_GE(sky->GetBoundingBox().max.x, 683.0f);
+            EXPECT_LE(sky->GetBoundingBox().min.y, -384.0f);
+            EXPECT_GE(sky->GetBoundingBox().max.y, 384.0f);
+        }
     }
     ExpectCleanLog();
 }
@@ -144,19 +154,6 @@ TEST_F(SceneTest, TimingsAndCurvesAreTheOnesTheGameExpects)
         ASSERT_NE(mesh, nullptr);
         EXPECT_FLOAT_EQ(mesh->GetBoundingBox().min.x, 0.0f);
         EXPECT_FLOAT_EQ(mesh->GetBoundingBox().max.x, datagen::style::kCellPitch * static_cast<float>(n - 1));
-    }
-
-    for (int c = 1; c <= 8; ++c)
-    {
-        // The sky plate covers the whole visible screen around the scene's origin.
-        const animation::AnimData* background = Load(std::to_string(c) + "_bg");
-        ASSERT_NE(background, nullptr) << c;
-        const lightwave::Mesh* sky = background->GetObject(0)->GetMesh();
-        ASSERT_NE(sky, nullptr);
-        EXPECT_LE(sky->GetBoundingBox().min.x, -683.0f);
-        EXPECT_GE(sky->GetBoundingBox().max.x, 683.0f);
-        EXPECT_LE(sky->GetBoundingBox().min.y, -384.0f);
-        EXPECT_GE(sky->GetBoundingBox().max.y, 384.0f);
     }
 }
 

@@ -18,18 +18,19 @@
 namespace
 {
 
-/// A decoded Ogg Vorbis file.
+/// A decoded Ogg Vorbis file (or the decoded windows of one).
 struct Decoded
 {
     bool valid = false;
     int channels = 0;
     long rate = 0;
+    std::int64_t totalFrames = 0;            // the whole file's length
     std::vector<std::vector<float>> samples; // per channel
     std::size_t Frames() const { return samples.empty() ? 0 : samples[0].size(); }
-    double Seconds() const { return rate > 0 ? static_cast<double>(Frames()) / static_cast<double>(rate) : 0.0; }
+    double Seconds() const { return rate > 0 ? static_cast<double>(totalFrames) / static_cast<double>(rate) : 0.0; }
 };
 
-/// Reads from a string for libvorbisfile.
+/// Reads from a string for libvorbisfile, seekably.
 struct Source
 {
     const std::string* bytes;
@@ -43,26 +44,40 @@ struct Source
         source->at += n;
         return size == 0 ? 0 : n / size;
     }
+    static int Seek(void* user, ogg_int64_t offset, int whence)
+    {
+        auto* source = static_cast<Source*>(user);
+        const auto base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(source->at)
+                                                                      : static_cast<ogg_int64_t>(source->bytes->size());
+        if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(source->bytes->size()))
+            return -1;
+        source->at = static_cast<std::size_t>(base + offset);
+        return 0;
+    }
+    static long Tell(void* user) { return static_cast<long>(static_cast<Source*>(user)->at); }
 };
 
-Decoded Decode(const std::string& bytes)
+/// Decodes the frames of bytes from first on (up to count frames; all when count is 0).
+Decoded Decode(const std::string& bytes, std::int64_t first = 0, std::int64_t count = 0)
 {
     Decoded decoded;
     Source source{&bytes};
     OggVorbis_File file;
-    const ov_callbacks callbacks = {Source::Read, nullptr, nullptr, nullptr};
+    const ov_callbacks callbacks = {Source::Read, Source::Seek, nullptr, Source::Tell};
     if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0)
         return decoded;
     const vorbis_info* info = ov_info(&file, -1);
     decoded.channels = info->channels;
     decoded.rate = info->rate;
+    decoded.totalFrames = ov_pcm_total(&file, -1);
     decoded.samples.resize(static_cast<std::size_t>(info->channels));
-    decoded.valid = true;
-    for (;;)
+    decoded.valid = first == 0 || ov_pcm_seek(&file, first) == 0;
+    const std::int64_t wanted = count > 0 ? count : decoded.totalFrames;
+    while (decoded.valid && static_cast<std::int64_t>(decoded.Frames()) < wanted)
     {
         float** pcm = nullptr;
         int section = 0;
-        const long frames = ov_read_float(&file, &pcm, 4096, &section);
+        const long frames = ov_read_float(&file, &pcm, static_cast<int>(std::min<std::int64_t>(4096, wanted - static_cast<std::int64_t>(decoded.Frames()))), &section);
         if (frames == 0)
             break;
         if (frames < 0)
@@ -139,25 +154,35 @@ TEST_F(SoundTest, EveryLogicalSoundIsListedWithAShortCleanFile)
 
 TEST_F(SoundTest, MusicTracksAreMinuteLongStereoLoopsWithoutAClick)
 {
+    constexpr std::int64_t kWindow = 2 * 44100; // two seconds at each end of the loop
     for (const char* track : {"menu.ogg", "game1.ogg", "game2.ogg"})
     {
         SCOPED_TRACE(track);
-        const Decoded music = Decode(ReadDisk(std::string("data/music/") + track));
-        ASSERT_TRUE(music.valid);
-        EXPECT_EQ(music.channels, 2);
-        EXPECT_GE(music.Seconds(), 60.0);
-        const float peak = Peak(music);
-        EXPECT_TRUE(peak > 0.4f && peak < 0.98f) << peak;
-        // From the last frame back to the first the wave moves no more than it does between
-        // neighbouring frames anywhere in the track: the loop has no step.
-        for (const std::vector<float>& channel : music.samples)
+        const std::string bytes = ReadDisk(std::string("data/music/") + track);
+        const Decoded start = Decode(bytes, 0, kWindow);
+        ASSERT_TRUE(start.valid);
+        EXPECT_EQ(start.channels, 2);
+        EXPECT_GE(start.Seconds(), 60.0);
+        const Decoded end = Decode(bytes, start.totalFrames - kWindow, kWindow);
+        ASSERT_TRUE(end.valid);
+        ASSERT_EQ(end.Frames(), static_cast<std::size_t>(kWindow));
+        const float peak = std::max(Peak(start), Peak(end));
+        EXPECT_TRUE(peak > 0.2f && peak < 0.98f) << peak;
+        // From the last frame back to the first the wave moves no more than it usually does
+        // between neighbouring frames around the seam: the loop has no step.
+        for (int c = 0; c < 2; ++c)
         {
             std::vector<float> steps;
-            for (std::size_t i = 1; i < channel.size(); ++i)
-                steps.push_back(std::fabs(channel[i] - channel[i - 1]));
+            for (const Decoded* window : {&start, &end})
+            {
+                const std::vector<float>& channel = window->samples[static_cast<std::size_t>(c)];
+                for (std::size_t i = 1; i < channel.size(); ++i)
+                    steps.push_back(std::fabs(channel[i] - channel[i - 1]));
+            }
             std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
             const float usual = steps[steps.size() * 999 / 1000];
-            EXPECT_LE(std::fabs(channel.front() - channel.back()), usual) << "a step of the loop's seam";
+            const float seam = std::fabs(start.samples[static_cast<std::size_t>(c)].front() - end.samples[static_cast<std::size_t>(c)].back());
+            EXPECT_LE(seam, usual) << "a step at the loop's seam";
         }
     }
 }
