@@ -32,12 +32,17 @@ void LayerFrameFixture::TearDown()
 
 OBResultEnum LayerFrameFixture::DrawFrame()
 {
+    return DrawFrame([this](render::Graphics* graphics) { return mRoot.Draw(graphics); });
+}
+
+OBResultEnum LayerFrameFixture::DrawFrame(const std::function<OBResultEnum(render::Graphics*)>& draw)
+{
     OBResultEnum drawn = OB_OK;
     const OBResultEnum framed = mScreen->Frame(
         [&](render::Graphics& graphics)
         {
             graphics.Clear(render::CLEAR_TARGET, math::Color(0.25f, 0.25f, 0.25f, 1.0f), 1.0f, 0);
-            drawn = mRoot.Draw(&graphics);
+            drawn = draw(&graphics);
         });
     mFrame = mScreen->ReadBackBuffer();
     return framed != OB_OK ? framed : drawn;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace test
@@ -31,6 +32,8 @@ public:                                                      // tables of frame 
     /// One frame: clears to kBackground, draws mRoot, presents and reads the back buffer into
     /// mFrame. OB_FAIL when a step fails.
     OBResultEnum DrawFrame();
+    /// One frame as DrawFrame, drawn by draw instead of mRoot; draw's error is returned.
+    OBResultEnum DrawFrame(const std::function<OBResultEnum(render::Graphics*)>& draw);
     /// Expects pixel (x, y) of mFrame to be colour (each channel within tolerance); what names
     /// the element that put it there.
     void ExpectPixel(unsigned x, unsigned y, std::uint32_t colour, int tolerance, const char* what) const;
