@@ -140,7 +140,7 @@ void BoardRig::Step(float dt, int frames)
     }
 }
 
-bool BoardRig::Settle(float dt, int maxFrames)
+bool BoardRig::Settle(float dt, int maxFrames, int* frames)
 {
     for (int frame = 0; frame <= maxFrames; ++frame)
     {
@@ -153,6 +153,8 @@ bool BoardRig::Settle(float dt, int maxFrames)
         if (!busy)
             return true;
         Step(dt);
+        if (frames != nullptr)
+            ++*frames;
     }
     return false;
 }

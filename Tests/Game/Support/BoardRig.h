@@ -64,8 +64,8 @@ public:
     /// frames frames of dt seconds: the board, then the field's controllers.
     void Step(float dt, int frames = 1);
     /// Frames of dt until no execution runs, no chip is leaving and no reshuffle runs; false
-    /// when that takes more than maxFrames.
-    bool Settle(float dt, int maxFrames = 2000);
+    /// when that takes more than maxFrames. The frames run are added to *frames when given.
+    bool Settle(float dt, int maxFrames = 2000, int* frames = nullptr);
     /// Starts the path at cells[0] and drags it through the others.
     void Drag(const std::vector<match3::CellCoord>& cells);
     /// Drags through cells and releases.
