@@ -80,15 +80,19 @@ OBResultEnum PathArrows::DrawSelf(render::Graphics* graphics)
 {
     if (graphics == nullptr || mImage == nullptr || mPointCount < 2)
         return OB_OK;
-    const layer::LayerDrawScope scope(*graphics, *this, render::BLEND_ALPHA);
-    for (int i = 1; i < mPointCount; ++i)
+    const int blendMode = graphics->GetBlendMode();
     {
-        math::Vector3 position;
-        float angle = 0.0f;
-        GetArrowPlacement(i, position, angle);
-        auto draw = graphics->DrawImage(mImage.get());
-        draw->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
-        draw.Rotate(angle).Translate(position.x, position.y);
+        const layer::LayerDrawScope scope(*graphics, *this, render::BLEND_ALPHA);
+        for (int i = 1; i < mPointCount; ++i)
+        {
+            math::Vector3 position;
+            float angle = 0.0f;
+            GetArrowPlacement(i, position, angle);
+            auto draw = graphics->DrawImage(mImage.get());
+            draw->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
+            draw.Rotate(angle).Translate(position.x, position.y);
+        }
     }
+    graphics->SetBlendMode(blendMode);
     return OB_OK;
 }

@@ -33,7 +33,7 @@ public:
     /// more) or 0 (fewer, which also resets the time) by at most 10 × dt. Returns OB_OK.
     OBResultEnum Update(float dt);
     /// Draws an arrow centred on each segment, turned from the earlier point towards the later,
-    /// with the layer's transform and alpha, alpha-blended.
+    /// with the layer's transform and alpha, alpha-blended; the context's state is put back.
     OBResultEnum DrawSelf(render::Graphics* graphics) override;
 
     /// The points in use.

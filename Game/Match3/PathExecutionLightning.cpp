@@ -141,16 +141,20 @@ OBResultEnum PathExecutionLightning::DrawSelf(render::Graphics* graphics)
 {
     if (graphics == nullptr || mImage == nullptr)
         return OB_OK;
-    const layer::LayerDrawScope scope(*graphics, *this, render::BLEND_ADDITIVE);
-    for (const Segment& segment : mSegments)
+    const int blendMode = graphics->GetBlendMode();
     {
-        if (segment.alpha <= 0.0f)
-            continue;
-        graphics->SetColor({1.0f, 1.0f, 1.0f, segment.alpha});
-        auto draw = graphics->DrawImageRect(mImage.get(), segment.sourceX, segment.sourceY, segment.sourceWidth,
-                                            segment.sourceHeight);
-        draw->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
-        draw.Scale(segment.scaleX, segment.scaleY).Rotate(segment.angle).Translate(segment.x, segment.y);
+        const layer::LayerDrawScope scope(*graphics, *this, render::BLEND_ADDITIVE);
+        for (const Segment& segment : mSegments)
+        {
+            if (segment.alpha <= 0.0f)
+                continue;
+            graphics->SetColor({1.0f, 1.0f, 1.0f, segment.alpha});
+            auto draw = graphics->DrawImageRect(mImage.get(), segment.sourceX, segment.sourceY, segment.sourceWidth,
+                                                segment.sourceHeight);
+            draw->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
+            draw.Scale(segment.scaleX, segment.scaleY).Rotate(segment.angle).Translate(segment.x, segment.y);
+        }
     }
+    graphics->SetBlendMode(blendMode);
     return OB_OK;
 }

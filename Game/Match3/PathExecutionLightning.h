@@ -52,7 +52,8 @@ public:
     void Trigger(bool first, bool last, float delay);
     /// Lights active segments up (after their delay) and fades lit ones out, each by 10 × dt.
     void Update(float dt);
-    /// Draws every visible segment additively, white at its alpha.
+    /// Draws every visible segment additively, white at its alpha; the context's state is put
+    /// back.
     OBResultEnum DrawSelf(render::Graphics* graphics) override;
 
     /// The segments, in path order.

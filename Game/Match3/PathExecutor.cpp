@@ -42,7 +42,14 @@ PathExecutor::~PathExecutor() = default;
 OBResultEnum PathExecutor::Start(BrannicBoard* board, const CellCoord* cells, unsigned count)
 {
     mBoard = board;
-    mCells.assign(cells, cells + count);
+    mCells.clear();
+    for (unsigned i = 0; i < count; ++i)
+    {
+        if (board->IsInside(cells[i]))
+            mCells.push_back(cells[i]);
+        else
+            OB_LOG(L"Cell (%d, %d) of a path lies outside the board; it is left out\n", cells[i].col, cells[i].row);
+    }
     for (const CellCoord& cell : mCells)
     {
         Cell& record = board->GetCell(cell);
@@ -54,10 +61,11 @@ OBResultEnum PathExecutor::Start(BrannicBoard* board, const CellCoord* cells, un
             chip->ReleaseBonusArea();
         chip->ClearSelected();
     }
-    if (count < 2)
+    if (mCells.size() < 2)
         return OB_OK;
     mLightning = std::make_unique<PathExecutionLightning>();
-    if (const OBResultEnum built = mLightning->Build(board, cells, count); built != OB_OK)
+    if (const OBResultEnum built = mLightning->Build(board, mCells.data(), static_cast<unsigned>(mCells.size()));
+        built != OB_OK)
     {
         OB_LOG(L"The lightning strip cannot be made; the path is executed without it\n");
         mLightning.reset();

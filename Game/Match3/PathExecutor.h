@@ -41,7 +41,7 @@ public:
     /// release their previews (keeping the targets for firing), deselects the chips and, for a
     /// path of two cells or more, lays the lightning strip as the board layer's last child. A
     /// strip whose picture cannot be loaded is left out (logged) and its failure returned; the
-    /// execution runs without it.
+    /// execution runs without it. Cells outside the board are left out (logged).
     OBResultEnum Start(BrannicBoard* board, const match3::CellCoord* cells, unsigned count);
     /// Collects what is due, runs the bonus firings and the falling groups, and decides whether
     /// the execution is finished.
