@@ -313,7 +313,9 @@ TEST_F(PathExecutorTest, AChipThatBecameABonusInAMoveIsDeletedWhenItIsCollectedL
 
 TEST_F(PathExecutorTest, AfterManyRandomMovesTheBoardIsWholeAndAtRest)
 {
-    test::BoardRig& rig = MakeRig();
+    test::BoardRig::Options options;
+    options.colours = {1, 3, 4}; // no blue: new chips must keep to the level's colours
+    test::BoardRig& rig = MakeRig(options);
     unsigned seed = 11;
     int moves = 0;
     for (int turn = 0; turn < 40; ++turn)
@@ -335,6 +337,7 @@ TEST_F(PathExecutorTest, AfterManyRandomMovesTheBoardIsWholeAndAtRest)
     EXPECT_EQ(rig.Field().movesMade, moves);
     EXPECT_EQ(rig.Field().checks, moves);
     EXPECT_GE(rig.Field().collected.size(), static_cast<std::size_t>(3 * moves));
+    EXPECT_EQ(rig.ColourCounts()[2], 0);
 }
 
 } // namespace
