@@ -141,11 +141,8 @@ BOOL Library::Hold(bool held)
 
 HSAMPLE Library::LoadSample(const void* data, DWORD length, DWORD max)
 {
-    {
-        const Lock lock(mMutex);
-        if (!mOpen)
-            return 0;
-    }
+    if (!IsOpen())
+        return 0;
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (DetectFileFormat(bytes, std::min<std::size_t>(length, kFileHeadSize)) == FILE_FORMAT_NONE)
     {
@@ -180,15 +177,24 @@ BOOL Library::FreeSample(HSAMPLE handle)
         Report("BASS_SampleFree: no sample " + HandleText(handle));
         return FALSE;
     }
-    // Removing a channel may wait for a sync procedure, so the list is taken afresh each time.
-    while (mSamples.count(handle) != 0 && !mSamples[handle].channels.empty())
-        RemoveChannel(lock, mSamples[handle].channels.back());
-    const auto found = mSamples.find(handle);
-    if (found == mSamples.end())
-        return TRUE;
-    Mix_FreeChunk(found->second.chunk);
-    mSamples.erase(found);
-    return TRUE;
+    // Removing a channel may wait for a sync procedure, so the sample is looked up afresh each time.
+    for (;;)
+    {
+        const auto found = mSamples.find(handle);
+        if (found == mSamples.end())
+            return TRUE;
+        if (found->second.channels.empty())
+        {
+            Mix_FreeChunk(found->second.chunk);
+            mSamples.erase(found);
+            return TRUE;
+        }
+        const HCHANNEL channel = found->second.channels.back();
+        RemoveChannel(lock, channel);
+        const auto again = mSamples.find(handle);
+        if (again != mSamples.end())
+            std::erase(again->second.channels, channel);
+    }
 }
 
 HCHANNEL Library::GetSampleChannel(HSAMPLE handle)
@@ -223,11 +229,8 @@ HCHANNEL Library::GetSampleChannel(HSAMPLE handle)
 
 HSTREAM Library::CreateStream(const BASS_FILEPROCS& procs, void* user)
 {
-    {
-        const Lock lock(mMutex);
-        if (!mOpen)
-            return 0;
-    }
+    if (!IsOpen())
+        return 0;
     auto file = std::make_unique<UserFile>(procs, user);
     UserFile* created = file.get();
     const FileFormatEnum format = file->ReadFormat();
@@ -442,6 +445,12 @@ DWORD Library::GetStreamStartCount()
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+bool Library::IsOpen()
+{
+    const Lock lock(mMutex);
+    return mOpen;
+}
 
 void Library::Run()
 {

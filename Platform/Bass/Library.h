@@ -134,6 +134,8 @@ private:
 
     Library() = default;
 
+    /// Whether the output is open (locks).
+    bool IsOpen();
     /// The update thread's loop.
     void Run();
     /// The clock's milliseconds since the last step.

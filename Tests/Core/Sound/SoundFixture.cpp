@@ -3,11 +3,10 @@
 #include "Core/Sound/SoundSystem.h"
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Poll.h"
 
 #include <SDL2/SDL_mixer.h>
 
-#include <chrono>
-#include <thread>
 
 namespace test
 {
@@ -16,7 +15,6 @@ namespace
 {
 
 constexpr int kFrequency = 22050;
-constexpr auto kLongestWait = std::chrono::seconds(5);
 
 std::vector<std::int16_t> MonoTone(int milliseconds)
 {
@@ -53,16 +51,10 @@ void SoundFixture::WriteWav(const std::string& path, int milliseconds) const
 
 bool SoundFixture::WaitUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return PollUntil(done, [] {
         bass::AdvanceClock(0);
         SoundSystem::Instance()->Update();
-    }
-    return true;
+    });
 }
 
 bool SoundFixture::WaitForTrack(const std::string& track)

@@ -2,9 +2,9 @@
 
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Poll.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 namespace test
@@ -12,8 +12,6 @@ namespace test
 
 namespace
 {
-
-constexpr auto kLongestWait = std::chrono::seconds(5);
 
 void Close(void* user)
 {
@@ -70,15 +68,14 @@ bass::HSAMPLE BassFixture::Load(const std::string& file, bass::DWORD max)
 
 bool BassFixture::WaitUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (!done())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        bass::AdvanceClock(0);
-    }
-    return true;
+    return PollUntil(done, [] { bass::AdvanceClock(0); });
+}
+
+MemoryFile& BassFixture::File(const std::string& bytes)
+{
+    MemoryFile& file = mFiles.emplace_back();
+    file.bytes = bytes;
+    return file;
 }
 
 void SyncLog::Record(bass::HSYNC /*handle*/, bass::DWORD channel, bass::DWORD data, void* user)

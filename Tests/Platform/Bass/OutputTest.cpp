@@ -26,10 +26,8 @@ TEST_F(OutputTest, InitialisingAgainKeepsTheOpenOutput)
 
 TEST_F(OutputTest, PauseHoldsAllOutputAndTheClockUntilStart)
 {
-    test::MemoryFile file;
-    file.bytes = test::OggVorbisBytes(test::Tone(300), 2, 44100);
-    const bass::HSTREAM stream =
-        bass::BASS_StreamCreateFileUser(bass::STREAMFILE_BUFFER, 0, &test::MemoryFile::kProcs, &file);
+    const bass::HSTREAM stream = bass::BASS_StreamCreateFileUser(
+        bass::STREAMFILE_BUFFER, 0, &test::MemoryFile::kProcs, &File(test::OggVorbisBytes(test::Tone(300), 2, 44100)));
     const bass::HSAMPLE sample = Load(test::WavBytes(test::Tone(300), 2, 44100));
     const bass::HCHANNEL channel = bass::BASS_SampleGetChannel(sample, bass::TRUE);
     bass::BASS_ChannelPlay(stream, bass::TRUE);
@@ -56,8 +54,7 @@ TEST_F(OutputTest, EveryCallFailsQuietlyWithoutOutput)
     const std::string wav = test::WavBytes(test::Tone(20), 2, 44100);
     const bass::HSAMPLE sample = Load(wav);
     bass::ShutDown();
-    test::MemoryFile file;
-    file.bytes = test::OggVorbisBytes(test::Tone(100), 2, 44100);
+    test::MemoryFile& file = File(test::OggVorbisBytes(test::Tone(100), 2, 44100));
 
     EXPECT_EQ(Load(wav), 0u);
     EXPECT_EQ(bass::BASS_SampleGetChannel(sample, bass::TRUE), 0u);

@@ -35,8 +35,7 @@ TEST_F(StreamTest, PlaysFilesThroughTheCallersProceduresToTheirEnd)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        test::MemoryFile file;
-        file.bytes = c.bytes;
+        test::MemoryFile& file = File(c.bytes);
         const bass::HSTREAM stream = Create(file);
         ASSERT_NE(stream, 0u);
         test::SyncLog log;
@@ -59,11 +58,9 @@ TEST_F(StreamTest, PlaysFilesThroughTheCallersProceduresToTheirEnd)
 
 TEST_F(StreamTest, PlayingAnotherStreamStopsTheFirstWithoutItsEndSync)
 {
-    test::MemoryFile first;
-    test::MemoryFile second;
-    first.bytes = second.bytes = test::OggVorbisBytes(test::Tone(500), 2, 44100);
-    const bass::HSTREAM a = Create(first);
-    const bass::HSTREAM b = Create(second);
+    const std::string ogg = test::OggVorbisBytes(test::Tone(500), 2, 44100);
+    const bass::HSTREAM a = Create(File(ogg));
+    const bass::HSTREAM b = Create(File(ogg));
     test::SyncLog log;
     bass::BASS_ChannelSetSync(a, bass::BASS_SYNC_END, 0, &test::SyncLog::Record, &log);
     const bass::DWORD starts = bass::GetStreamStartCount();
@@ -78,9 +75,7 @@ TEST_F(StreamTest, PlayingAnotherStreamStopsTheFirstWithoutItsEndSync)
 
 TEST_F(StreamTest, VolumeFollowsTheStreamIntoTheMixer)
 {
-    test::MemoryFile file;
-    file.bytes = test::OggVorbisBytes(test::Tone(300), 2, 44100);
-    const bass::HSTREAM stream = Create(file);
+    const bass::HSTREAM stream = Create(File(test::OggVorbisBytes(test::Tone(300), 2, 44100)));
     bass::BASS_ChannelSetAttribute(stream, bass::BASS_ATTRIB_VOL, 0.25f);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
     bass::BASS_ChannelPlay(stream, bass::TRUE);
@@ -109,8 +104,7 @@ TEST_F(StreamTest, AFileThatCannotBeStreamedMakesNoStreamAndIsNotClosed)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        test::MemoryFile file;
-        file.bytes = c.bytes;
+        test::MemoryFile& file = File(c.bytes);
         file.seekFails = c.seekFails;
         EXPECT_EQ(Create(file), 0u);
         EXPECT_EQ(file.closes, 0);
@@ -119,8 +113,7 @@ TEST_F(StreamTest, AFileThatCannotBeStreamedMakesNoStreamAndIsNotClosed)
 
 TEST_F(StreamTest, RefusesBadArguments)
 {
-    test::MemoryFile file;
-    file.bytes = test::OggVorbisBytes(test::Tone(100), 2, 44100);
+    test::MemoryFile& file = File(test::OggVorbisBytes(test::Tone(100), 2, 44100));
     bass::BASS_FILEPROCS noRead = test::MemoryFile::kProcs;
     noRead.read = nullptr;
     EXPECT_EQ(bass::BASS_StreamCreateFileUser(0, 0, &test::MemoryFile::kProcs, &file), 0u);
@@ -133,8 +126,7 @@ TEST_F(StreamTest, RefusesBadArguments)
 
 TEST_F(StreamTest, ShuttingDownClosesTheStreamsFiles)
 {
-    test::MemoryFile file;
-    file.bytes = test::OggVorbisBytes(test::Tone(300), 2, 44100);
+    test::MemoryFile& file = File(test::OggVorbisBytes(test::Tone(300), 2, 44100));
     const bass::HSTREAM stream = Create(file);
     bass::BASS_ChannelPlay(stream, bass::TRUE);
     bass::ShutDown();

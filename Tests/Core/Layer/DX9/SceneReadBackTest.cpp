@@ -5,12 +5,12 @@
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LayerFrameFixture.h"
 #include "Tests/Support/SceneFixtures.h"
+#include "Tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -124,7 +124,7 @@ TEST_F(SceneReadBackTest, MeshesOfASceneLandOnTheirPixelsInDepthOrder)
     mRoot.AddChild(scene);
     ASSERT_EQ(scene->SetAnimData(mScene), OB_OK);
     ASSERT_EQ(DrawFrame(), OB_OK);
-    SaveFrame(std::filesystem::path(OB_WHOLE_FRAME_PNG).parent_path(), "scene_frame.png");
+    SaveFrame(test::OutputFolder(), "scene_frame.png");
 
     const auto over = [](std::uint32_t texel) { return (texel >> 24) == 0 ? kBackground : texel; };
     for (unsigned py = 0; py < test::kPictureSide; ++py)
