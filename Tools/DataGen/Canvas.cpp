@@ -156,6 +156,18 @@ void Canvas::Glow(double cx, double cy, double radius, const Rgba& color, double
     cairo_pattern_destroy(gradient);
 }
 
+void Canvas::RadialWhite(double cx, double cy, double r0, double r1,
+                         std::initializer_list<std::pair<double, double>> stops) const
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+    for (const auto& [position, alpha] : stops)
+        cairo_pattern_add_color_stop_rgba(gradient, position, 1, 1, 1, alpha);
+    cairo_set_source(mCr, gradient);
+    cairo_arc(mCr, cx, cy, r1, 0, 2 * std::numbers::pi);
+    cairo_fill(mCr);
+    cairo_pattern_destroy(gradient);
+}
+
 void Canvas::Blur(int radius)
 {
     if (radius <= 0)

@@ -30,16 +30,8 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
         cairo_fill(cr);
         break;
     case ParticleAtlas::Ring:
-    {
-        cairo_pattern_t* ring = cairo_pattern_create_radial(c, c, 18, c, c, 31);
-        cairo_pattern_add_color_stop_rgba(ring, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(ring, 0.55, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(ring, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, ring);
-        cairo_paint(cr);
-        cairo_pattern_destroy(ring);
+        canvas.RadialWhite(c, c, 18, 31, {{0, 0}, {0.55, 1}, {1, 0}});
         break;
-    }
     case ParticleAtlas::Dot:
         canvas.Glow(c, c, 20, kWhite, 0.6);
         break;
@@ -138,18 +130,9 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
         }
         break;
     case ParticleAtlas::Bubble:
-    {
-        cairo_pattern_t* bubble = cairo_pattern_create_radial(c, c, 10, c, c, 24);
-        cairo_pattern_add_color_stop_rgba(bubble, 0, 1, 1, 1, 0.1);
-        cairo_pattern_add_color_stop_rgba(bubble, 0.8, 1, 1, 1, 0.5);
-        cairo_pattern_add_color_stop_rgba(bubble, 1, 1, 1, 1, 0.9);
-        cairo_set_source(cr, bubble);
-        cairo_arc(cr, c, c, 24, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(bubble);
+        canvas.RadialWhite(c, c, 10, 24, {{0, 0.1}, {0.8, 0.5}, {1, 0.9}});
         canvas.Glow(c - 8, c - 9, 7, kWhite);
         break;
-    }
     case ParticleAtlas::Flame:
         cairo_save(cr);
         cairo_translate(cr, c, c);

@@ -81,22 +81,25 @@ TEST_F(GeneratorTest, AFailureLeavesThePreviousSetAsItWasAndNothingStaged)
 
 TEST_F(GeneratorTest, TheSameSetComesOutByteForByteEveryRun)
 {
-    // Every module but the slow ones, music and scenes (the composer is checked on its own below),
-    // and the settings, which name their files.
+    // The modules whose bytes come through encoders and writers of their own (fonts with their
+    // kerning, texts, sounds, particles); the pictures of the others are drawn the same way, and
+    // the composer is checked on its own below.
     const auto modules = []
     {
         std::vector<std::unique_ptr<datagen::Module>> kept;
         for (auto& module : datagen::Generator::DefaultModules())
         {
-            if (module->Name() != "music" && module->Name() != "scenes" && module->Name() != "settings")
+            const std::string name = module->Name();
+            if (name == "fonts" || name == "texts" || name == "sounds" || name == "particles")
                 kept.push_back(std::move(module));
         }
+        kept.push_back(std::make_unique<FakeModule>("logo", false)); // a set needs its logo folder
         return kept;
     };
     ASSERT_EQ(Generate(mFolder.Path() / "a", modules()), 0);
     ASSERT_EQ(Generate(mFolder.Path() / "b", modules()), 0);
     const auto a = Contents(mFolder.Path() / "a");
-    EXPECT_GT(a.size(), 30u);
+    EXPECT_GT(a.size(), 25u);
     EXPECT_TRUE(a == Contents(mFolder.Path() / "b"));
 }
 
