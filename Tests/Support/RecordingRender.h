@@ -71,6 +71,7 @@ public:
     using render::Render::GetCommandBuffer;
     using render::Render::GetShaderImpls;
     using render::Render::GetTextures;
+    using render::Render::MarkRecordedStateLost;
     using render::Render::SetScissorReRecord;
 
     std::vector<std::string> hooks;  ///< device hooks, in replay order

@@ -1,0 +1,605 @@
+#include "Core/Layer/Layer.h"
+#include "Core/Widget/FrameManager.h"
+#include "Tests/Support/JournalFrame.h"
+#include "Tests/Support/JournalWidget.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/PanelScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace
+{
+
+using test::Journal;
+using test::JournalFrame;
+using test::JournalWidget;
+using widget::FrameManager;
+
+constexpr auto kError = static_cast<OBResultEnum>(11);
+
+/// The names of the stacked frames, bottom first, separated by spaces.
+std::string StackText(const FrameManager& manager)
+{
+    std::string text;
+    for (const widget::FrameEntry& entry : manager.GetStack())
+    {
+        const auto* frame = dynamic_cast<const JournalFrame*>(entry.frame);
+        text += (text.empty() ? "" : " ") + (frame != nullptr ? frame->Name() : std::string("?"));
+    }
+    return text;
+}
+
+/// A widget that counts its destruction.
+class CountedWidget : public widget::Widget
+{
+public:
+    explicit CountedWidget(int& deleted) : mDeleted(deleted) {}
+    ~CountedWidget() override { ++mDeleted; }
+
+private:
+    int& mDeleted;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The stack
+
+TEST(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
+{
+    Journal journal;
+    FrameManager manager;
+    std::map<std::string, std::unique_ptr<JournalFrame>> frames;
+    for (const char* name : {"A", "B", "C", "T", "U", "M", "N"})
+        frames[name] = std::make_unique<JournalFrame>(name, journal);
+
+    // op: "normal X", "topmost X", "modal X", "remove X", each immediate or, with a "later "
+    // prefix, deferred and applied by an update.
+    const struct
+    {
+        const char* op;
+        const char* stack;
+    } steps[] = {
+        {"normal A", "A"},
+        {"topmost T", "A T"},
+        {"normal B", "A B T"},
+        {"modal M", "A B T M"},
+        {"topmost U", "A B T U M"},
+        {"normal C", "A B C T U M"},
+        {"later modal N", "A B C T U M N"},
+        {"later topmost X", "A B C T U X M N"},
+        {"remove B", "A C T U X M N"},
+        {"later remove M", "A C T U X N"},
+        {"remove X", "A C T U N"},
+        {"remove N", "A C T U"},
+        {"normal B", "A C B T U"},
+    };
+    frames["X"] = std::make_unique<JournalFrame>("X", journal);
+    for (const auto& step : steps)
+    {
+        std::istringstream words(step.op);
+        std::string first, op, name;
+        words >> first;
+        const bool later = first == "later";
+        if (later)
+            words >> op;
+        else
+            op = first;
+        words >> name;
+        widget::Frame* frame = frames.at(name).get();
+        OBResultEnum result = OB_FAIL;
+        if (op == "normal" || op == "topmost")
+            result = manager.ShowFrame(frame, op == "topmost", false, later);
+        else if (op == "modal")
+            result = manager.ShowModal(frame, later);
+        else if (op == "remove")
+            result = manager.RemoveFrame(frame, false, later);
+        EXPECT_EQ(result, OB_OK) << step.op;
+        if (later)
+        {
+            EXPECT_EQ(manager.Update(0.0f), OB_OK) << step.op;
+        }
+        EXPECT_EQ(StackText(manager), step.stack) << step.op;
+    }
+    EXPECT_EQ(frames["N"]->GetFrameManager(), nullptr);
+    EXPECT_EQ(frames["A"]->GetFrameManager(), &manager);
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, ShowingAndRemovingTellTheFramesTreeAndActivateWhenAsked)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    JournalFrame m("m", journal);
+    JournalWidget w("w", journal);
+    a.AttachChild(&w);
+    journal.clear();
+
+    manager.ShowFrame(&a, false, true, false);
+    manager.ShowModal(&m, false);
+    EXPECT_EQ(journal, (Journal{"a.show", "w.show", "a.activate", "m.show", "a.deactivate", "m.activate"}));
+    EXPECT_EQ(manager.GetActiveFrame(), &m);
+    journal.clear();
+    manager.RemoveFrame(&a, false, false);
+    EXPECT_EQ(journal, (Journal{"a.hide", "w.hide"}));
+    manager.RemoveFrame(&m, false, false);
+}
+
+TEST(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    test::LogCapture log;
+    EXPECT_EQ(manager.ShowFrame(&a, false, false, false), OB_OK);
+    EXPECT_EQ(manager.ShowFrame(&a, true, false, false), OB_FAIL);
+    EXPECT_EQ(manager.ShowModal(&a, false), OB_FAIL);
+    EXPECT_EQ(manager.ShowFrame(nullptr, false, false, true), OB_FAIL);
+    EXPECT_EQ(StackText(manager), "a");
+    EXPECT_TRUE(log.Mentions(L"shown already"));
+
+    EXPECT_EQ(manager.RemoveFrame(&a, false, false), OB_OK);
+    EXPECT_EQ(manager.RemoveFrame(&a, false, false), OB_FAIL);
+    EXPECT_TRUE(log.Mentions(L"not shown"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deferred requests
+
+TEST(FrameManagerTest, DeferredShowsWaitForTheUpdateAfterTheStackedFramesUpdated)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    JournalFrame b("b", journal);
+    JournalFrame c("c", journal);
+    manager.ShowFrame(&a, false, false, false);
+    manager.ShowFrame(&b, false, false, true);
+    EXPECT_EQ(StackText(manager), "a");
+    // c is asked for while b is being shown: it waits for the next update.
+    b.During("show", [&] { manager.ShowFrame(&c, false, false, true); });
+    journal.clear();
+
+    ASSERT_EQ(manager.Update(0.1f), OB_OK);
+    EXPECT_EQ(journal, (Journal{"a.update", "b.show"}));
+    EXPECT_EQ(StackText(manager), "a b");
+
+    journal.clear();
+    ASSERT_EQ(manager.Update(0.1f), OB_OK);
+    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "c.show"}));
+    EXPECT_EQ(StackText(manager), "a b c");
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, AShowAskedForByAFramesUpdateTakesEffectInThatUpdateAfterTheFrames)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    JournalFrame b("b", journal);
+    JournalFrame d("d", journal);
+    manager.ShowFrame(&a, false, false, false);
+    manager.ShowFrame(&b, false, false, false);
+    a.During("update", [&] { manager.ShowModal(&d, true); });
+    journal.clear();
+
+    ASSERT_EQ(manager.Update(0.1f), OB_OK);
+    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "d.show", "d.activate"}));
+    EXPECT_EQ(StackText(manager), "a b d");
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, ShowsAreAppliedBeforeRemovals)
+{
+    Journal journal;
+    FrameManager manager;
+    auto* first = new JournalFrame("first", journal);
+    JournalFrame second("second", journal);
+    // A board replaced twice within one frame: both shows, then the removal of the first.
+    manager.ShowFrame(first, false, true, true);
+    manager.RemoveFrame(first, true, true);
+    manager.ShowFrame(&second, false, true, true);
+    journal.clear();
+
+    ASSERT_EQ(manager.Update(0.0f), OB_OK);
+    EXPECT_EQ(journal, (Journal{"first.show", "first.activate", "second.show", "first.deactivate", "second.activate",
+                                "first.hide"}));
+    EXPECT_EQ(StackText(manager), "second");
+    EXPECT_EQ(manager.GetActiveFrame(), &second);
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, AFailingShowIsAppliedOnceAndTheRestOfTheQueueStillRuns)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame bad("bad", journal);
+    JournalFrame good("good", journal);
+    JournalFrame gone("gone", journal);
+    manager.ShowFrame(&gone, false, false, false);
+    bad.Answer("show", kError);
+    manager.ShowFrame(&bad, false, false, true);
+    manager.ShowFrame(&good, true, false, true);
+    manager.RemoveFrame(&gone, false, true);
+    journal.clear();
+
+    EXPECT_EQ(manager.Update(0.0f), kError);
+    EXPECT_EQ(journal, (Journal{"gone.update", "bad.show", "good.show", "gone.hide"}));
+    EXPECT_EQ(StackText(manager), "bad good");
+
+    journal.clear();
+    EXPECT_EQ(manager.Update(0.0f), OB_OK);
+    EXPECT_EQ(journal, (Journal{"bad.update", "good.update"}));
+    EXPECT_EQ(StackText(manager), "bad good");
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
+{
+    int deleted = 0;
+    FrameManager manager;
+    manager.DeleteLater(new CountedWidget(deleted));
+    EXPECT_EQ(deleted, 0);
+    manager.Update(0.0f);
+    EXPECT_EQ(deleted, 1);
+
+    manager.DeleteLater(new CountedWidget(deleted));
+    { FrameManager other; other.DeleteLater(new CountedWidget(deleted)); }
+    EXPECT_EQ(deleted, 2); // the manager's destructor deletes what is queued
+}
+
+// ---------------------------------------------------------------------------------------------
+// Active and hover frames
+
+TEST(FrameManagerTest, RemovingTheHoverOrActiveFrameClearsThemWithoutTellingTheFrame)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame f("f", journal);
+    JournalWidget w("w", journal, 0, 0, 10, 10);
+    f.AttachChild(&w);
+    manager.ShowFrame(&f, false, false, false);
+    manager.OnMouseDown({5, 5}, 1);
+    manager.OnMouseMove({5, 5});
+    ASSERT_EQ(manager.GetActiveFrame(), &f);
+    ASSERT_EQ(manager.GetHoverFrame(), &f);
+    journal.clear();
+
+    EXPECT_EQ(manager.RemoveFrame(&f, false, false), OB_OK);
+    EXPECT_EQ(journal, (Journal{"f.hide", "w.hide"})); // no deactivate, no hover change
+    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+    EXPECT_EQ(manager.GetHoverFrame(), nullptr);
+}
+
+TEST(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame f("f", journal);
+    JournalFrame g("g", journal);
+    JournalWidget b1("b1", journal, 0, 0, 10, 10);
+    JournalWidget b2("b2", journal, 0, 0, 10, 10);
+    JournalWidget c("c", journal, 0, 0, 10, 10);
+    b2.GetLayer()->SetX(20);
+    c.GetLayer()->SetX(40);
+    f.AttachChild(&b1);
+    f.AttachChild(&b2);
+    g.AttachChild(&c);
+    manager.ShowFrame(&f, false, false, false);
+    manager.ShowFrame(&g, false, false, false);
+    journal.clear();
+
+    const struct
+    {
+        float x;
+        Journal expected;
+    } moves[] = {
+        {5, {"b1.over(1)", "f.childOver(1)", "b1.move(5,5)"}},
+        {25, {"b1.over(0)", "b2.over(1)", "b2.move(5,5)"}},
+        {45, {"b2.over(0)", "f.childOver(0)", "c.over(1)", "g.childOver(1)", "c.move(5,5)"}},
+        {80, {"c.over(0)", "g.childOver(0)"}},
+        {90, {}},
+    };
+    for (const auto& move : moves)
+    {
+        journal.clear();
+        EXPECT_EQ(manager.OnMouseMove({move.x, 5}), OB_OK);
+        EXPECT_EQ(journal, move.expected) << move.x;
+    }
+    EXPECT_EQ(manager.GetHoverFrame(), nullptr);
+    manager.RemoveAllFrames(false, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routing
+
+TEST(FrameManagerTest, NothingBelowAModalFrameSeesInput)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame board("board", journal, 0, 0, 200, 200);
+    JournalFrame modal("modal", journal);
+    JournalWidget ok("ok", journal, 0, 0, 10, 10);
+    ok.GetLayer()->SetPosition({50, 50, 0});
+    modal.AttachChild(&ok);
+    manager.ShowFrame(&board, false, true, false);
+    manager.ShowModal(&modal, false);
+    journal.clear();
+
+    const struct
+    {
+        const char* what;
+        bool press;
+        float x;
+        Journal expected;
+    } cases[] = {
+        {"press outside the modal frame's layers", true, 5, {}},
+        {"move outside the modal frame's layers", false, 5, {}},
+        {"press on the modal frame's widget", true, 55, {"ok.press(5,5)"}},
+    };
+    for (const auto& c : cases)
+    {
+        journal.clear();
+        EXPECT_EQ(c.press ? manager.OnMouseDown({c.x, c.x}, 1) : manager.OnMouseMove({c.x, c.x}), OB_OK);
+        EXPECT_EQ(journal, c.expected) << c.what;
+        EXPECT_EQ(manager.GetActiveFrame(), &modal) << c.what;
+        EXPECT_TRUE(modal.IsActive()) << c.what;
+    }
+
+    // Without the modal frame the board takes the press; a press outside everything then
+    // deactivates it.
+    manager.RemoveFrame(&modal, false, false);
+    journal.clear();
+    manager.OnMouseDown({5, 5}, 1);
+    manager.OnMouseDown({500, 500}, 1);
+    EXPECT_EQ(journal, (Journal{"board.activate", "board.press(5,5)", "board.deactivate"}));
+    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, TheTopFrameThatTakesAnEventEndsTheWalk)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame low("low", journal, 0, 0, 100, 100);
+    JournalFrame high("high", journal, 50, 0, 100, 100);
+    manager.ShowFrame(&low, false, false, false);
+    manager.ShowFrame(&high, false, false, false);
+    journal.clear();
+    manager.OnMouseUp({60, 5}, 1);
+    manager.OnMouseUp({10, 5}, 1);
+    manager.OnDoubleClick({10, 5}, 1); // double clicks take the press walk
+    EXPECT_EQ(journal, (Journal{"high.release(60,5)", "low.release(10,5)", "low.activate", "low.press(10,5)"}));
+
+    journal.clear();
+    high.Answer("release", kError);
+    EXPECT_EQ(manager.OnMouseUp({60, 5}, 1), kError);
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, TouchesArriveAsTheLeftButtonAndDrags)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame board("board", journal, 0, 0, 100, 100);
+    manager.ShowFrame(&board, false, true, false);
+    journal.clear();
+    manager.OnTouchDown({1, 10, 20});
+    manager.OnTouchMove({1, 11, 21});
+    manager.OnTouchUp({1, 12, 22});
+    EXPECT_EQ(journal, (Journal{"board.press(10,20)", "board.over(1)", "board.drag(11,21)", "board.release(12,22)"}));
+    EXPECT_EQ(test::PointText({manager.GetMousePoint().x, manager.GetMousePoint().y, 0}), "12,22");
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, KeysGoToTheActiveFrame)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    JournalFrame b("b", journal);
+    EXPECT_EQ(manager.OnKeyDown(13), OB_OK); // no active frame
+    manager.ShowFrame(&a, false, true, false);
+    manager.ShowFrame(&b, false, false, false);
+    journal.clear();
+    manager.OnKeyDown(13);
+    manager.OnKeyUp(13);
+    manager.OnChar(u'x');
+    EXPECT_EQ(journal, (Journal{"a.keyDown(13)", "a.keyUp(13)", "a.char(120)"}));
+    manager.RemoveAllFrames(false, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Capture
+
+/// The panel at (100, 100): its button at (110, 110) and its knob at (150, 110) on the screen.
+struct CaptureScene : test::PanelScene
+{
+    CaptureScene() : test::PanelScene(100, 100) {}
+};
+
+TEST(FrameManagerTest, TheCaptureTakesEveryEventInItsLayersParentSpaceAndReleaseResendsAMove)
+{
+    CaptureScene s;
+    ASSERT_EQ(s.manager.OnMouseDown({155, 115}, 1), OB_OK);
+    EXPECT_EQ(s.journal, (Journal{"f.activate", "k.press(5,5)"}));
+    ASSERT_TRUE(s.k.IsCaptured());
+
+    const struct
+    {
+        const char* what;
+        bool drag;
+        float x;
+        Journal expected;
+    } moves[] = {
+        // Points arrive in the panel's space; moves are still hit-tested inside the knob.
+        {"drag over the knob", true, 158,
+         {"k.captureDrag(58,15)", "k.over(1)", "p.childOver(1)", "f.childOver(1)", "k.drag(8,5)"}},
+        {"drag over the button: only the knob hears it", true, 115,
+         {"k.captureDrag(15,15)", "k.over(0)", "p.childOver(0)", "f.childOver(0)"}},
+        {"move far away", false, 300, {"k.captureMove(200,15)"}},
+    };
+    for (const auto& move : moves)
+    {
+        s.journal.clear();
+        const math::Vector2 point(move.x, 115);
+        EXPECT_EQ(move.drag ? s.manager.OnMouseDrag(point) : s.manager.OnMouseMove(point), OB_OK) << move.what;
+        EXPECT_EQ(s.journal, move.expected) << move.what;
+    }
+
+    // Releasing over the button: the capture ends and the re-sent move hovers the button.
+    s.journal.clear();
+    ASSERT_EQ(s.manager.OnMouseUp({115, 115}, 1), OB_OK);
+    EXPECT_EQ(s.journal,
+              (Journal{"k.captureUp(15,15)", "b.over(1)", "p.childOver(1)", "f.childOver(1)", "b.move(5,5)"}));
+    EXPECT_TRUE(s.manager.GetCapture().IsEmpty());
+    EXPECT_FALSE(s.k.IsCaptured());
+}
+
+TEST(FrameManagerTest, WithoutInputThroughChildrenCapturedMovesAreNotHitTested)
+{
+    CaptureScene s;
+    s.k.InputThroughChildren(false);
+    s.manager.OnMouseDown({155, 115}, 1);
+    s.journal.clear();
+    s.manager.OnMouseDrag({156, 116});
+    s.manager.OnMouseMove({157, 117});
+    s.manager.OnMouseWheel({157, 117}, 120);
+    s.manager.OnDoubleClick({157, 117}, 1);
+    s.manager.OnMouseDown({157, 117}, 1);
+    EXPECT_EQ(s.journal, (Journal{"k.captureDrag(56,16)", "k.captureMove(57,17)", "k.captureWheel(57,17)",
+                                  "k.captureDouble(57,17)", "k.captureDown(57,17)"}));
+}
+
+TEST(FrameManagerTest, RemovingOrDestroyingTheCapturingFrameReleasesTheCaptureWithoutAMove)
+{
+    for (const char* how : {"remove", "remove and destroy", "delete", "remove all"})
+    {
+        Journal journal;
+        FrameManager manager;
+        auto* board = new JournalFrame("board", journal);
+        JournalFrame under("under", journal, 0, 0, 500, 500);
+        auto* knob = new JournalWidget("knob", journal, 0, 0, 20, 20);
+        knob->CaptureOnPress(true);
+        board->AttachChild(knob);
+        manager.ShowFrame(&under, false, false, false);
+        manager.ShowFrame(board, false, false, false);
+        manager.OnMouseDown({5, 5}, 1);
+        ASSERT_FALSE(manager.GetCapture().IsEmpty()) << how;
+        journal.clear();
+
+        const std::string h = how;
+        if (h == "remove")
+            manager.RemoveFrame(board, false, false);
+        else if (h == "remove and destroy")
+            manager.RemoveFrame(board, true, true), manager.Update(0.0f);
+        else if (h == "delete")
+            delete board;
+        else
+            manager.RemoveAllFrames(false, false);
+        EXPECT_TRUE(manager.GetCapture().IsEmpty()) << how;
+        for (const std::string& line : journal)
+        {
+            EXPECT_TRUE(line.find("under.move") == std::string::npos) << how << ": " << line; // no re-sent move
+        }
+
+        // Later events go to the frames that are left, never to the removed knob.
+        journal.clear();
+        manager.OnMouseUp({5, 5}, 1);
+        if (h != "remove all")
+        {
+            EXPECT_EQ(journal, (Journal{"under.release(5,5)"})) << how;
+        }
+        delete knob; // a frame does not delete its children
+        if (h == "remove" || h == "remove all")
+            delete board;
+        manager.RemoveAllFrames(false, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursor, drawing and lifetime
+
+TEST(FrameManagerTest, FramesDrawBottomToTopAndTheCursorLastAtTheMousePoint)
+{
+    Journal journal;
+    FrameManager manager;
+    JournalFrame a("a", journal);
+    JournalFrame t("t", journal);
+    JournalFrame b("b", journal);
+    auto* cursor = new JournalWidget("cursor", journal);
+    manager.ShowFrame(&a, false, false, false);
+    manager.ShowFrame(&t, true, false, false);
+    manager.ShowFrame(&b, false, false, false);
+    manager.SetCursor(cursor, true);
+    manager.OnMouseMove({30, 40});
+    EXPECT_EQ(test::PointText(cursor->GetLayer()->GetPosition()), "30,40");
+    journal.clear();
+
+    ASSERT_EQ(manager.Draw(nullptr), OB_OK);
+    EXPECT_EQ(journal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw", "b.postDraw", "t.preDraw", "t.postDraw",
+                                "cursor.preDraw", "cursor.postDraw"}));
+    journal.clear();
+    b.Answer("preDraw", kError);
+    EXPECT_EQ(manager.Draw(nullptr), kError);
+    EXPECT_EQ(journal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw"}));
+
+    journal.clear();
+    manager.Update(0.1f);
+    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "t.update", "cursor.update"}));
+    manager.RemoveAllFrames(false, false);
+}
+
+TEST(FrameManagerTest, AnOwnedCursorIsDeletedWhenReplacedOrWithTheManager)
+{
+    int deleted = 0;
+    {
+        FrameManager manager;
+        manager.SetCursor(new CountedWidget(deleted), true);
+        manager.SetCursor(new CountedWidget(deleted), true);
+        EXPECT_EQ(deleted, 1);
+        CountedWidget borrowed(deleted);
+        manager.SetCursor(&borrowed, false);
+        EXPECT_EQ(deleted, 2);
+        manager.SetCursor(nullptr, false);
+    }
+    EXPECT_EQ(deleted, 3); // the borrowed one, at the end of its scope
+}
+
+TEST(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
+{
+    Journal journal;
+    int deleted = 0;
+    FrameManager manager;
+    auto* a = new JournalFrame("a", journal);
+    auto* b = new JournalFrame("b", journal);
+    b->AttachChild(new CountedWidget(deleted));
+    manager.ShowFrame(a, false, true, false);
+    manager.ShowModal(b, false);
+    journal.clear();
+
+    EXPECT_EQ(manager.RemoveAllFrames(true, true), OB_OK);
+    EXPECT_EQ(journal, (Journal{"a.hide", "b.hide"}));
+    EXPECT_EQ(deleted, 1);
+    EXPECT_TRUE(manager.GetStack().empty());
+    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+}
+
+TEST(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
+{
+    Journal journal;
+    JournalFrame a("a", journal);
+    {
+        FrameManager manager;
+        manager.ShowFrame(&a, false, true, false);
+    }
+    EXPECT_EQ(a.GetFrameManager(), nullptr);
+    FrameManager next;
+    EXPECT_EQ(next.ShowFrame(&a, false, false, false), OB_OK);
+    next.RemoveFrame(&a, false, false);
+}
+
+} // namespace
