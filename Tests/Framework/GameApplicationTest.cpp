@@ -1,0 +1,511 @@
+#include "Framework/GameApplication.h"
+
+#include "Core/Base/LogSite.h"
+#include "Core/Base/MemberDelegate.h"
+#include "Core/Base/MessageDispatcher.h"
+#include "Core/Base/SingletoneRegistry.h"
+#include "Core/Base/StaticDelegate.h"
+#include "Core/Base/SwitchScreenModeMessage.h"
+#include "Core/Input/Win32/InputWin32.h"
+#include "Core/Layer/ImageLayer.h"
+#include "Core/Layer/RectHitLayer.h"
+#include "Core/Render/BMFont.h"
+#include "Core/Render/Graphics.h"
+#include "Core/Render/RenderTarget.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Resource/ResourceTexture.h"
+#include "Core/Widget/FrameManager.h"
+#include "Framework/Board.h"
+#include "Framework/GameWindow.h"
+#include "Tests/Support/CurrentDirectoryGuard.h"
+#include "Tests/Support/FontFixture.h"
+#include "Tests/Support/ImageFixtures.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/RecordingRender.h"
+#include "Tests/Support/SdlEvents.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/TestApplication.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+/// Where the boards were drawn, in order: "<board> target" or "<board> backbuffer".
+Lines gDraws;
+/// The boards' names by their hit layers.
+std::map<const layer::Layer*, std::string> gBoardNames;
+
+/// The recording render, whose screen-mode steps also go to the log so that their order
+/// against the application's own log lines shows.
+class SwitchLoggingRender : public test::RecordingRender
+{
+public:
+    OBResultEnum PrepareSwitchScreenMode() override
+    {
+        OB_LOG(L"render: prepare\n");
+        return test::RecordingRender::PrepareSwitchScreenMode();
+    }
+    OBResultEnum SwitchScreenMode(const render::RenderInitParam& param) override
+    {
+        OB_LOG(L"render: switch to %d x %d\n", static_cast<int>(param.width), static_cast<int>(param.height));
+        return test::RecordingRender::SwitchScreenMode(param);
+    }
+};
+
+/// A board that notes where it is drawn, counts its initialisations and tells its deletion.
+class NoteBoard : public framework::Board
+{
+public:
+    NoteBoard(std::string name, OBResultEnum initResult = OB_OK, bool* deleted = nullptr)
+        : mInitResult(initResult), mDeleted(deleted)
+    {
+        gBoardNames[GetHitRectLayer()] = std::move(name);
+        GetHitRectLayer()->SetPreDrawHook(layer::DrawHook(new base::StaticDelegate2<render::Graphics*, layer::Layer*,
+                                                                                     OBResultEnum>(&NoteDraw)));
+    }
+    ~NoteBoard() override
+    {
+        gBoardNames.erase(GetHitRectLayer());
+        if (mDeleted != nullptr)
+            *mDeleted = true;
+    }
+
+    OBResultEnum Init() override
+    {
+        ++inits;
+        return mInitResult;
+    }
+
+    int inits = 0;
+
+private:
+    static OBResultEnum NoteDraw(render::Graphics* graphics, layer::Layer* layer)
+    {
+        gDraws.push_back(gBoardNames[layer] + (graphics->GetRenderTarget() != nullptr ? " target" : " backbuffer"));
+        return OB_OK;
+    }
+
+    OBResultEnum mInitResult;
+    bool* mDeleted;
+};
+
+/// A game application on the recording render, full screen unless asked otherwise.
+class TestGame : public framework::GameApplication
+{
+public:
+    TestGame()
+    {
+        static int serial = 0;
+        SetCompanyName(L"Test maker");
+        SetProductName(L"Test game");
+        SetDesignSize(1024, 768, 1366);
+        SetCaption(L"Game application test " + std::to_wstring(::getpid()) + L"." + std::to_wstring(++serial));
+        SetWindowed(false);
+    }
+
+    int StartGame() override { return 0; }
+    int UpdateGame(float /*dt*/) override
+    {
+        ++updates;
+        return 0;
+    }
+    int DrawBorders(render::Graphics* graphics) override
+    {
+        ++borders;
+        return framework::GameApplication::DrawBorders(graphics);
+    }
+
+    using framework::GameApplication::CreateDisplay;
+
+    SwitchLoggingRender* recording = nullptr;
+    int updates = 0;
+    int borders = 0;
+
+protected:
+    std::unique_ptr<render::Render> CreateRender() override
+    {
+        auto render = std::make_unique<SwitchLoggingRender>();
+        recording = render.get();
+        return render;
+    }
+};
+
+/// A monitor at the origin with a work area 40 pixels lower.
+app::MonitorInfo Monitor(int width, int height)
+{
+    app::MonitorInfo monitor;
+    monitor.width = monitor.workWidth = width;
+    monitor.height = height;
+    monitor.workHeight = height - 40;
+    monitor.primary = true;
+    return monitor;
+}
+
+/// A game application with its display made, in a folder of the test's own; the log captured.
+class GameApplicationTest : public ::testing::Test
+{
+public:
+    /// Notes the mode of a screen-mode message.
+    void OnModeMessage(const SwitchScreenModeMessage& message) { mMessages.push_back(message.windowed); }
+
+protected:
+    void SetUp() override
+    {
+        gDraws.clear();
+        test::SetApplicationFactory([] { return new TestGame(); });
+        mGame = static_cast<TestGame*>(app::Application::Instance());
+        ASSERT_EQ(mGame->CreateDisplay(), 0);
+        mRender = mGame->recording;
+    }
+    void TearDown() override
+    {
+        test::SetApplicationFactory(nullptr);
+        base::MessageDispatcher<SwitchScreenModeMessage>::Unsubscribe(this);
+    }
+
+    /// Lays the screen out anew for one monitor of width × height in full screen (the window
+    /// and the renderer stay as they are).
+    void LayOut(int width, int height)
+    {
+        mGame->GetMonitorList().Clear();
+        mGame->GetMonitorList().Add(Monitor(width, height));
+        framework::ScreenLayout layout;
+        ASSERT_EQ(mGame->ComputeScreenLayout(false, layout), 0);
+        ASSERT_EQ(mGame->CreateRenderTarget(layout), 0);
+    }
+
+    /// One frame; the device hooks it recorded.
+    Lines Frame()
+    {
+        mRender->TakeHooks();
+        EXPECT_EQ(mGame->DoFrame(0.02f), 0);
+        return mRender->TakeHooks();
+    }
+
+    /// The captured log lines from number first on, without their line breaks.
+    Lines LogSince(std::size_t first) const
+    {
+        Lines lines;
+        for (std::size_t i = first; i < mLog.Texts().size(); ++i)
+        {
+            const std::wstring& text = mLog.Texts()[i];
+            lines.emplace_back(text.begin(), text.end() - (text.ends_with(L"\n") ? 1 : 0));
+        }
+        return lines;
+    }
+
+    test::TempFolder mFolder;
+    test::CurrentDirectoryGuard mGuard{mFolder.Path()};
+    test::LogCapture mLog;
+    TestGame* mGame = nullptr;
+    SwitchLoggingRender* mRender = nullptr;
+    std::vector<bool> mMessages;
+};
+
+/// Index of the first line starting with prefix at or after from; the lines' size when none.
+std::size_t Find(const Lines& lines, const std::string& prefix, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < lines.size(); ++i)
+    {
+        if (lines[i].starts_with(prefix))
+            return i;
+    }
+    return lines.size();
+}
+
+TEST_F(GameApplicationTest, AFrameWithTheDeviceLostDoesNothingAtAll)
+{
+    NoteBoard* board = new NoteBoard("board");
+    ASSERT_EQ(mGame->SetBoard(board), 0);
+    mRender->deviceReady = false;
+    EXPECT_TRUE(Frame().empty());
+    EXPECT_EQ(mGame->updates, 0) << "no game update";
+    EXPECT_TRUE(mGame->GetFrameManager()->GetStack().empty()) << "no frame manager update";
+
+    mRender->deviceReady = true;
+    const Lines hooks = Frame();
+    EXPECT_EQ(mGame->updates, 1);
+    ASSERT_EQ(mGame->GetFrameManager()->GetStack().size(), 1u);
+    EXPECT_EQ(gDraws, (Lines{"board backbuffer"}));
+    EXPECT_LT(Find(hooks, "Clear 1 0 0 0 1 1 0"), Find(hooks, "Present"));
+}
+
+TEST_F(GameApplicationTest, FramesGoStraightToTheBackBufferWhenTheScreenFitsTheDesign)
+{
+    LayOut(1366, 768);
+    ASSERT_EQ(mGame->GetRenderTarget(), nullptr);
+    mGame->SetBoard(new NoteBoard("board"));
+    Frame();
+    gDraws.clear();
+    const Lines hooks = Frame();
+    EXPECT_EQ(gDraws, (Lines{"board backbuffer"}));
+    EXPECT_EQ(Find(hooks, "Target tex"), hooks.size()) << "no off-screen target";
+    const std::size_t clear = Find(hooks, "Clear 1 0 0 0 1 1 0");
+    EXPECT_LT(Find(hooks, "BeginScene"), clear);
+    EXPECT_LT(clear, Find(hooks, "EndScene"));
+    EXPECT_LT(Find(hooks, "EndScene"), Find(hooks, "Present"));
+    EXPECT_LT(Find(hooks, "Present"), hooks.size());
+    EXPECT_EQ(mGame->borders, 0) << "no bars";
+}
+
+TEST_F(GameApplicationTest, ALargerScreenDrawsIntoTheTargetWhichIsDrawnScaledWithTheBars)
+{
+    LayOut(1280, 1024);
+    ASSERT_NE(mGame->GetRenderTarget(), nullptr);
+    EXPECT_EQ(mGame->GetRenderTarget()->GetWidth(), 1024u);
+    EXPECT_EQ(mGame->GetRenderTarget()->GetHeight(), 768u);
+    mGame->SetBoard(new NoteBoard("board"));
+    Frame();
+    gDraws.clear();
+    const Lines hooks = Frame();
+    EXPECT_EQ(gDraws, (Lines{"board target"}));
+
+    // The back buffer is cleared, then the target, then the target's picture and the bars go
+    // to the back buffer.
+    const std::size_t backClear = Find(hooks, "Clear 1 0 0 0 1 1 0");
+    const std::size_t target = Find(hooks, "Target tex");
+    const std::size_t targetClear = Find(hooks, "Clear 1 0 0 0 1 1 0", target);
+    const std::size_t back = Find(hooks, "Target backbuffer", targetClear);
+    ASSERT_LT(back, hooks.size());
+    EXPECT_LT(backClear, target);
+    const Lines draws = test::RecordingRender::DrawsOnly(Lines(hooks.begin() + static_cast<long>(back), hooks.end()));
+    EXPECT_FALSE(draws.empty()) << "the target's picture and the bars";
+    EXPECT_EQ(mGame->borders, 2);
+    EXPECT_LT(back, Find(hooks, "Present"));
+}
+
+TEST_F(GameApplicationTest, SetBoardShowsTheNewBoardAtTheNextUpdateAndDropsTheOld)
+{
+    bool firstDeleted = false;
+    auto* first = new NoteBoard("first", OB_OK, &firstDeleted);
+    auto* second = new NoteBoard("second");
+    ASSERT_EQ(mGame->SetBoard(first), 0);
+    EXPECT_EQ(first->inits, 1);
+    float x = 0, y = 0, w = 0, h = 0;
+    first->GetHitRect(x, y, w, h);
+    EXPECT_FLOAT_EQ(x, -171.0f);
+    EXPECT_FLOAT_EQ(w, 1366.0f);
+    EXPECT_FLOAT_EQ(h, 768.0f);
+    EXPECT_TRUE(mGame->GetFrameManager()->GetStack().empty()) << "shown at the next update";
+
+    // Two boards within one frame: the first is never drawn.
+    ASSERT_EQ(mGame->SetBoard(second), 0);
+    EXPECT_EQ(mGame->GetBoard(), second);
+    Frame();
+    EXPECT_TRUE(firstDeleted);
+    ASSERT_EQ(mGame->GetFrameManager()->GetStack().size(), 1u);
+    EXPECT_EQ(mGame->GetFrameManager()->GetStack()[0].frame, second);
+    EXPECT_EQ(gDraws, (Lines{"second backbuffer"}));
+}
+
+TEST_F(GameApplicationTest, ABoardThatFailsItsInitialisationIsDeletedAndNotShown)
+{
+    mGame->SetBoard(new NoteBoard("shown"));
+    Frame();
+    bool deleted = false;
+    EXPECT_EQ(mGame->SetBoard(new NoteBoard("failing", OB_FAIL, &deleted)), OB_FAIL);
+    EXPECT_EQ(mGame->GetBoard(), nullptr);
+    EXPECT_TRUE(mLog.Mentions(L"could not be initialised"));
+    gDraws.clear();
+    Frame();
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(mGame->GetFrameManager()->GetStack().empty()) << "the old board went, the failing one never came";
+    EXPECT_TRUE(gDraws.empty());
+}
+
+TEST_F(GameApplicationTest, SwitchingTheScreenModeBothWaysInTheOrderOfItsSteps)
+{
+    base::MessageDispatcher<SwitchScreenModeMessage>::Subscribe(
+        this, new base::MemberDelegate1<GameApplicationTest, const SwitchScreenModeMessage&, void>(
+                  this, &GameApplicationTest::OnModeMessage));
+    mGame->GetMonitorList().Clear();
+    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    ASSERT_FALSE(mGame->GetWindow()->IsWindowed());
+
+    std::size_t logged = mLog.Texts().size();
+    ASSERT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_TRUE(mGame->GetWindow()->IsWindowed());
+    EXPECT_EQ(LogSince(logged),
+              (Lines{"mRender->PrepareSwitchScreenMode()", "render: prepare", "mWindow->SetWindowedSize()",
+                     "mRender->SwitchScreenMode()", "render: switch to 1366 x 768", "SwitchWindowMode(true)"}));
+    EXPECT_EQ(mGame->GetRenderTarget(), nullptr) << "a 1366 x 768 window is drawn directly";
+    EXPECT_FLOAT_EQ(mGame->GetScreenMapping().offsetX, -171.0f);
+
+    logged = mLog.Texts().size();
+    ASSERT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
+    EXPECT_EQ(LogSince(logged),
+              (Lines{"mRender->PrepareSwitchScreenMode()", "render: prepare", "SwitchWindowMode(false)",
+                     "mRender->SwitchScreenMode()", "render: switch to 1920 x 1080"}));
+    ASSERT_NE(mGame->GetRenderTarget(), nullptr) << "1920 x 1080 goes through a target";
+    EXPECT_EQ(mGame->GetRenderTarget()->GetWidth(), 1365u);
+    EXPECT_EQ(mMessages, (std::vector<bool>{true, false})) << "one message per switch";
+}
+
+TEST_F(GameApplicationTest, AWindowThatDoesNotFitChangesNothing)
+{
+    base::MessageDispatcher<SwitchScreenModeMessage>::Subscribe(
+        this, new base::MemberDelegate1<GameApplicationTest, const SwitchScreenModeMessage&, void>(
+                  this, &GameApplicationTest::OnModeMessage));
+    mGame->GetMonitorList().Clear();
+    mGame->GetMonitorList().Add(Monitor(1366, 768));
+    mRender->events.clear();
+    EXPECT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
+    EXPECT_TRUE(mRender->events.empty());
+    EXPECT_TRUE(mMessages.empty());
+}
+
+TEST_F(GameApplicationTest, ASwitchSurvivesAFailingRenderAndADeviceLoss)
+{
+    mGame->GetMonitorList().Clear();
+    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    mRender->failing.insert("SwitchScreenMode");
+    EXPECT_NE(mGame->SwitchScreenMode(), 0);
+    mRender->failing.clear();
+    EXPECT_EQ(mGame->SwitchScreenMode(), 0) << "the next request tries again";
+    ASSERT_TRUE(mGame->GetWindow()->IsWindowed());
+
+    // The device is lost across the way back to the full screen: frames wait, then draw into
+    // the new target.
+    mGame->SetBoard(new NoteBoard("board"));
+    mRender->deviceReady = false;
+    ASSERT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_TRUE(Frame().empty());
+    EXPECT_TRUE(gDraws.empty());
+    mRender->deviceReady = true;
+    Frame();
+    EXPECT_EQ(gDraws, (Lines{"board target"}));
+}
+
+TEST_F(GameApplicationTest, AltEnterRunsOneSwitchInsteadOfAFrame)
+{
+    mGame->GetMonitorList().Clear();
+    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    framework::GameWindow* window = mGame->GetWindow();
+    mGame->SetBoard(new NoteBoard("board"));
+    // Alt, then Enter twice: only the first Enter asks for a switch.
+    test::SdlEvents events(window->GetHandle());
+    events.Key(SDL_SCANCODE_LALT, SDLK_LALT, true);
+    events.Key(SDL_SCANCODE_RETURN, SDLK_RETURN, true);
+    events.Key(SDL_SCANCODE_RETURN, SDLK_RETURN, false);
+    events.Key(SDL_SCANCODE_RETURN, SDLK_RETURN, true);
+
+    int switches = 0;
+    for (int tick = 0; tick < 50; ++tick)
+    {
+        const bool windowed = window->IsWindowed();
+        const int updates = mGame->updates;
+        const std::size_t draws = gDraws.size();
+        window->Update(0.02f);
+        if (window->IsWindowed() == windowed)
+        {
+            EXPECT_EQ(mGame->updates, updates + 1) << "a tick without a switch runs a frame";
+            continue;
+        }
+        ++switches;
+        EXPECT_EQ(mGame->updates, updates) << "the tick that switches runs no game update";
+        EXPECT_EQ(gDraws.size(), draws) << "and draws nothing";
+    }
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(window->IsWindowed());
+    EXPECT_EQ(gDraws.back(), "board backbuffer") << "the next ticks draw in the new mode";
+}
+
+TEST_F(GameApplicationTest, InputReachesTheFrameManagerInGameCoordinates)
+{
+    LayOut(1280, 1024);
+    // A press on the top bar lies above the picture.
+    EXPECT_EQ(mGame->GetInput()->OnMouseDown(math::Vector2(640.0f, 10.0f), 1), 0);
+    EXPECT_FLOAT_EQ(mGame->GetFrameManager()->GetMousePoint().x, 512.0f);
+    EXPECT_LT(mGame->GetFrameManager()->GetMousePoint().y, 0.0f);
+    EXPECT_EQ(mGame->OnTouchMove(input::Touch{0, 30.0f, 40.0f}), 0);
+    EXPECT_FLOAT_EQ(mGame->GetFrameManager()->GetMousePoint().x, 30.0f);
+    EXPECT_FLOAT_EQ(mGame->GetFrameManager()->GetMousePoint().y, 40.0f);
+
+    const float width = static_cast<float>(mGame->GetWindow()->GetWidth());
+    const float height = static_cast<float>(mGame->GetWindow()->GetHeight());
+    const math::Vector2 point(30.0f, 40.0f);
+    struct Case
+    {
+        int mode;
+        float x, y;
+    };
+    for (const Case& c : {Case{1, width - 40.0f, 30.0f}, Case{3, 40.0f, height - 30.0f}, Case{0, 30.0f, 40.0f},
+                          Case{2, 30.0f, 40.0f}})
+    {
+        EXPECT_FLOAT_EQ(mGame->OrientPoint(point, c.mode).x, c.x) << c.mode;
+        EXPECT_FLOAT_EQ(mGame->OrientPoint(point, c.mode).y, c.y) << c.mode;
+    }
+}
+
+TEST_F(GameApplicationTest, FontsAreBoundToTheRenderLoadedAndGivenTheirOffset)
+{
+    test::WriteImageFixture(mFolder, "fonts/page0.png", "picture.png");
+    mFolder.WriteFile("fonts/f.fnt", test::MakeFnt({"page0.png"}, {{65, 0, 0, 4, 4, 0, 0, 5}}));
+    resource::ResourcePtr font;
+    ASSERT_EQ(mGame->GetFont(L"fonts/f", -3.0f, font), 0);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->IsLoaded());
+    EXPECT_FLOAT_EQ(font.GetAs<render::BMFont>()->GetVerticalOffset(), -3.0f);
+    EXPECT_NE(font.GetAs<render::BMFont>()->GetPage(0), nullptr);
+
+    resource::ResourcePtr missing;
+    EXPECT_NE(mGame->GetFont(L"fonts/none", -2.0f, missing), 0);
+    EXPECT_FALSE(missing);
+}
+
+TEST_F(GameApplicationTest, ImageLayersArePlacedAtTheirLayoutPosition)
+{
+    test::WriteImageFixture(mFolder, "pictures/button.png", "picture.png");
+    layer::ImageLayer* image = nullptr;
+    base::ImageInfo info;
+    ASSERT_EQ(mGame->CreateImageLayer(L"pictures/button", nullptr, &image, true, &info), 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetImage()->GetWidth(), 8u);
+    EXPECT_EQ(info.rect.w, 8);
+    delete image;
+
+    EXPECT_NE(mGame->CreateImageLayer(L"pictures/none", nullptr, &image, true, nullptr), 0);
+    EXPECT_EQ(image, nullptr);
+    EXPECT_EQ(mGame->LoadImage(L"pictures/none", nullptr), nullptr);
+    EXPECT_TRUE(mLog.Mentions(L"pictures/none cannot be made"));
+}
+
+/// A service made after the application that keeps a texture until the end of the process,
+/// as the game's particle atlases and sounds do.
+class TextureKeeper : public base::Singletone<TextureKeeper>
+{
+public:
+    std::vector<base::SingletoneBase*> GetDependencies() override { return {resource::ResourceManager::Instance()}; }
+    resource::ResourcePtr texture;
+};
+
+TEST_F(GameApplicationTest, TexturesStillHeldWhenTheApplicationGoesAreFreedBeforeItsRender)
+{
+    test::WriteImageFixture(mFolder, "pictures/kept.png", "picture.png");
+    resource::ResourcePtr& kept = TextureKeeper::Instance()->texture;
+    kept = resource::ResourceManager::Instance()->Get<resource::ResourceTexture>(L"pictures/kept");
+    ASSERT_TRUE(kept);
+    kept.GetAs<resource::ResourceTexture>()->SetRender(mRender);
+    ASSERT_EQ(kept->Load(), OB_OK);
+    ASSERT_NE(kept.GetAs<resource::ResourceTexture>()->GetTexture(), nullptr);
+
+    // The application goes first, its render with it; the keeper lets go of its texture later.
+    base::SingletoneRegistry::DestroyAll();
+    EXPECT_EQ(TextureKeeper::Existing(), nullptr);
+}
+
+} // namespace
