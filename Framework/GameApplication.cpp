@@ -26,6 +26,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace framework
 {
 
@@ -59,10 +61,7 @@ GameApplication::~GameApplication()
     DeleteDeferred();
     ReleaseRenderTarget();
     mInput.reset();
-    // The frames still shown are the application's: the frame manager leaves them alone.
-    if (mFrameManager != nullptr)
-        mFrameManager->RemoveAllFrames(true, false);
-    mBoard = nullptr;
+    DeleteFrames();
     mFrameManager.reset();
     // Every device object must go while the renderer that made it still exists, whoever still
     // holds a handle to its resource.
@@ -551,6 +550,21 @@ void GameApplication::ReleaseRenderTarget()
         return;
     mTarget->Release();
     mTarget.reset();
+}
+
+void GameApplication::DeleteFrames()
+{
+    if (mFrameManager == nullptr)
+        return;
+    // The frame manager deletes neither the frames it shows nor those still waiting to be
+    // shown: the frames are deleted here, the current board too when it was never shown.
+    const std::vector<widget::FrameEntry>& stack = mFrameManager->GetStack();
+    const bool boardShown = std::any_of(stack.begin(), stack.end(),
+                                        [this](const widget::FrameEntry& entry) { return entry.frame == mBoard; });
+    mFrameManager->RemoveAllFrames(true, false);
+    if (!boardShown)
+        delete mBoard;
+    mBoard = nullptr;
 }
 
 void GameApplication::EndAfterFailedInit()

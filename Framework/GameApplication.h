@@ -80,9 +80,9 @@ public:
     /// game's settings decide; the resource manager is made a dependency, so that resources
     /// outlive the application. Becomes the instance that GetInstance returns.
     GameApplication();
-    /// Deletes the queued objects, the off-screen target, the frames still shown, the input
-    /// and the frame manager; unloads every resource while the renderer still exists; deletes
-    /// the renderer, then the window.
+    /// Deletes the queued objects, the off-screen target, the input, the frames still shown
+    /// (and the current board, even when it was never shown) and the frame manager; unloads
+    /// every resource while the renderer still exists; deletes the renderer, then the window.
     ~GameApplication() override;
 
     /// The one game application; null when none exists.
@@ -235,6 +235,7 @@ private:
     int DrawFrame();
     int DrawIntoTarget(render::Graphics& backBuffer);
     void ReleaseRenderTarget();
+    void DeleteFrames();
     void EndAfterFailedInit();
 
     static inline GameApplication* sGameInstance = nullptr;

@@ -21,6 +21,7 @@
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/RecordingInput.h"
 #include "Tests/Support/RecordingRender.h"
 #include "Tests/Support/SdlEvents.h"
 #include "Tests/Support/TempFolder.h"
@@ -28,11 +29,13 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,7 +118,13 @@ public:
         SetWindowed(false);
     }
 
-    int StartGame() override { return 0; }
+    int StartGame() override
+    {
+        ++starts;
+        return 0;
+    }
+    void OnActivate() override { ++activations; }
+    void OnDeactivate() override { ++deactivations; }
     int UpdateGame(float /*dt*/) override
     {
         ++updates;
@@ -129,14 +138,21 @@ public:
 
     using framework::GameApplication::CreateDisplay;
 
+    /// The calls the next renderer made fails (RecordingRender::failing).
+    static inline std::set<std::string> failingRender;
+
     SwitchLoggingRender* recording = nullptr;
+    int starts = 0;
     int updates = 0;
     int borders = 0;
+    int activations = 0;
+    int deactivations = 0;
 
 protected:
     std::unique_ptr<render::Render> CreateRender() override
     {
         auto render = std::make_unique<SwitchLoggingRender>();
+        render->failing = failingRender;
         recording = render.get();
         return render;
     }
@@ -308,6 +324,18 @@ TEST_F(GameApplicationTest, SetBoardShowsTheNewBoardAtTheNextUpdateAndDropsTheOl
     ASSERT_EQ(mGame->GetFrameManager()->GetStack().size(), 1u);
     EXPECT_EQ(mGame->GetFrameManager()->GetStack()[0].frame, second);
     EXPECT_EQ(gDraws, (Lines{"second backbuffer"}));
+}
+
+TEST_F(GameApplicationTest, TheApplicationDeletesItsBoardsWhetherShownOrStillWaiting)
+{
+    bool shownDeleted = false;
+    bool waitingDeleted = false;
+    mGame->SetBoard(new NoteBoard("shown", OB_OK, &shownDeleted));
+    Frame();
+    mGame->SetBoard(new NoteBoard("waiting", OB_OK, &waitingDeleted));
+    base::SingletoneRegistry::DestroyAll();
+    EXPECT_TRUE(shownDeleted);
+    EXPECT_TRUE(waitingDeleted);
 }
 
 TEST_F(GameApplicationTest, ABoardThatFailsItsInitialisationIsDeletedAndNotShown)
@@ -482,6 +510,79 @@ TEST_F(GameApplicationTest, ImageLayersArePlacedAtTheirLayoutPosition)
     EXPECT_EQ(image, nullptr);
     EXPECT_EQ(mGame->LoadImage(L"pictures/none", nullptr), nullptr);
     EXPECT_TRUE(mLog.Mentions(L"pictures/none cannot be made"));
+}
+
+TEST_F(GameApplicationTest, ActivationChangesOfTheWindowReachTheApplication)
+{
+    framework::GameWindow* window = mGame->GetWindow();
+    test::SdlEvents events(window->GetHandle());
+    events.Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    for (int i = 0; i < 20 && mGame->deactivations == 0; ++i)
+        window->Update(0.0f);
+    EXPECT_EQ(mGame->deactivations, 1);
+    events.Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    for (int i = 0; i < 20 && mGame->activations == 0; ++i)
+        window->Update(0.0f);
+    EXPECT_EQ(mGame->activations, 1);
+}
+
+/// A game application before its initialisation, with the data root given on the command line.
+class GameApplicationInitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::SetApplicationFactory([] { return new TestGame(); });
+        mGame = static_cast<TestGame*>(app::Application::Instance());
+        mGame->SetArguments({L"--data_path", mFolder.Path().wstring()});
+    }
+    void TearDown() override
+    {
+        test::SetApplicationFactory(nullptr);
+        TestGame::failingRender.clear();
+    }
+
+    test::TempFolder mFolder;
+    test::CurrentDirectoryGuard mGuard{mFolder.Path()};
+    test::LogCapture mLog;
+    TestGame* mGame = nullptr;
+};
+
+TEST_F(GameApplicationInitTest, AFullStartReadsTheGameDocumentAndStartsTheGame)
+{
+    mFolder.WriteFile("data/game.xml", "<Game><Music><Menu tracks=\"a.ogg\"/></Music></Game>");
+    ASSERT_EQ(mGame->Init(), 0);
+    EXPECT_EQ(mGame->starts, 1);
+    EXPECT_EQ(mGame->GetExitCode(), 0);
+    ASSERT_NE(mGame->GetGameDocument().RootElement(), nullptr);
+    EXPECT_STREQ(mGame->GetGameDocument().RootElement()->Name(), "Game");
+    EXPECT_TRUE(mFolder.Exists("Test maker/Test game/log.html")) << "the user-data folder holds the log";
+}
+
+TEST_F(GameApplicationInitTest, AFailingStartIsLoggedAndEndsTheProgramWithOne)
+{
+    TestGame::failingRender = {"CreateGeomShaderImpl"};
+    EXPECT_EQ(mGame->Init(), 1);
+    EXPECT_EQ(mGame->GetExitCode(), 1);
+    EXPECT_TRUE(mLog.Mentions(L"Start-up failed: the renderer cannot start"));
+    EXPECT_EQ(mGame->starts, 0);
+    ASSERT_NE(mGame->GetWindow(), nullptr);
+    EXPECT_TRUE(mGame->GetWindow()->IsFinishing()) << "the window goes at once";
+}
+
+TEST_F(GameApplicationInitTest, ASecondStartHandsOverAndKeepsTheExitCodeZero)
+{
+    test::RecordingListener listener;
+    test::DoublingConverter converter;
+    input::InputWin32 input(&listener, &converter);
+    app::Window running(&input, false, false, true);
+    ASSERT_EQ(running.Create(app::WindowPoint{0, 0}, app::WindowSize{300, 200}, app::WindowSize{294, 171}, true,
+                             mGame->GetCaption()),
+              0);
+    EXPECT_EQ(mGame->Init(), 1);
+    EXPECT_EQ(mGame->GetExitCode(), 0);
+    EXPECT_TRUE(mLog.Mentions(L"running already"));
+    EXPECT_FALSE(mLog.Mentions(L"Start-up failed"));
 }
 
 /// A service made after the application that keeps a texture until the end of the process,

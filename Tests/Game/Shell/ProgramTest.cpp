@@ -222,8 +222,8 @@ TEST_F(ProgramTest, ANormalStartOpensTheWindowWritesTheLogAndEndsWhenClosed)
     EXPECT_TRUE(program.IsRunning()) << "the empty board stays until the window is closed";
     ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
     EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
-    EXPECT_TRUE(fs::is_regular_file(UserData() / "log.html"));
-    EXPECT_GT(fs::file_size(UserData() / "log.html"), 0u);
+    const std::string log = mFolder.ReadFile("userdata/Vostrel Works/Tamberlit/log.html");
+    EXPECT_NE(log.find("data/game.xml is missing"), std::string::npos) << "the game's document was looked for";
 }
 
 TEST_F(ProgramTest, ThePackToolWritesWhatThePackWriterWritesAndTheGameThenReadsThePack)
@@ -237,6 +237,7 @@ TEST_F(ProgramTest, ThePackToolWritesWhatThePackWriterWritesAndTheGameThenReadsT
         Start(pack, {"--pack", "data"});
         ASSERT_TRUE(CloseWindow(pack, mCaption)) << ErrorsOf();
         EXPECT_EQ(pack.Wait(), 0) << ErrorsOf();
+        EXPECT_EQ(ErrorsOf().find("game.xml"), std::string::npos) << "the pack tool starts no game";
     }
     file::PackWriter writer((Bin() / "data").wstring(), (mFolder.Path() / "expected.dat").wstring());
     ASSERT_EQ(writer.Write(), OB_OK);
