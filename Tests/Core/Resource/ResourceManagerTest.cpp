@@ -232,6 +232,7 @@ TEST_F(ResourceManagerTest, UnloadAllUnloadsEveryTypeAndKeepsTheHandles)
 
     EXPECT_EQ(Count(button), 1) << "the handles stay valid";
     EXPECT_EQ(button->Load(), OB_OK) << "and load again on demand";
+    gJournal.failing.clear(); // the handles go now: everything unloads
 }
 
 TEST_F(ResourceManagerTest, AManagerMadeAfterAnotherStartsWithFreshMaps)
