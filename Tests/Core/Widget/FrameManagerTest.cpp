@@ -19,7 +19,7 @@ using test::JournalFrame;
 using test::JournalWidget;
 using widget::FrameManager;
 
-constexpr auto kError = static_cast<OBResultEnum>(11);
+constexpr OBResultEnum kError = OB_FAIL; // a listener's error
 
 /// The names of the stacked frames, bottom first, separated by spaces.
 std::string StackText(const FrameManager& manager)
