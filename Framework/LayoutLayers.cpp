@@ -94,8 +94,7 @@ LayoutLayer<layer::TextLayer> CreateTextLayer(file::ImageContainer* folder, cons
     return made;
 }
 
-LayoutLayer<layer::ImageLayer> LoadImageLayer(const std::wstring& path, const std::wstring& name,
-                                              layer::Layer* parent)
+LayoutLayer<layer::ImageLayer> LoadImageLayer(const std::wstring& path, const std::wstring& name, layer::Layer* parent)
 {
     const std::unique_ptr<file::ImageContainer> folder = OpenLayout(path);
     return folder != nullptr ? CreateImageLayer(folder.get(), name, parent) : LayoutLayer<layer::ImageLayer>();

@@ -37,8 +37,7 @@ LayoutLayer<layer::TextLayer> CreateTextLayer(file::ImageContainer* folder, cons
                                               const std::wstring& text, layer::Layer* parent);
 /// CreateImageLayer from the layout at path, opened for the call; no layer (logged) when the
 /// layout cannot be opened.
-LayoutLayer<layer::ImageLayer> LoadImageLayer(const std::wstring& path, const std::wstring& name,
-                                              layer::Layer* parent);
+LayoutLayer<layer::ImageLayer> LoadImageLayer(const std::wstring& path, const std::wstring& name, layer::Layer* parent);
 /// CreateProgressLayer from the layout at path, opened for the call; no layer (logged) when the
 /// layout cannot be opened.
 LayoutLayer<layer::ProgressLayer> LoadProgressLayer(const std::wstring& path, const std::wstring& name,

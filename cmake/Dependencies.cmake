@@ -10,3 +10,9 @@ find_path(UTF8CPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 add_library(ob_utf8cpp INTERFACE)
 target_include_directories(ob_utf8cpp SYSTEM INTERFACE ${UTF8CPP_INCLUDE_DIR})
 pkg_check_modules(DEVIL REQUIRED IMPORTED_TARGET IL)
+
+# SDL2_mixer, without the compile flags of its pkg-config file (they would narrow the POSIX
+# surface of every source that links it).
+find_library(SDL2_MIXER_LIBRARY NAMES SDL2_mixer REQUIRED)
+add_library(ob_sdl2_mixer INTERFACE)
+target_link_libraries(ob_sdl2_mixer INTERFACE ${SDL2_MIXER_LIBRARY} SDL2::SDL2)

@@ -97,6 +97,8 @@ bool Task::HasKeepAliveChild() const
 
 void Task::DeleteChildren()
 {
+    // Children still waiting to join are children all the same.
+    JoinPendingChildren();
     for (Task* child : mChildren)
         delete child;
     mChildren.clear();

@@ -56,7 +56,7 @@ public:
     /// True when some child of the child list keeps this task alive.
     bool HasKeepAliveChild() const;
 
-    /// Deletes every child object; the lists themselves are left to the destructor.
+    /// Deletes every child object, those still waiting to join included; both lists end empty.
     void DeleteChildren();
 
     /// True once the task is done (set by OnFinish or by its owner).

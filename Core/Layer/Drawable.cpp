@@ -15,7 +15,8 @@ namespace
 /// True when box is the empty box (both corners at their sentinels).
 bool IsEmptyBox(const math::BoundingBox& box)
 {
-    return box.min == math::Vector3(FLT_MAX, FLT_MAX, FLT_MAX) && box.max == math::Vector3(-FLT_MAX, -FLT_MAX, -FLT_MAX);
+    return box.min == math::Vector3(FLT_MAX, FLT_MAX, FLT_MAX) &&
+           box.max == math::Vector3(-FLT_MAX, -FLT_MAX, -FLT_MAX);
 }
 
 /// Stores value into field when it differs; true when it did.
@@ -49,7 +50,8 @@ void ScaleAxis(float& min, float& max, float factor)
 
 } // namespace
 
-// ---- placement -------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Placement
 
 void Drawable::SetX(float x)
 {
@@ -110,7 +112,8 @@ void SetLayerY(Drawable& drawable, unsigned y)
     drawable.SetY(static_cast<float>(y));
 }
 
-// ---- transform and bounds --------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Transform and bounds
 
 void Drawable::BuildTransform(const math::Transform& parent)
 {
@@ -164,7 +167,8 @@ void Drawable::UpdateParentBox()
     box.max += mPosition;
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void Drawable::MarkMoved()
 {

@@ -35,39 +35,41 @@ bool HasListener(const HitTestParam& param)
     return false;
 }
 
-} // namespace
+/// The delegate of the family of Message, bound to handle: made on first use and never
+/// destroyed, since walks that singletons run while the process ends may still reach it (see
+/// base::NeverDestroyed).
+template <typename Message, OBResultEnum (*handle)(HitTestParam&, const Message&)>
+const HitTestDelegatePtr<Message>& SharedDelegate()
+{
+    static base::NeverDestroyed<HitTestDelegatePtr<Message>> sDelegate(MakeDelegate(handle));
+    return sDelegate.Get();
+}
 
-// The delegates are reached from walks that singletons may still run while the process ends,
-// so they are never destroyed (see base::NeverDestroyed).
+} // namespace
 
 const HitTestDelegatePtr<OnMouseDown>& GetHitTestDelegate(const OnMouseDown& /*message*/)
 {
-    static base::NeverDestroyed<HitTestDelegatePtr<OnMouseDown>> sDelegate(MakeDelegate(&HandleMouseDown));
-    return sDelegate.Get();
+    return SharedDelegate<OnMouseDown, &HandleMouseDown>();
 }
 
 const HitTestDelegatePtr<OnMouseUp>& GetHitTestDelegate(const OnMouseUp& /*message*/)
 {
-    static base::NeverDestroyed<HitTestDelegatePtr<OnMouseUp>> sDelegate(MakeDelegate(&HandleMouseUp));
-    return sDelegate.Get();
+    return SharedDelegate<OnMouseUp, &HandleMouseUp>();
 }
 
 const HitTestDelegatePtr<OnMouseMove>& GetHitTestDelegate(const OnMouseMove& /*message*/)
 {
-    static base::NeverDestroyed<HitTestDelegatePtr<OnMouseMove>> sDelegate(MakeDelegate(&HandleMouseMove));
-    return sDelegate.Get();
+    return SharedDelegate<OnMouseMove, &HandleMouseMove>();
 }
 
 const HitTestDelegatePtr<OnMouseDrag>& GetHitTestDelegate(const OnMouseDrag& /*message*/)
 {
-    static base::NeverDestroyed<HitTestDelegatePtr<OnMouseDrag>> sDelegate(MakeDelegate(&HandleMouseDrag));
-    return sDelegate.Get();
+    return SharedDelegate<OnMouseDrag, &HandleMouseDrag>();
 }
 
 const HitTestDelegatePtr<OnMouseWheel>& GetHitTestDelegate(const OnMouseWheel& /*message*/)
 {
-    static base::NeverDestroyed<HitTestDelegatePtr<OnMouseWheel>> sDelegate(MakeDelegate(&HandleMouseWheel));
-    return sDelegate.Get();
+    return SharedDelegate<OnMouseWheel, &HandleMouseWheel>();
 }
 
 OBResultEnum HandleMouseDown(HitTestParam& param, const OnMouseDown& message)

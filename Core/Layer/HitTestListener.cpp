@@ -5,7 +5,8 @@
 namespace layer
 {
 
-// ---- default operations ----------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Default operations
 
 OBResultEnum HitTestListener::OnMouseDown(const math::Vector3& /*point*/, int /*button*/)
 {
@@ -67,7 +68,8 @@ OBResultEnum HitTestListener::OnMouseWheelBubbled(const math::Vector3& /*point*/
     return OB_OK;
 }
 
-// ---- invokers --------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Invokers
 
 OBResultEnum HitTestListener::InvokeMouseDown(HitTestParam& param, int button)
 {
@@ -104,7 +106,8 @@ OBResultEnum HitTestListener::InvokeMouseWheel(HitTestParam& param, unsigned val
     return Finish(param, param.bubbled ? OnMouseWheelBubbled(point, value) : OnMouseWheel(point, value));
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void HitTestListener::Take(const HitTestParam& param)
 {

@@ -19,14 +19,14 @@ enum HitTestCode
 /// One delivery of a mouse event to a listener.
 struct HitTestParam
 {
-    Layer* hitLayer = nullptr;             ///< the layer whose own test succeeded
-    math::Vector3 hitPoint;                ///< the pointer in the hit layer's space
-    Layer* receivingLayer = nullptr;       ///< the layer whose listener this delivery is for
-    math::Vector3 localPoint;              ///< the pointer in the receiving layer's space
-    HitTestListener* listener = nullptr;   ///< the receiving layer's listener
-    int resultCode = HIT_TEST_CONSUMED;    ///< a HitTestCode: preset before the call, the listener's after it
-    bool bubbled = false;                  ///< the event was delivered to a descendant first
-    bool handled = false;                  ///< bubbled deliveries: the event was consumed already
+    Layer* hitLayer = nullptr;           ///< the layer whose own test succeeded
+    math::Vector3 hitPoint;              ///< the pointer in the hit layer's space
+    Layer* receivingLayer = nullptr;     ///< the layer whose listener this delivery is for
+    math::Vector3 localPoint;            ///< the pointer in the receiving layer's space
+    HitTestListener* listener = nullptr; ///< the receiving layer's listener
+    int resultCode = HIT_TEST_CONSUMED;  ///< a HitTestCode: preset before the call, the listener's after it
+    bool bubbled = false;                ///< the event was delivered to a descendant first
+    bool handled = false;                ///< bubbled deliveries: the event was consumed already
 };
 
 } // namespace layer

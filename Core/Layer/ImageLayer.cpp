@@ -8,7 +8,8 @@
 namespace layer
 {
 
-// ---- construction and destruction ------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 ImageLayer::ImageLayer()
 {
@@ -16,31 +17,27 @@ ImageLayer::ImageLayer()
     InvalidateContent();
 }
 
-ImageLayer::~ImageLayer()
-{
-    if (mOwned)
-        delete mImage;
-}
+ImageLayer::~ImageLayer() = default;
 
-// ---- picture ---------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Picture
 
 void ImageLayer::SetImage(render::Image* image, bool owned)
 {
-    if (mOwned && mImage != image)
-        delete mImage;
-    mImage = image;
-    mOwned = owned && image != nullptr;
+    mImage.Reset(image, owned);
     InvalidateContent();
 }
 
-// ---- drawing and content ---------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Drawing and content
 
 OBResultEnum ImageLayer::DrawSelf(render::Graphics* graphics)
 {
-    if (mImage == nullptr || graphics == nullptr)
+    render::Image* image = mImage.Get();
+    if (image == nullptr || graphics == nullptr)
         return OB_OK;
     const LayerDrawScope scope(*graphics, *this, IsAdditive() ? render::BLEND_ADDITIVE : render::BLEND_ALPHA);
-    graphics->DrawImage(mImage);
+    graphics->DrawImage(image);
     return OB_OK;
 }
 
@@ -48,17 +45,19 @@ void ImageLayer::CalcContentBounds()
 {
     math::BoundingBox& box = ContentBox();
     box.SetEmpty();
-    if (mImage == nullptr)
+    const render::Image* image = mImage.Get();
+    if (image == nullptr)
         return;
     box.Extend({0.0f, 0.0f, 0.0f});
-    box.Extend({static_cast<float>(mImage->GetWidth()), static_cast<float>(mImage->GetHeight()), 0.0f});
+    box.Extend({static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()), 0.0f});
 }
 
 bool ImageLayer::HitTestPoint(const math::Vector3& local)
 {
-    if (mImage == nullptr)
+    const render::Image* image = mImage.Get();
+    if (image == nullptr)
         return false;
-    return mImage->HitTest(static_cast<int>(local.x + 0.5f), static_cast<int>(local.y + 0.5f)) != 0;
+    return image->HitTest(static_cast<int>(local.x + 0.5f), static_cast<int>(local.y + 0.5f)) != 0;
 }
 
 } // namespace layer

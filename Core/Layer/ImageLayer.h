@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Layer/Layer.h"
 
 namespace render
@@ -23,7 +24,7 @@ public:
     /// content box is recomputed at the next bounds update.
     void SetImage(render::Image* image, bool owned);
     /// The picture shown, or null.
-    render::Image* GetImage() const { return mImage; }
+    render::Image* GetImage() const { return mImage.Get(); }
 
     /// Draws the picture with the layer's transform, colour and blending.
     OBResultEnum DrawSelf(render::Graphics* graphics) override;
@@ -33,8 +34,7 @@ public:
     bool HitTestPoint(const math::Vector3& local) override;
 
 private:
-    render::Image* mImage = nullptr;
-    bool mOwned = false;
+    base::MaybeOwned<render::Image> mImage; ///< deleted with the layer when owned
 };
 
 } // namespace layer

@@ -15,7 +15,8 @@
 namespace layer
 {
 
-// ---- construction and destruction ------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 Layer::~Layer()
 {
@@ -24,7 +25,8 @@ Layer::~Layer()
         child->mParent = nullptr;
 }
 
-// ---- drawing ---------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Drawing
 
 OBResultEnum Layer::DrawSelf(render::Graphics* /*graphics*/)
 {
@@ -65,7 +67,8 @@ bool Layer::HitTestPoint(const math::Vector3& /*local*/)
     return false;
 }
 
-// ---- tree ------------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Tree
 
 void Layer::AddChild(Layer* child)
 {
@@ -119,7 +122,8 @@ void Layer::DeleteChildren(bool recursive)
     }
 }
 
-// ---- updates ---------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Updates
 
 void Layer::UpdateTransform()
 {
@@ -146,48 +150,32 @@ void Layer::UpdateAlpha()
 
 void Layer::UpdateTransformFromRoot()
 {
-    if (mParent != nullptr)
-        mParent->UpdateTransformFromRoot();
-    UpdateTransform();
+    UpdateFromRoot(&Layer::UpdateTransform);
 }
 
 void Layer::UpdateAlphaFromRoot()
 {
-    if (mParent != nullptr)
-        mParent->UpdateAlphaFromRoot();
-    UpdateAlpha();
+    UpdateFromRoot(&Layer::UpdateAlpha);
 }
 
 void Layer::UpdateTransformTree()
 {
-    UpdateTransform();
-    for (Layer* child : mChildren)
-        child->UpdateTransformTree();
+    UpdateTree(&Layer::UpdateTransform);
 }
 
 void Layer::UpdateAlphaTree()
 {
-    UpdateAlpha();
-    for (Layer* child : mChildren)
-        child->UpdateAlphaTree();
+    UpdateTree(&Layer::UpdateAlpha);
 }
 
 void Layer::UpdateTransforms(bool withChildren)
 {
-    UpdateTransformFromRoot();
-    if (!withChildren)
-        return;
-    for (Layer* child : mChildren)
-        child->UpdateTransformTree();
+    UpdatePath(&Layer::UpdateTransform, withChildren);
 }
 
 void Layer::UpdateAlphas(bool withChildren)
 {
-    UpdateAlphaFromRoot();
-    if (!withChildren)
-        return;
-    for (Layer* child : mChildren)
-        child->UpdateAlphaTree();
+    UpdatePath(&Layer::UpdateAlpha, withChildren);
 }
 
 bool Layer::UpdateBounds()
@@ -221,7 +209,8 @@ bool Layer::UpdateBounds()
     return true;
 }
 
-// ---- mouse walks ---------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Mouse walks
 
 OBResultEnum Layer::DispatchMouseDown(const math::Vector3& point, const OnMouseDown& message, bool& handled)
 {
@@ -248,7 +237,8 @@ OBResultEnum Layer::DispatchMouseWheel(const math::Vector3& point, const OnMouse
     return HitTestWalk<OnMouseWheel>::Dispatch(this, point, message, handled);
 }
 
-// ---- coordinates -----------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Coordinates
 
 void Layer::ToLocal(const math::Vector3& in, math::Vector3& out) const
 {
@@ -291,7 +281,31 @@ bool Layer::CompareDepth(const Layer* a, const Layer* b)
     return pa.z < pb.z;
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+void Layer::UpdateFromRoot(Update update)
+{
+    if (mParent != nullptr)
+        mParent->UpdateFromRoot(update);
+    (this->*update)();
+}
+
+void Layer::UpdateTree(Update update)
+{
+    (this->*update)();
+    for (Layer* child : mChildren)
+        child->UpdateTree(update);
+}
+
+void Layer::UpdatePath(Update update, bool withChildren)
+{
+    UpdateFromRoot(update);
+    if (!withChildren)
+        return;
+    for (Layer* child : mChildren)
+        child->UpdateTree(update);
+}
 
 bool Layer::IsSelfOrAncestor(const Layer* layer) const
 {

@@ -130,6 +130,15 @@ public:
     static bool CompareDepth(const Layer* a, const Layer* b);
 
 private:
+    /// One of the updates of a single layer (UpdateTransform, UpdateAlpha).
+    using Update = void (Layer::*)();
+
+    /// Runs update on the ancestors, root first, then on this layer.
+    void UpdateFromRoot(Update update);
+    /// Runs update on this layer, then on every descendant, depth first in child order.
+    void UpdateTree(Update update);
+    /// Runs update from the root down to this layer, then over the subtree when withChildren.
+    void UpdatePath(Update update, bool withChildren);
     /// True when layer is this layer or one of its ancestors.
     bool IsSelfOrAncestor(const Layer* layer) const;
     /// Takes child from its former parent and makes this its parent; false when child cannot be

@@ -8,8 +8,8 @@ namespace layer
 
 LayerDrawScope::LayerDrawScope(render::Graphics& graphics, const Layer& layer, int blendMode)
     : mGraphics(graphics), mTransform(graphics.GetTransform()), mColor(graphics.GetColor()),
-      mShaderType(graphics.GetShaderType()), mShader(graphics.GetImageShader()),
-      mTintAmount(graphics.GetTintAmount()), mTinted(layer.IsTinted())
+      mShaderType(graphics.GetShaderType()), mShader(graphics.GetImageShader()), mTintAmount(graphics.GetTintAmount()),
+      mTinted(layer.IsTinted())
 {
     graphics.SetTransform(&layer.GetTransform());
     if (mTinted)

@@ -8,26 +8,20 @@
 namespace layer
 {
 
-ParticlesLayer::~ParticlesLayer()
-{
-    if (mOwned)
-        delete mEmitter;
-}
+ParticlesLayer::~ParticlesLayer() = default;
 
 void ParticlesLayer::SetEmitter(render::ParticleEmitter* emitter, bool owned)
 {
-    if (mOwned && mEmitter != emitter)
-        delete mEmitter;
-    mEmitter = emitter;
-    mOwned = owned && emitter != nullptr;
+    mEmitter.Reset(emitter, owned);
 }
 
 OBResultEnum ParticlesLayer::DrawSelf(render::Graphics* graphics)
 {
-    if (mEmitter == nullptr || graphics == nullptr)
+    render::ParticleEmitter* emitter = mEmitter.Get();
+    if (emitter == nullptr || graphics == nullptr)
         return OB_OK;
     const LayerDrawScope scope(*graphics, *this, render::BLEND_ALPHA);
-    graphics->DrawParticles(mEmitter);
+    graphics->DrawParticles(emitter);
     return OB_OK;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Layer/Layer.h"
 
 namespace render
@@ -23,14 +24,13 @@ public:
     /// Shows emitter (null: none), owned when owned; an emitter owned before is deleted first.
     void SetEmitter(render::ParticleEmitter* emitter, bool owned);
     /// The emitter shown, or null.
-    render::ParticleEmitter* GetEmitter() const { return mEmitter; }
+    render::ParticleEmitter* GetEmitter() const { return mEmitter.Get(); }
 
     /// Draws the particles, always alpha-blended (the effect blends its own additive particles).
     OBResultEnum DrawSelf(render::Graphics* graphics) override;
 
 private:
-    render::ParticleEmitter* mEmitter = nullptr;
-    bool mOwned = false;
+    base::MaybeOwned<render::ParticleEmitter> mEmitter; ///< deleted with the layer when owned
 };
 
 } // namespace layer

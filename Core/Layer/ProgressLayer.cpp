@@ -8,7 +8,9 @@
 namespace layer
 {
 
-ProgressLayer::ProgressLayer(unsigned min, unsigned max) : mMin(min), mMax(max), mValue(min) {}
+ProgressLayer::ProgressLayer(unsigned min, unsigned max) : mMin(min), mMax(max), mValue(min)
+{
+}
 
 void ProgressLayer::SetMin(unsigned min)
 {

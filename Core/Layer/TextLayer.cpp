@@ -10,7 +10,8 @@
 namespace layer
 {
 
-// ---- construction ----------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 TextLayer::TextLayer(const resource::ResourcePtr& font, const std::wstring& text) : mFont(font), mText(text)
 {
@@ -18,7 +19,8 @@ TextLayer::TextLayer(const resource::ResourcePtr& font, const std::wstring& text
     InvalidateContent();
 }
 
-// ---- settings --------------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Settings
 
 void TextLayer::SetFont(const resource::ResourcePtr& font)
 {
@@ -62,7 +64,8 @@ void TextLayer::SnapToPixels()
     SetY(std::floor(GetPosition().y + corner.y) - corner.y);
 }
 
-// ---- drawing and content ---------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Drawing and content
 
 OBResultEnum TextLayer::DrawSelf(render::Graphics* graphics)
 {
@@ -91,7 +94,8 @@ bool TextLayer::HitTestPoint(const math::Vector3& /*local*/)
     return true;
 }
 
-// ---- private helpers -------------------------------------------------------------------------
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 render::Font* TextLayer::ShownFont() const
 {

@@ -62,8 +62,7 @@ protected:
     test::RecordingRender mRender;
 };
 
-template <typename Kind>
-void ExpectPlaced(const gui::LayoutLayer<Kind>& made, float x, float y, layer::Layer* parent)
+template <typename Kind> void ExpectPlaced(const gui::LayoutLayer<Kind>& made, float x, float y, layer::Layer* parent)
 {
     ASSERT_NE(made.layer, nullptr);
     EXPECT_EQ(made.layer->GetPosition().x, x);
@@ -173,7 +172,8 @@ TEST_F(LayoutLayersTest, WithoutARenderPictureLayersAreEmpty)
 
 TEST_F(LayoutLayersTest, GuiTextsComeFromTheLanguageTablesGuiSection)
 {
-    mFolder.WriteFile("data/en_lang.xml", R"(<Lang><GUI><T id="Play">Play!</T></GUI><Other><T id="Quit">Q</T></Other></Lang>)");
+    mFolder.WriteFile("data/en_lang.xml",
+                      R"(<Lang><GUI><T id="Play">Play!</T></GUI><Other><T id="Quit">Q</T></Other></Lang>)");
     lang::Lang::Instance()->Load(L"data/en_lang.xml");
     EXPECT_EQ(gui::GetGuiText(L"Play"), L"Play!");
     EXPECT_EQ(gui::GetGuiText(L"Quit"), L"???");

@@ -17,4 +17,9 @@ std::string ReadTestFile(const std::string& path)
     return bytes;
 }
 
+std::string OutputFolder()
+{
+    return OB_TEST_OUTPUT_DIR;
+}
+
 } // namespace test

@@ -9,4 +9,7 @@ namespace test
 /// the test fails when it cannot be read.
 std::string ReadTestFile(const std::string& path);
 
+/// The build folder of the tests, where tests leave pictures for a person to look at.
+std::string OutputFolder();
+
 } // namespace test

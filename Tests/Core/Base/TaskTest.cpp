@@ -222,3 +222,19 @@ TEST(TaskTest, AutoFinishWaitsForAChildAddedByUpdateToJoin)
 }
 
 } // namespace
+
+TEST(TaskTest, DeleteChildrenDeletesJoinedAndPendingChildren)
+{
+    Journal journal;
+    FakeTask parent("p", journal);
+    parent.AddChild(new FakeTask("joined", journal));
+    ASSERT_EQ(parent.Tick(0.1f), 0);
+    parent.AddChild(new FakeTask("pending", journal)); // has not joined yet
+    journal.clear();
+    parent.DeleteChildren();
+    EXPECT_EQ(journal, (Journal{"joined.deleted", "pending.deleted"}));
+    EXPECT_TRUE(parent.HasNoChildren());
+    journal.clear();
+    ASSERT_EQ(parent.Tick(0.1f), 0); // nothing is left to join
+    EXPECT_EQ(journal, (Journal{"p.update"}));
+}

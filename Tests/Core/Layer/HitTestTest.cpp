@@ -28,7 +28,7 @@ using math::Vector3;
 using Journal = std::vector<std::string>;
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
-constexpr auto kError = static_cast<OBResultEnum>(5);
+constexpr OBResultEnum kError = OB_FAIL;
 
 /// A layer with content: the rectangle (0, 0)-(width, height), every point of which hits.
 class Area : public Layer
@@ -77,7 +77,10 @@ public:
     /// Queues the answer to the next delivery.
     void Answer(OBResultEnum result, int code) { mAnswers.emplace_back(result, code); }
 
-    OBResultEnum OnMouseDown(const Vector3& p, int button) override { return Note("down " + std::to_string(button), p); }
+    OBResultEnum OnMouseDown(const Vector3& p, int button) override
+    {
+        return Note("down " + std::to_string(button), p);
+    }
     OBResultEnum OnMouseUp(const Vector3& p, int button) override { return Note("up " + std::to_string(button), p); }
     OBResultEnum OnMouseMove(const Vector3& p) override { return Note("move", p); }
     OBResultEnum OnMouseDrag(const Vector3& p) override { return Note("drag", p); }
@@ -142,11 +145,15 @@ struct Scene
         turned.SetX(300);
         turned.SetScale({2, 2, 1});
         turned.SetRotation(kQuarterTurn);
-        names = {{&root, "root"}, {&back, "back"},   {&left, "left"},     {&right, "right"}, {&panel, "panel"},
+        names = {{&root, "root"},   {&back, "back"}, {&left, "left"},     {&right, "right"},  {&panel, "panel"},
                  {&under, "under"}, {&icon, "icon"}, {&button, "button"}, {&turned, "turned"}};
-        for (auto& [area, listener] : std::vector<std::pair<Layer*, JournalListener*>>{
-                 {&back, &lBack}, {&left, &lLeft}, {&right, &lRight}, {&panel, &lPanel}, {&under, &lUnder},
-                 {&button, &lButton}, {&turned, &lTurned}})
+        for (auto& [area, listener] : std::vector<std::pair<Layer*, JournalListener*>>{{&back, &lBack},
+                                                                                       {&left, &lLeft},
+                                                                                       {&right, &lRight},
+                                                                                       {&panel, &lPanel},
+                                                                                       {&under, &lUnder},
+                                                                                       {&button, &lButton},
+                                                                                       {&turned, &lTurned}})
             area->SetHitTestListener(listener);
     }
 
@@ -181,67 +188,142 @@ TEST(HitTestTest, TreesPointsAndReceivers)
     };
     const Case cases[] = {
         {"overlap: the later sibling", [](Scene&) {}, 35, 20, OB_OK, true, {"right down 1 (5.0,10.0) hit right"}},
-        {"the later sibling invisible", [](Scene& s) { s.right.SetVisible(false); }, 35, 20, OB_OK, true,
+        {"the later sibling invisible",
+         [](Scene& s) { s.right.SetVisible(false); },
+         35,
+         20,
+         OB_OK,
+         true,
          {"left down 1 (25.0,10.0) hit left"}},
-        {"the later sibling not hit-testable", [](Scene& s) { s.right.SetHitTestable(false); }, 35, 20, OB_OK,
-         true, {"left down 1 (25.0,10.0) hit left"}},
+        {"the later sibling not hit-testable",
+         [](Scene& s) { s.right.SetHitTestable(false); },
+         35,
+         20,
+         OB_OK,
+         true,
+         {"left down 1 (25.0,10.0) hit left"}},
         {"left and top edges are inside", [](Scene&) {}, 30, 10, OB_OK, true, {"right down 1 (0.0,0.0) hit right"}},
         {"the right edge is outside", [](Scene&) {}, 70, 20, OB_OK, true, {"back down 1 (70.0,20.0) hit back"}},
         {"the bottom edge is outside", [](Scene&) {}, 35, 50, OB_OK, true, {"back down 1 (35.0,50.0) hit back"}},
         {"nothing under the point", [](Scene&) {}, 150, 20, OB_OK, false, {}},
         {"a child without a listener: the parent's listener receives",
-         [](Scene&) {}, 207, 7, OB_OK, true, {"panel down 1 (7.0,7.0) hit icon via panel"}},
+         [](Scene&) {},
+         207,
+         7,
+         OB_OK,
+         true,
+         {"panel down 1 (7.0,7.0) hit icon via panel"}},
         {"fall-through to the sibling below",
-         [](Scene& s) { s.lRight.Answer(OB_OK, layer::HIT_TEST_PASS); }, 35, 20, OB_OK, true,
+         [](Scene& s) { s.lRight.Answer(OB_OK, layer::HIT_TEST_PASS); },
+         35,
+         20,
+         OB_OK,
+         true,
          {"right down 1 (5.0,10.0) hit right", "left down 1 (25.0,10.0) hit left"}},
         {"fall-through from a child without a listener to the sibling below",
-         [](Scene& s) { s.lPanel.Answer(OB_OK, layer::HIT_TEST_PASS); }, 207, 7, OB_OK, true,
+         [](Scene& s) { s.lPanel.Answer(OB_OK, layer::HIT_TEST_PASS); },
+         207,
+         7,
+         OB_OK,
+         true,
          {"panel down 1 (7.0,7.0) hit icon via panel", "under down 1 (7.0,7.0) hit under"}},
         {"fall-through to the parent's own test",
-         [](Scene& s) { s.lButton.Answer(OB_OK, layer::HIT_TEST_PASS); }, 222, 7, OB_OK, true,
+         [](Scene& s) { s.lButton.Answer(OB_OK, layer::HIT_TEST_PASS); },
+         222,
+         7,
+         OB_OK,
+         true,
          {"button down 1 (2.0,2.0) hit button", "panel down 1 (22.0,7.0) hit panel"}},
         {"fall-through everywhere: not handled",
-         [](Scene& s) { s.lRight.Answer(OB_OK, 1), s.lLeft.Answer(OB_OK, 1), s.lBack.Answer(OB_OK, 1); }, 35, 20,
-         OB_OK, false,
-         {"right down 1 (5.0,10.0) hit right", "left down 1 (25.0,10.0) hit left",
-          "back down 1 (35.0,20.0) hit back"}},
+         [](Scene& s) { s.lRight.Answer(OB_OK, 1), s.lLeft.Answer(OB_OK, 1), s.lBack.Answer(OB_OK, 1); },
+         35,
+         20,
+         OB_OK,
+         false,
+         {"right down 1 (5.0,10.0) hit right", "left down 1 (25.0,10.0) hit left", "back down 1 (35.0,20.0) hit back"}},
         {"redirect: the receiver skips the children below and tests itself",
-         [](Scene& s) { s.lPanel.Answer(OB_OK, layer::HIT_TEST_REDIRECT); }, 207, 7, OB_OK, true,
+         [](Scene& s) { s.lPanel.Answer(OB_OK, layer::HIT_TEST_REDIRECT); },
+         207,
+         7,
+         OB_OK,
+         true,
          {"panel down 1 (7.0,7.0) hit icon via panel", "panel down 1 (7.0,7.0) hit panel"}},
         {"redirect answered again unwinds to the top: not handled",
-         [](Scene& s) { s.lPanel.Answer(OB_OK, 2), s.lPanel.Answer(OB_OK, 2); }, 207, 7, OB_OK, false,
+         [](Scene& s) { s.lPanel.Answer(OB_OK, 2), s.lPanel.Answer(OB_OK, 2); },
+         207,
+         7,
+         OB_OK,
+         false,
          {"panel down 1 (7.0,7.0) hit icon via panel", "panel down 1 (7.0,7.0) hit panel"}},
         {"redirect by the hit layer itself unwinds to the top",
-         [](Scene& s) { s.lRight.Answer(OB_OK, layer::HIT_TEST_REDIRECT); }, 35, 20, OB_OK, false,
+         [](Scene& s) { s.lRight.Answer(OB_OK, layer::HIT_TEST_REDIRECT); },
+         35,
+         20,
+         OB_OK,
+         false,
          {"right down 1 (5.0,10.0) hit right"}},
-        {"an error aborts the walk", [](Scene& s) { s.lRight.Answer(kError, layer::HIT_TEST_PASS); }, 35, 20, kError,
-         false, {"right down 1 (5.0,10.0) hit right"}},
+        {"an error aborts the walk",
+         [](Scene& s) { s.lRight.Answer(kError, layer::HIT_TEST_PASS); },
+         35,
+         20,
+         kError,
+         false,
+         {"right down 1 (5.0,10.0) hit right"}},
         {"rotated and scaled", [](Scene&) {}, 290, 30, OB_OK, true, {"turned down 1 (15.0,5.0) hit turned"}},
         {"outside the turned box", [](Scene&) {}, 305, 5, OB_OK, false, {}},
         {"moved after an earlier walk",
-         [](Scene& s) {
+         [](Scene& s)
+         {
              bool handled = false;
              Press(s, 35, 20, handled);
              s.journal.clear();
              s.right.SetX(500);
          },
-         35, 20, OB_OK, true, {"left down 1 (25.0,10.0) hit left"}},
+         35,
+         20,
+         OB_OK,
+         true,
+         {"left down 1 (25.0,10.0) hit left"}},
         {"a layer that is not 2D is skipped with its subtree",
-         [](Scene& s) { s.right.SetRotationAngles({0.5f, 0, 0}), s.left.SetVisible(false); }, 35, 20, OB_OK, true,
+         [](Scene& s) {
+             s.right.SetRotationAngles({0.5f, 0, 0}), s.left.SetVisible(false);
+         },
+         35,
+         20,
+         OB_OK,
+         true,
          {"back down 1 (35.0,20.0) hit back"}},
         {"a parent that is not hit-testable hides its children",
-         [](Scene& s) { s.panel.SetHitTestable(false); }, 222, 7, OB_OK, false, {}},
+         [](Scene& s) { s.panel.SetHitTestable(false); },
+         222,
+         7,
+         OB_OK,
+         false,
+         {}},
         {"no listener anywhere: never consumed",
-         [](Scene& s) {
+         [](Scene& s)
+         {
              for (Layer* l : {&s.back, &s.left, &s.right, &s.panel, &s.under, &s.button, &s.turned})
                  l->SetHitTestListener(nullptr);
          },
-         35, 20, OB_OK, false, {}},
+         35,
+         20,
+         OB_OK,
+         false,
+         {}},
         {"a listener asking for bubbles gets the bubbled form after its descendant",
-         [](Scene& s) { s.lPanel.SetBubbleFlags(HitTestListener::BUBBLE_MOUSE_DOWN); }, 222, 7, OB_OK, true,
+         [](Scene& s) { s.lPanel.SetBubbleFlags(HitTestListener::BUBBLE_MOUSE_DOWN); },
+         222,
+         7,
+         OB_OK,
+         true,
          {"button down 1 (2.0,2.0) hit button", "panel down bubbled 1 (22.0,7.0) hit button via panel handled"}},
         {"bubble flags of another family are ignored",
-         [](Scene& s) { s.lPanel.SetBubbleFlags(HitTestListener::BUBBLE_MOUSE_UP); }, 222, 7, OB_OK, true,
+         [](Scene& s) { s.lPanel.SetBubbleFlags(HitTestListener::BUBBLE_MOUSE_UP); },
+         222,
+         7,
+         OB_OK,
+         true,
          {"button down 1 (2.0,2.0) hit button"}},
     };
     for (const Case& c : cases)
@@ -267,17 +349,13 @@ TEST(HitTestTest, EveryFamilyWalksTheSameWayWithItsOwnValue)
         std::string expected;
     };
     const Case cases[] = {
-        {"press",
-         [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseDown(p, layer::OnMouseDown{3}, h); },
+        {"press", [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseDown(p, layer::OnMouseDown{3}, h); },
          "right down 3 (5.0,10.0) hit right"},
-        {"release",
-         [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseUp(p, layer::OnMouseUp{1}, h); },
+        {"release", [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseUp(p, layer::OnMouseUp{1}, h); },
          "right up 1 (5.0,10.0) hit right"},
-        {"move",
-         [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseMove(p, layer::OnMouseMove{}, h); },
+        {"move", [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseMove(p, layer::OnMouseMove{}, h); },
          "right move (5.0,10.0) hit right"},
-        {"drag",
-         [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseDrag(p, layer::OnMouseDrag{}, h); },
+        {"drag", [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseDrag(p, layer::OnMouseDrag{}, h); },
          "right drag (5.0,10.0) hit right"},
         {"wheel, zero-extended",
          [](Layer& r, const Vector3& p, bool& h) { return r.DispatchMouseWheel(p, layer::OnMouseWheel{65416}, h); },

@@ -36,8 +36,8 @@ TEST(ImageLayerTest, OwnedPicturesAreDeletedWhenReplacedOrWithTheLayer)
     const Case cases[] = {
         {"owned, replaced", [](auto& l, auto* a, auto* b) { l.SetImage(a, true), l.SetImage(b, true); }, 1, 1},
         {"borrowed, replaced", [](auto& l, auto* a, auto* b) { l.SetImage(a, false), l.SetImage(b, false); }, 0, 0},
-        {"owned, replaced by a borrowed one", [](auto& l, auto* a, auto* b) { l.SetImage(a, true), l.SetImage(b, false); },
-         1, 0},
+        {"owned, replaced by a borrowed one",
+         [](auto& l, auto* a, auto* b) { l.SetImage(a, true), l.SetImage(b, false); }, 1, 0},
         {"owned, set again", [](auto& l, auto* a, auto*) { l.SetImage(a, true), l.SetImage(a, true); }, 0, 1},
         {"owned, removed", [](auto& l, auto* a, auto*) { l.SetImage(a, true), l.SetImage(nullptr, true); }, 1, 0},
     };

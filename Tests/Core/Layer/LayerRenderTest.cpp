@@ -2,12 +2,11 @@
 #include "Core/Layer/Layer.h"
 #include "Core/Layer/ProgressLayer.h"
 #include "Core/Layer/TextLayer.h"
-#include "Core/Render/BMFont.h"
+#include "Core/Render/Font.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/SVertex2D.h"
-#include "Core/Resource/ResourceManager.h"
-#include "Tests/Support/FontFixture.h"
+#include "Tests/Support/PlainFontFixture.h"
 #include "Tests/Support/RecordingTexture.h"
 
 #include <gtest/gtest.h>
@@ -38,28 +37,21 @@ struct Quad
 
 /// Layer trees drawn through a back-buffer context of the recording render: the quads written
 /// to the 2D vertex cache and the shader and blend changes recorded. Pictures: "pic" 10 × 6; the
-/// font "plain" has the glyph "a" (8 × 10 texels, 1 right and 2 down of the pen, advance 10).
-class LayerRenderTest : public test::FontFixture
+/// font "plain" (see PlainFontFixture).
+class LayerRenderTest : public test::PlainFontFixture
 {
 protected:
-    void SetUp() override
-    {
-        FontFixture::SetUp();
-        ASSERT_NE(LoadFont("plain", test::MakeFnt({"page0.png"}, {{97, 0, 0, 8, 10, 1, 2, 10}})), nullptr);
-        mFont = resource::ResourceManager::Instance()->Get<render::BMFont>(L"fonts/plain");
-    }
-
     void TearDown() override
     {
         mLayers.clear();
-        mFont.Reset();
-        FontFixture::TearDown();
+        PlainFontFixture::TearDown();
     }
 
 public: // for the cases' builders
+    using PlainFontFixture::mPlain;
+
     /// A new layer of Kind, kept until the test ends.
-    template <typename Kind, typename... Args>
-    Kind* Make(Args&&... args)
+    template <typename Kind, typename... Args> Kind* Make(Args&&... args)
     {
         auto layer = std::make_unique<Kind>(std::forward<Args>(args)...);
         Kind* made = layer.get();
@@ -77,7 +69,6 @@ public: // for the cases' builders
         return image;
     }
 
-    resource::ResourcePtr mFont;
     render::Image mPic{std::make_unique<test::RecordingTexture>(&mRender, "pic", 10, 6)};
     std::vector<std::unique_ptr<Layer>> mLayers;
 };
@@ -105,8 +96,7 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
     };
     const Hooks plain = {"Shader mult", "Blend 1"};
     const Case cases[] = {
-        {"an unplaced picture", [](LayerRenderTest& t) { return t.Picture(); },
-         {{{0, 0, 10, 0, 10, 6, 0, 6}}}, plain},
+        {"an unplaced picture", [](LayerRenderTest& t) { return t.Picture(); }, {{{0, 0, 10, 0, 10, 6, 0, 6}}}, plain},
         {"a picture under a moved and scaled parent",
          [](LayerRenderTest& t)
          {
@@ -116,7 +106,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              t.Picture(parent)->SetPosition({5, 5, 0});
              return parent;
          },
-         {{{110, 60, 130, 60, 130, 72, 110, 72}}}, plain},
+         {{{110, 60, 130, 60, 130, 72, 110, 72}}},
+         plain},
         {"a picture under a turned parent",
          [](LayerRenderTest& t)
          {
@@ -126,7 +117,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              t.Picture(parent)->SetX(10);
              return parent;
          },
-         {{{50, 60, 50, 70, 44, 70, 44, 60}}}, plain},
+         {{{50, 60, 50, 70, 44, 70, 44, 60}}},
+         plain},
         {"alpha is inherited",
          [](LayerRenderTest& t)
          {
@@ -135,7 +127,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              t.Picture(parent)->SetAlpha(0.5f);
              return parent;
          },
-         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0x3FFFFFFF}}, plain},
+         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0x3FFFFFFF}},
+         plain},
         {"the colour multiplies, its fourth value is not the alpha",
          [](LayerRenderTest& t)
          {
@@ -143,7 +136,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              picture->SetColor({1.0f, 0.5f, 0.0f, 0.2f});
              return picture;
          },
-         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0xFFFF7F00}}, plain},
+         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0xFFFF7F00}},
+         plain},
         {"tinted",
          [](LayerRenderTest& t)
          {
@@ -153,7 +147,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              picture->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
              return picture;
          },
-         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0xFF0000FF, 0x7F80}}, {"Shader tint", "Blend 1"}},
+         {{{0, 0, 10, 0, 10, 6, 0, 6}, 0xFF0000FF, 0x7F80}},
+         {"Shader tint", "Blend 1"}},
         {"additive",
          [](LayerRenderTest& t)
          {
@@ -161,7 +156,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              picture->SetAdditive(true);
              return picture;
          },
-         {{{0, 0, 10, 0, 10, 6, 0, 6}}}, {"Shader mult", "Blend 2"}},
+         {{{0, 0, 10, 0, 10, 6, 0, 6}}},
+         {"Shader mult", "Blend 2"}},
         {"siblings in order, an invisible one skipped",
          [](LayerRenderTest& t)
          {
@@ -171,7 +167,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              t.Picture(parent)->SetX(3);
              return parent;
          },
-         {{{1, 0, 11, 0, 11, 6, 1, 6}}, {{3, 0, 13, 0, 13, 6, 3, 6}}}, plain},
+         {{{1, 0, 11, 0, 11, 6, 1, 6}}, {{3, 0, 13, 0, 13, 6, 3, 6}}},
+         plain},
         {"a half-full progress bar shows the lower half, at twice its position",
          [](LayerRenderTest& t)
          {
@@ -181,7 +178,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              bar->SetX(10);
              return bar;
          },
-         {{{20, 3, 30, 3, 30, 6, 20, 6}}}, plain},
+         {{{20, 3, 30, 3, 30, 6, 20, 6}}},
+         plain},
         {"an empty progress bar draws nothing",
          [](LayerRenderTest& t)
          {
@@ -189,20 +187,24 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
              bar->SetImage(&t.mPic, false);
              return bar;
          },
-         {}, {}},
+         {},
+         {}},
         {"a text under a moved parent",
          [](LayerRenderTest& t)
          {
              auto* parent = t.Make<Layer>();
              parent->SetPosition({100, 0, 0});
-             auto* text = t.Make<layer::TextLayer>(t.mFont, L"a");
+             auto* text = t.Make<layer::TextLayer>(t.mPlain, L"a");
              text->SetPosition({7, 9, 0});
              parent->AddChild(text);
              return parent;
          },
-         {{{108, 11, 116, 11, 116, 21, 108, 21}}}, plain},
+         {{{108, 11, 116, 11, 116, 21, 108, 21}}},
+         plain},
         {"a text without a font draws nothing",
-         [](LayerRenderTest& t) { return t.Make<layer::TextLayer>(resource::ResourcePtr(), L"a"); }, {}, {}},
+         [](LayerRenderTest& t) { return t.Make<layer::TextLayer>(resource::ResourcePtr(), L"a"); },
+         {},
+         {}},
     };
     for (const Case& c : cases)
     {
@@ -242,8 +244,8 @@ TEST_F(LayerRenderTest, TreesDrawWithTheirTransformsAlphaColourAndTint)
 
 TEST_F(LayerRenderTest, ACustomShaderAndAFontOfTheContextComeBackAfterALayer)
 {
-    auto* text = Make<layer::TextLayer>(mFont, L"a");
-    render::Font* own = mFont.GetAs<render::Font>();
+    auto* text = Make<layer::TextLayer>(mPlain, L"a");
+    render::Font* own = mPlain.GetAs<render::Font>();
     Frame(
         [&](render::Graphics& graphics)
         {

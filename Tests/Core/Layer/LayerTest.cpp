@@ -137,25 +137,34 @@ TEST(LayerTreeTest, AddInsertAndRemoveKeepTheOrderAndTheParents)
     using List = std::vector<const Layer*>;
     const Case cases[] = {
         {"appended in order", [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.AddChild(&l.c); },
-         [](Layers& l) { return List{&l.a, &l.b, &l.c}; }},
-        {"inserted at the bottom",
-         [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.InsertChild(&l.c, 0); },
-         [](Layers& l) { return List{&l.c, &l.a, &l.b}; }},
-        {"inserted in the middle",
-         [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.InsertChild(&l.c, 1); },
-         [](Layers& l) { return List{&l.a, &l.c, &l.b}; }},
-        {"inserted at the count appends",
-         [](Layers& l) { l.p.AddChild(&l.a), l.p.InsertChild(&l.b, 1); },
-         [](Layers& l) { return List{&l.a, &l.b}; }},
-        {"inserted beyond the count goes on top",
-         [](Layers& l) { l.p.AddChild(&l.a), l.p.InsertChild(&l.b, 7); },
-         [](Layers& l) { return List{&l.a, &l.b}; }},
-        {"re-added child moves on top",
-         [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.AddChild(&l.a); },
-         [](Layers& l) { return List{&l.b, &l.a}; }},
+         [](Layers& l) {
+             return List{&l.a, &l.b, &l.c};
+         }},
+        {"inserted at the bottom", [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.InsertChild(&l.c, 0); },
+         [](Layers& l) {
+             return List{&l.c, &l.a, &l.b};
+         }},
+        {"inserted in the middle", [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.InsertChild(&l.c, 1); },
+         [](Layers& l) {
+             return List{&l.a, &l.c, &l.b};
+         }},
+        {"inserted at the count appends", [](Layers& l) { l.p.AddChild(&l.a), l.p.InsertChild(&l.b, 1); },
+         [](Layers& l) {
+             return List{&l.a, &l.b};
+         }},
+        {"inserted beyond the count goes on top", [](Layers& l) { l.p.AddChild(&l.a), l.p.InsertChild(&l.b, 7); },
+         [](Layers& l) {
+             return List{&l.a, &l.b};
+         }},
+        {"re-added child moves on top", [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.AddChild(&l.a); },
+         [](Layers& l) {
+             return List{&l.b, &l.a};
+         }},
         {"removed from the middle keeps the others' order",
          [](Layers& l) { l.p.AddChild(&l.a), l.p.AddChild(&l.b), l.p.AddChild(&l.c), l.p.RemoveChild(&l.b); },
-         [](Layers& l) { return List{&l.a, &l.c}; }},
+         [](Layers& l) {
+             return List{&l.a, &l.c};
+         }},
         {"removing a stranger changes nothing",
          [](Layers& l) { l.p.AddChild(&l.a), l.q.AddChild(&l.b), l.p.RemoveChild(&l.b); },
          [](Layers& l) { return List{&l.a}; }},
@@ -169,14 +178,17 @@ TEST(LayerTreeTest, AddInsertAndRemoveKeepTheOrderAndTheParents)
          [](Layers& l) { l.p.AddChild(&l.a), l.a.AddChild(&l.b), l.b.AddChild(&l.p), l.p.AddChild(&l.p); },
          [](Layers& l) { return List{&l.a}; }},
         {"a destroyed child leaves its parent",
-         [](Layers& l) {
+         [](Layers& l)
+         {
              l.p.AddChild(&l.a);
              auto* doomed = new Probe("doomed");
              l.p.AddChild(doomed);
              l.p.AddChild(&l.b);
              delete doomed;
          },
-         [](Layers& l) { return List{&l.a, &l.b}; }},
+         [](Layers& l) {
+             return List{&l.a, &l.b};
+         }},
     };
     for (const Case& c : cases)
     {
@@ -271,26 +283,45 @@ TEST(LayerTransformTest, TreesMapLocalPointsToTheRootAfterADraw)
     };
     const Case cases[] = {
         {"nothing placed: identity", [](Tree& t) { t.Join(); }, {1, 2, 0}},
-        {"leaf placed", [](Tree& t) { t.Join(), t.leaf.SetPosition({10, 20, 0}); }, {11, 22, 0}},
+        {"leaf placed",
+         [](Tree& t) {
+             t.Join(), t.leaf.SetPosition({10, 20, 0});
+         },
+         {11, 22, 0}},
         {"integer setters", [](Tree& t) { t.Join(), t.leaf.SetXInt(-3), t.leaf.SetYInt(4); }, {-2, 6, 0}},
-        {"free setters", [](Tree& t) { t.Join(), layer::SetLayerX(t.leaf, 5.5f), layer::SetLayerY(t.leaf, 7u); },
+        {"free setters",
+         [](Tree& t) { t.Join(), layer::SetLayerX(t.leaf, 5.5f), layer::SetLayerY(t.leaf, 7u); },
          {6.5f, 9, 0}},
-        {"parents add up", [](Tree& t) { t.Join(), t.root.SetX(100), t.mid.SetY(50), t.leaf.SetX(1); },
-         {102, 52, 0}},
+        {"parents add up", [](Tree& t) { t.Join(), t.root.SetX(100), t.mid.SetY(50), t.leaf.SetX(1); }, {102, 52, 0}},
         {"children added to a placed parent follow it",
-         [](Tree& t) { t.root.SetPosition({100, 200, 0}), t.Join(); }, {101, 202, 0}},
+         [](Tree& t) {
+             t.root.SetPosition({100, 200, 0}), t.Join();
+         },
+         {101, 202, 0}},
         {"a parent placed after the children were added",
-         [](Tree& t) { t.Join(), t.mid.SetPosition({100, 200, 0}); }, {101, 202, 0}},
+         [](Tree& t) {
+             t.Join(), t.mid.SetPosition({100, 200, 0});
+         },
+         {101, 202, 0}},
         {"scaled parent scales the child's position",
-         [](Tree& t) { t.Join(), t.mid.SetScale({2, 3, 1}), t.leaf.SetX(5); }, {12, 6, 0}},
+         [](Tree& t) {
+             t.Join(), t.mid.SetScale({2, 3, 1}), t.leaf.SetX(5);
+         },
+         {12, 6, 0}},
         {"scale x alone", [](Tree& t) { t.Join(), t.leaf.SetScaleX(4), t.leaf.SetX(1); }, {5, 2, 0}},
         {"rotated parent turns the child",
-         [](Tree& t) { t.Join(), t.mid.SetRotation(kQuarterTurn), t.leaf.SetX(10); }, {-2, 11, 0}},
+         [](Tree& t) { t.Join(), t.mid.SetRotation(kQuarterTurn), t.leaf.SetX(10); },
+         {-2, 11, 0}},
         {"scale, then rotation, then position",
-         [](Tree& t) { t.Join(), t.leaf.SetScale({2, 2, 1}), t.leaf.SetRotation(kQuarterTurn), t.leaf.SetX(10); },
+         [](Tree& t) {
+             t.Join(), t.leaf.SetScale({2, 2, 1}), t.leaf.SetRotation(kQuarterTurn), t.leaf.SetX(10);
+         },
          {6, 2, 0}},
         {"rotation about x in 3D",
-         [](Tree& t) { t.Join(), t.leaf.SetRotationAngles({kQuarterTurn, 0, 0}); }, {1, 0, 2}},
+         [](Tree& t) {
+             t.Join(), t.leaf.SetRotationAngles({kQuarterTurn, 0, 0});
+         },
+         {1, 0, 2}},
     };
     for (const Case& c : cases)
     {
@@ -422,25 +453,36 @@ TEST(LayerDrawTest, TheWalkRunsHooksAndChildrenInOrderAndStopsAtTheFirstError)
         OBResultEnum result;
         Journal expected;
     };
-    const auto fail = static_cast<OBResultEnum>(7);
+    const OBResultEnum fail = OB_FAIL;
     const Case cases[] = {
-        {"everything", [](Tree&, Journal&) {}, OB_OK,
+        {"everything",
+         [](Tree&, Journal&) {},
+         OB_OK,
          {"root pre", "root", "a pre", "a", "a1", "a2", "a post", "b", "root post"}},
-        {"invisible subtree: no hooks either", [](Tree& t, Journal&) { t.a.SetVisible(false); }, OB_OK,
+        {"invisible subtree: no hooks either",
+         [](Tree& t, Journal&) { t.a.SetVisible(false); },
+         OB_OK,
          {"root pre", "root", "b", "root post"}},
         {"invisible root", [](Tree& t, Journal&) { t.root.SetVisible(false); }, OB_OK, {}},
         {"failing pre-draw hook stops the layer",
-         [fail](Tree& t, Journal& j) { t.a.SetPreDrawHook(Hook(j, "a pre fails", fail)); }, fail,
+         [fail](Tree& t, Journal& j) { t.a.SetPreDrawHook(Hook(j, "a pre fails", fail)); },
+         fail,
          {"root pre", "root", "a pre fails"}},
-        {"failing own draw stops the children and the post hook", [fail](Tree& t, Journal&) { t.a.drawResult = fail; },
-         fail, {"root pre", "root", "a pre", "a"}},
-        {"failing child stops its later siblings", [fail](Tree& t, Journal&) { t.a1.drawResult = fail; }, fail,
+        {"failing own draw stops the children and the post hook",
+         [fail](Tree& t, Journal&) { t.a.drawResult = fail; },
+         fail,
+         {"root pre", "root", "a pre", "a"}},
+        {"failing child stops its later siblings",
+         [fail](Tree& t, Journal&) { t.a1.drawResult = fail; },
+         fail,
          {"root pre", "root", "a pre", "a", "a1"}},
         {"the post hook's result is the layer's",
-         [fail](Tree& t, Journal& j) { t.root.SetPostDrawHook(Hook(j, "root post fails", fail)); }, fail,
+         [fail](Tree& t, Journal& j) { t.root.SetPostDrawHook(Hook(j, "root post fails", fail)); },
+         fail,
          {"root pre", "root", "a pre", "a", "a1", "a2", "a post", "b", "root post fails"}},
         {"empty handles remove the hooks",
-         [](Tree& t, Journal&) { t.a.SetPreDrawHook({}), t.a.SetPostDrawHook({}); }, OB_OK,
+         [](Tree& t, Journal&) { t.a.SetPreDrawHook({}), t.a.SetPostDrawHook({}); },
+         OB_OK,
          {"root pre", "root", "a", "a1", "a2", "b", "root post"}},
     };
     for (const Case& c : cases)
@@ -516,16 +558,29 @@ TEST(LayerBoundsTest, PlacementMapsTheBoxIntoTheParentsSpace)
     };
     const Case cases[] = {
         {"unplaced", [](Layer&) {}, Box(0, 0, 10, 4)},
-        {"moved", [](Layer& l) { l.SetPosition({3, -2, 0}); }, Box(3, -2, 13, 2)},
-        {"scaled", [](Layer& l) { l.SetScale({2, 0.5f, 1}); }, Box(0, 0, 20, 2)},
-        {"mirrored", [](Layer& l) { l.SetScale({-1, 1, 1}); }, Box(-10, 0, 0, 4)},
+        {"moved",
+         [](Layer& l) {
+             l.SetPosition({3, -2, 0});
+         },
+         Box(3, -2, 13, 2)},
+        {"scaled",
+         [](Layer& l) {
+             l.SetScale({2, 0.5f, 1});
+         },
+         Box(0, 0, 20, 2)},
+        {"mirrored",
+         [](Layer& l) {
+             l.SetScale({-1, 1, 1});
+         },
+         Box(-10, 0, 0, 4)},
         {"a quarter turn", [](Layer& l) { l.SetRotation(kQuarterTurn); }, Box(-4, 0, 0, 10)},
         {"0.0001 counts as no turn", [](Layer& l) { l.SetRotation(0.0001f); }, Box(0, 0, 10, 4)},
-        {"0.0003 turns the corners",
-         [](Layer& l) { l.SetRotation(0.0003f); },
+        {"0.0003 turns the corners", [](Layer& l) { l.SetRotation(0.0003f); },
          Box(-4 * std::sin(0.0003f), 0, 10 * std::cos(0.0003f), 4 * std::cos(0.0003f) + 10 * std::sin(0.0003f))},
         {"scaled, turned and moved",
-         [](Layer& l) { l.SetScale({2, 2, 1}), l.SetRotation(kQuarterTurn), l.SetPosition({100, 0, 0}); },
+         [](Layer& l) {
+             l.SetScale({2, 2, 1}), l.SetRotation(kQuarterTurn), l.SetPosition({100, 0, 0});
+         },
          Box(92, 0, 100, 20)},
     };
     for (const Case& c : cases)
@@ -572,13 +627,32 @@ TEST(LayerCoordinatesTest, ToLocalUndoesPositionRotationAndScale)
     };
     const Case cases[] = {
         {"unplaced", [](Layer&) {}, {3, 4, 0}, {3, 4, 0}},
-        {"moved", [](Layer& l) { l.SetPosition({10, 20, 0}); }, {13, 24, 0}, {3, 4, 0}},
+        {"moved",
+         [](Layer& l) {
+             l.SetPosition({10, 20, 0});
+         },
+         {13, 24, 0},
+         {3, 4, 0}},
         {"turned a quarter", [](Layer& l) { l.SetRotation(kQuarterTurn); }, {-4, 3, 0}, {3, 4, 0}},
         {"0.0001 is no turn", [](Layer& l) { l.SetRotation(0.0001f); }, {3, 4, 0}, {3, 4, 0}},
-        {"scaled", [](Layer& l) { l.SetScale({2, 4, 1}); }, {6, 16, 0}, {3, 4, 0}},
-        {"zero scale leaves the axis", [](Layer& l) { l.SetScale({0, 1, 1}); }, {6, 4, 0}, {6, 4, 0}},
-        {"all three", [](Layer& l) { l.SetScale({2, 2, 1}), l.SetRotation(kQuarterTurn), l.SetX(100); },
-         {92, 6, 0}, {3, 4, 0}},
+        {"scaled",
+         [](Layer& l) {
+             l.SetScale({2, 4, 1});
+         },
+         {6, 16, 0},
+         {3, 4, 0}},
+        {"zero scale leaves the axis",
+         [](Layer& l) {
+             l.SetScale({0, 1, 1});
+         },
+         {6, 4, 0},
+         {6, 4, 0}},
+        {"all three",
+         [](Layer& l) {
+             l.SetScale({2, 2, 1}), l.SetRotation(kQuarterTurn), l.SetX(100);
+         },
+         {92, 6, 0},
+         {3, 4, 0}},
     };
     for (const Case& c : cases)
     {

@@ -22,8 +22,8 @@ TEST(ParticlesLayerTest, AnOwnedEmitterIsDeletedWhenReplacedOrWithTheLayer)
     {
         layer::ParticlesLayer particles;
         particles.SetEmitter(first, true);
-        particles.SetEmitter(first, true); // the same one again: kept
-        particles.SetEmitter(second, true); // first is deleted here
+        particles.SetEmitter(first, true);      // the same one again: kept
+        particles.SetEmitter(second, true);     // first is deleted here
         particles.SetEmitter(&borrowed, false); // second is deleted here
         EXPECT_EQ(particles.GetEmitter(), &borrowed);
         particles.SetEmitter(new render::ParticleEmitter, true); // deleted with the layer

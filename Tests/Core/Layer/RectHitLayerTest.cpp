@@ -1,7 +1,7 @@
+#include "Core/Layer/RectHitLayer.h"
 #include "Core/Base/Rect.h"
 #include "Core/Layer/HitTestListener.h"
 #include "Core/Layer/OnMouseDown.h"
-#include "Core/Layer/RectHitLayer.h"
 #include "Core/Layer/ViewportLayer.h"
 
 #include <gtest/gtest.h>

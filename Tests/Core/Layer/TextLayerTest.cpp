@@ -1,10 +1,8 @@
 #include "Core/Layer/TextLayer.h"
 #include "Core/Layer/HitTestListener.h"
 #include "Core/Layer/OnMouseDown.h"
-#include "Core/Render/BMFont.h"
 #include "Core/Render/Font.h"
-#include "Core/Resource/ResourceManager.h"
-#include "Tests/Support/FontFixture.h"
+#include "Tests/Support/PlainFontFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +14,17 @@ namespace
 
 using layer::TextLayer;
 
-/// Text layers in the font "plain": the glyph "a" (8 × 10 texels, 1 right and 2 down of the
-/// pen, advance 10), size 20, base 16.
-class TextLayerTest : public test::FontFixture
+/// Text layers in the font "plain" (see PlainFontFixture).
+class TextLayerTest : public test::PlainFontFixture
 {
 protected:
-    void SetUp() override
-    {
-        FontFixture::SetUp();
-        ASSERT_NE(LoadFont("plain", test::MakeFnt({"page0.png"}, {{97, 0, 0, 8, 10, 1, 2, 10}})), nullptr);
-        mFont = resource::ResourceManager::Instance()->Get<render::BMFont>(L"fonts/plain");
-    }
-
-    void TearDown() override
-    {
-        mFont.Reset();
-        FontFixture::TearDown();
-    }
-
     /// The width and height the font gives text with layout.
     void Size(const std::wstring& text, const render::TextLayout& layout, float& width, float& height)
     {
-        auto measure = mFont.GetAs<render::Font>()->MeasureText(text);
+        auto measure = mPlain.GetAs<render::Font>()->MeasureText(text);
         measure->SetLayout(layout);
         measure->SetSizeOut(&width, &height);
     }
-
-    resource::ResourcePtr mFont;
 };
 
 TEST_F(TextLayerTest, TheContentBoxIsTheAlignedTextWithTheLayersFitWidth)
@@ -72,12 +54,12 @@ TEST_F(TextLayerTest, TheContentBoxIsTheAlignedTextWithTheLayersFitWidth)
         ASSERT_GT(height, 0.0f);
         EXPECT_EQ(width == 50.0f, !c.fitWidth);
 
-        TextLayer text(mFont, L"aaa");
+        TextLayer text(mPlain, L"aaa");
         text.SetLayout(layout);
         text.SetAlign(c.horizontal, c.vertical);
         text.SetFitWidth(c.fitWidth);
         text.UpdateBounds();
-        const float left = c.horizontal == render::ALIGN_LEFT ? 0.0f
+        const float left = c.horizontal == render::ALIGN_LEFT    ? 0.0f
                            : c.horizontal == render::ALIGN_RIGHT ? -width
                                                                  : std::floor(-width * 0.5f);
         const float top = c.vertical == render::ALIGN_TOP      ? 0.0f
@@ -92,7 +74,7 @@ TEST_F(TextLayerTest, TheContentBoxIsTheAlignedTextWithTheLayersFitWidth)
 
 TEST_F(TextLayerTest, ChangesOfTextOrFontRemeasure)
 {
-    TextLayer text(mFont, L"a");
+    TextLayer text(mPlain, L"a");
     text.UpdateBounds();
     const float one = text.GetContentBox().max.x;
     text.SetText(L"aa");
@@ -105,7 +87,7 @@ TEST_F(TextLayerTest, ChangesOfTextOrFontRemeasure)
 
 TEST_F(TextLayerTest, SnappingPutsTheTextsCornerOnAWholePixel)
 {
-    TextLayer text(mFont, L"aaa");
+    TextLayer text(mPlain, L"aaa");
     text.SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
     text.SetPosition({10.3f, 5.7f, 0.0f});
     text.SnapToPixels();
@@ -114,7 +96,7 @@ TEST_F(TextLayerTest, SnappingPutsTheTextsCornerOnAWholePixel)
     EXPECT_FLOAT_EQ(corner.x, std::floor(10.3f + text.GetContentBox().min.x));
     EXPECT_FLOAT_EQ(corner.y, std::floor(5.7f + text.GetContentBox().min.y));
 
-    TextLayer whole(mFont, L"aaa"); // at (0, 0), left and top: on whole pixels already
+    TextLayer whole(mPlain, L"aaa"); // at (0, 0), left and top: on whole pixels already
     whole.SnapToPixels();
     EXPECT_FALSE(whole.IsTransformActive());
 
@@ -128,7 +110,7 @@ TEST_F(TextLayerTest, ATextIsHitInItsBoxAndAnEmptyOneNever)
 {
     layer::HitTestListener listener;
     layer::Layer root;
-    TextLayer text(mFont, L"aaa");
+    TextLayer text(mPlain, L"aaa");
     text.SetHitTestListener(&listener);
     root.AddChild(&text);
     bool handled = false;

@@ -19,7 +19,7 @@ using test::JournalFrame;
 using test::JournalWidget;
 using widget::FrameManager;
 
-constexpr auto kError = static_cast<OBResultEnum>(11);
+constexpr OBResultEnum kError = OB_FAIL; // a listener's error
 
 /// The names of the stacked frames, bottom first, separated by spaces.
 std::string StackText(const FrameManager& manager)
@@ -44,13 +44,19 @@ private:
     int& mDeleted;
 };
 
+/// A journal and a frame manager; the frames of a test leave the manager as they are destroyed.
+class FrameManagerTest : public testing::Test
+{
+protected:
+    Journal journal;
+    FrameManager manager;
+};
+
 // ---------------------------------------------------------------------------------------------
 // The stack
 
-TEST(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
+TEST_F(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
 {
-    Journal journal;
-    FrameManager manager;
     std::map<std::string, std::unique_ptr<JournalFrame>> frames;
     for (const char* name : {"A", "B", "C", "T", "U", "M", "N"})
         frames[name] = std::make_unique<JournalFrame>(name, journal);
@@ -105,13 +111,10 @@ TEST(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
     }
     EXPECT_EQ(frames["N"]->GetFrameManager(), nullptr);
     EXPECT_EQ(frames["A"]->GetFrameManager(), &manager);
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, ShowingAndRemovingTellTheFramesTreeAndActivateWhenAsked)
+TEST_F(FrameManagerTest, ShowingAndRemovingTellTheFramesTreeAndActivateWhenAsked)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     JournalFrame m("m", journal);
     JournalWidget w("w", journal);
@@ -128,10 +131,8 @@ TEST(FrameManagerTest, ShowingAndRemovingTellTheFramesTreeAndActivateWhenAsked)
     manager.RemoveFrame(&m, false, false);
 }
 
-TEST(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
+TEST_F(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     test::LogCapture log;
     EXPECT_EQ(manager.ShowFrame(&a, false, false, false), OB_OK);
@@ -149,10 +150,8 @@ TEST(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
 // ---------------------------------------------------------------------------------------------
 // Deferred requests
 
-TEST(FrameManagerTest, DeferredShowsWaitForTheUpdateAfterTheStackedFramesUpdated)
+TEST_F(FrameManagerTest, DeferredShowsWaitForTheUpdateAfterTheStackedFramesUpdated)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     JournalFrame b("b", journal);
     JournalFrame c("c", journal);
@@ -171,13 +170,10 @@ TEST(FrameManagerTest, DeferredShowsWaitForTheUpdateAfterTheStackedFramesUpdated
     ASSERT_EQ(manager.Update(0.1f), OB_OK);
     EXPECT_EQ(journal, (Journal{"a.update", "b.update", "c.show"}));
     EXPECT_EQ(StackText(manager), "a b c");
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, AShowAskedForByAFramesUpdateTakesEffectInThatUpdateAfterTheFrames)
+TEST_F(FrameManagerTest, AShowAskedForByAFramesUpdateTakesEffectInThatUpdateAfterTheFrames)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     JournalFrame b("b", journal);
     JournalFrame d("d", journal);
@@ -189,13 +185,10 @@ TEST(FrameManagerTest, AShowAskedForByAFramesUpdateTakesEffectInThatUpdateAfterT
     ASSERT_EQ(manager.Update(0.1f), OB_OK);
     EXPECT_EQ(journal, (Journal{"a.update", "b.update", "d.show", "d.activate"}));
     EXPECT_EQ(StackText(manager), "a b d");
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, ShowsAreAppliedBeforeRemovals)
+TEST_F(FrameManagerTest, ShowsAreAppliedBeforeRemovals)
 {
-    Journal journal;
-    FrameManager manager;
     auto* first = new JournalFrame("first", journal);
     JournalFrame second("second", journal);
     // A board replaced twice within one frame: both shows, then the removal of the first.
@@ -209,13 +202,10 @@ TEST(FrameManagerTest, ShowsAreAppliedBeforeRemovals)
                                 "first.hide"}));
     EXPECT_EQ(StackText(manager), "second");
     EXPECT_EQ(manager.GetActiveFrame(), &second);
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, AFailingShowIsAppliedOnceAndTheRestOfTheQueueStillRuns)
+TEST_F(FrameManagerTest, AFailingShowIsAppliedOnceAndTheRestOfTheQueueStillRuns)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame bad("bad", journal);
     JournalFrame good("good", journal);
     JournalFrame gone("gone", journal);
@@ -234,13 +224,11 @@ TEST(FrameManagerTest, AFailingShowIsAppliedOnceAndTheRestOfTheQueueStillRuns)
     EXPECT_EQ(manager.Update(0.0f), OB_OK);
     EXPECT_EQ(journal, (Journal{"bad.update", "good.update"}));
     EXPECT_EQ(StackText(manager), "bad good");
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
+TEST_F(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
 {
     int deleted = 0;
-    FrameManager manager;
     manager.DeleteLater(new CountedWidget(deleted));
     EXPECT_EQ(deleted, 0);
     manager.Update(0.0f);
@@ -254,10 +242,8 @@ TEST(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
 // ---------------------------------------------------------------------------------------------
 // Active and hover frames
 
-TEST(FrameManagerTest, RemovingTheHoverOrActiveFrameClearsThemWithoutTellingTheFrame)
+TEST_F(FrameManagerTest, RemovingTheHoverOrActiveFrameClearsThemWithoutTellingTheFrame)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame f("f", journal);
     JournalWidget w("w", journal, 0, 0, 10, 10);
     f.AttachChild(&w);
@@ -274,10 +260,8 @@ TEST(FrameManagerTest, RemovingTheHoverOrActiveFrameClearsThemWithoutTellingTheF
     EXPECT_EQ(manager.GetHoverFrame(), nullptr);
 }
 
-TEST(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace)
+TEST_F(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame f("f", journal);
     JournalFrame g("g", journal);
     JournalWidget b1("b1", journal, 0, 0, 10, 10);
@@ -310,16 +294,13 @@ TEST(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace)
         EXPECT_EQ(journal, move.expected) << move.x;
     }
     EXPECT_EQ(manager.GetHoverFrame(), nullptr);
-    manager.RemoveAllFrames(false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Routing
 
-TEST(FrameManagerTest, NothingBelowAModalFrameSeesInput)
+TEST_F(FrameManagerTest, NothingBelowAModalFrameSeesInput)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame board("board", journal, 0, 0, 200, 200);
     JournalFrame modal("modal", journal);
     JournalWidget ok("ok", journal, 0, 0, 10, 10);
@@ -357,13 +338,10 @@ TEST(FrameManagerTest, NothingBelowAModalFrameSeesInput)
     manager.OnMouseDown({500, 500}, 1);
     EXPECT_EQ(journal, (Journal{"board.activate", "board.press(5,5)", "board.deactivate"}));
     EXPECT_EQ(manager.GetActiveFrame(), nullptr);
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, TheTopFrameThatTakesAnEventEndsTheWalk)
+TEST_F(FrameManagerTest, TheTopFrameThatTakesAnEventEndsTheWalk)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame low("low", journal, 0, 0, 100, 100);
     JournalFrame high("high", journal, 50, 0, 100, 100);
     manager.ShowFrame(&low, false, false, false);
@@ -377,13 +355,10 @@ TEST(FrameManagerTest, TheTopFrameThatTakesAnEventEndsTheWalk)
     journal.clear();
     high.Answer("release", kError);
     EXPECT_EQ(manager.OnMouseUp({60, 5}, 1), kError);
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, TouchesArriveAsTheLeftButtonAndDrags)
+TEST_F(FrameManagerTest, TouchesArriveAsTheLeftButtonAndDrags)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame board("board", journal, 0, 0, 100, 100);
     manager.ShowFrame(&board, false, true, false);
     journal.clear();
@@ -392,13 +367,10 @@ TEST(FrameManagerTest, TouchesArriveAsTheLeftButtonAndDrags)
     manager.OnTouchUp({1, 12, 22});
     EXPECT_EQ(journal, (Journal{"board.press(10,20)", "board.over(1)", "board.drag(11,21)", "board.release(12,22)"}));
     EXPECT_EQ(test::PointText({manager.GetMousePoint().x, manager.GetMousePoint().y, 0}), "12,22");
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, KeysGoToTheActiveFrame)
+TEST_F(FrameManagerTest, KeysGoToTheActiveFrame)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     JournalFrame b("b", journal);
     EXPECT_EQ(manager.OnKeyDown(13), OB_OK); // no active frame
@@ -409,7 +381,6 @@ TEST(FrameManagerTest, KeysGoToTheActiveFrame)
     manager.OnKeyUp(13);
     manager.OnChar(u'x');
     EXPECT_EQ(journal, (Journal{"a.keyDown(13)", "a.keyUp(13)", "a.char(120)"}));
-    manager.RemoveAllFrames(false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,7 +392,7 @@ struct CaptureScene : test::PanelScene
     CaptureScene() : test::PanelScene(100, 100) {}
 };
 
-TEST(FrameManagerTest, TheCaptureTakesEveryEventInItsLayersParentSpaceAndReleaseResendsAMove)
+TEST_F(FrameManagerTest, TheCaptureTakesEveryEventInItsLayersParentSpaceAndReleaseResendsAMove)
 {
     CaptureScene s;
     ASSERT_EQ(s.manager.OnMouseDown({155, 115}, 1), OB_OK);
@@ -459,7 +430,7 @@ TEST(FrameManagerTest, TheCaptureTakesEveryEventInItsLayersParentSpaceAndRelease
     EXPECT_FALSE(s.k.IsCaptured());
 }
 
-TEST(FrameManagerTest, WithoutInputThroughChildrenCapturedMovesAreNotHitTested)
+TEST_F(FrameManagerTest, WithoutInputThroughChildrenCapturedMovesAreNotHitTested)
 {
     CaptureScene s;
     s.k.InputThroughChildren(false);
@@ -474,59 +445,58 @@ TEST(FrameManagerTest, WithoutInputThroughChildrenCapturedMovesAreNotHitTested)
                                   "k.captureDouble(57,17)", "k.captureDown(57,17)"}));
 }
 
-TEST(FrameManagerTest, RemovingOrDestroyingTheCapturingFrameReleasesTheCaptureWithoutAMove)
+TEST_F(FrameManagerTest, RemovingOrDestroyingTheCapturingFrameReleasesTheCaptureWithoutAMove)
 {
     for (const char* how : {"remove", "remove and destroy", "delete", "remove all"})
     {
-        Journal journal;
-        FrameManager manager;
-        auto* board = new JournalFrame("board", journal);
-        JournalFrame under("under", journal, 0, 0, 500, 500);
-        auto* knob = new JournalWidget("knob", journal, 0, 0, 20, 20);
+        // A fresh manager for each way.
+        Journal seen;
+        FrameManager fresh;
+        auto* board = new JournalFrame("board", seen);
+        JournalFrame under("under", seen, 0, 0, 500, 500);
+        auto* knob = new JournalWidget("knob", seen, 0, 0, 20, 20);
         knob->CaptureOnPress(true);
         board->AttachChild(knob);
-        manager.ShowFrame(&under, false, false, false);
-        manager.ShowFrame(board, false, false, false);
-        manager.OnMouseDown({5, 5}, 1);
-        ASSERT_FALSE(manager.GetCapture().IsEmpty()) << how;
-        journal.clear();
+        fresh.ShowFrame(&under, false, false, false);
+        fresh.ShowFrame(board, false, false, false);
+        fresh.OnMouseDown({5, 5}, 1);
+        ASSERT_FALSE(fresh.GetCapture().IsEmpty()) << how;
+        seen.clear();
 
         const std::string h = how;
         if (h == "remove")
-            manager.RemoveFrame(board, false, false);
+            fresh.RemoveFrame(board, false, false);
         else if (h == "remove and destroy")
-            manager.RemoveFrame(board, true, true), manager.Update(0.0f);
+            fresh.RemoveFrame(board, true, true), fresh.Update(0.0f);
         else if (h == "delete")
             delete board;
         else
-            manager.RemoveAllFrames(false, false);
-        EXPECT_TRUE(manager.GetCapture().IsEmpty()) << how;
-        for (const std::string& line : journal)
+            fresh.RemoveAllFrames(false, false);
+        EXPECT_TRUE(fresh.GetCapture().IsEmpty()) << how;
+        for (const std::string& line : seen)
         {
             EXPECT_TRUE(line.find("under.move") == std::string::npos) << how << ": " << line; // no re-sent move
         }
 
         // Later events go to the frames that are left, never to the removed knob.
-        journal.clear();
-        manager.OnMouseUp({5, 5}, 1);
+        seen.clear();
+        fresh.OnMouseUp({5, 5}, 1);
         if (h != "remove all")
         {
-            EXPECT_EQ(journal, (Journal{"under.release(5,5)"})) << how;
+            EXPECT_EQ(seen, (Journal{"under.release(5,5)"})) << how;
         }
         delete knob; // a frame does not delete its children
         if (h == "remove" || h == "remove all")
             delete board;
-        manager.RemoveAllFrames(false, false);
+        fresh.RemoveAllFrames(false, false);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Cursor, drawing and lifetime
 
-TEST(FrameManagerTest, FramesDrawBottomToTopAndTheCursorLastAtTheMousePoint)
+TEST_F(FrameManagerTest, FramesDrawBottomToTopAndTheCursorLastAtTheMousePoint)
 {
-    Journal journal;
-    FrameManager manager;
     JournalFrame a("a", journal);
     JournalFrame t("t", journal);
     JournalFrame b("b", journal);
@@ -550,30 +520,31 @@ TEST(FrameManagerTest, FramesDrawBottomToTopAndTheCursorLastAtTheMousePoint)
     journal.clear();
     manager.Update(0.1f);
     EXPECT_EQ(journal, (Journal{"a.update", "b.update", "t.update", "cursor.update"}));
-    manager.RemoveAllFrames(false, false);
 }
 
-TEST(FrameManagerTest, AnOwnedCursorIsDeletedWhenReplacedOrWithTheManager)
+TEST_F(FrameManagerTest, AnOwnedCursorIsDeletedWhenReplacedOrWithTheManager)
 {
     int deleted = 0;
+    manager.SetCursor(new CountedWidget(deleted), true);
+    manager.SetCursor(new CountedWidget(deleted), true);
+    EXPECT_EQ(deleted, 1);
     {
-        FrameManager manager;
-        manager.SetCursor(new CountedWidget(deleted), true);
-        manager.SetCursor(new CountedWidget(deleted), true);
-        EXPECT_EQ(deleted, 1);
         CountedWidget borrowed(deleted);
         manager.SetCursor(&borrowed, false);
         EXPECT_EQ(deleted, 2);
         manager.SetCursor(nullptr, false);
     }
     EXPECT_EQ(deleted, 3); // the borrowed one, at the end of its scope
+    {
+        FrameManager other;
+        other.SetCursor(new CountedWidget(deleted), true);
+    }
+    EXPECT_EQ(deleted, 4);
 }
 
-TEST(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
+TEST_F(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
 {
-    Journal journal;
     int deleted = 0;
-    FrameManager manager;
     auto* a = new JournalFrame("a", journal);
     auto* b = new JournalFrame("b", journal);
     b->AttachChild(new CountedWidget(deleted));
@@ -588,18 +559,15 @@ TEST(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
     EXPECT_EQ(manager.GetActiveFrame(), nullptr);
 }
 
-TEST(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
+TEST_F(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
 {
-    Journal journal;
     JournalFrame a("a", journal);
     {
-        FrameManager manager;
-        manager.ShowFrame(&a, false, true, false);
+        FrameManager first;
+        first.ShowFrame(&a, false, true, false);
     }
     EXPECT_EQ(a.GetFrameManager(), nullptr);
-    FrameManager next;
-    EXPECT_EQ(next.ShowFrame(&a, false, false, false), OB_OK);
-    next.RemoveFrame(&a, false, false);
+    EXPECT_EQ(manager.ShowFrame(&a, false, false, false), OB_OK);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using test::Journal;
 using test::JournalFrame;
 using test::JournalWidget;
 
-constexpr auto kError = static_cast<OBResultEnum>(9);
+constexpr OBResultEnum kError = OB_FAIL; // a listener's error
 
 /// A frame "f" holding a → a1 → a11, a → a2, and b.
 struct Tree

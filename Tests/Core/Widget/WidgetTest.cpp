@@ -17,7 +17,7 @@ using test::Journal;
 using test::JournalFrame;
 using test::JournalWidget;
 
-constexpr auto kError = static_cast<OBResultEnum>(7);
+constexpr OBResultEnum kError = OB_FAIL; // a listener's error
 
 /// A layer that counts its destruction.
 class CountedLayer : public layer::Layer

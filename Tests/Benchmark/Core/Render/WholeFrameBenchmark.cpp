@@ -9,10 +9,9 @@
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/ParticleEmitter.h"
-#include "Tests/Support/CurrentDirectoryGuard.h"
+#include "Tests/Benchmark/SceneBenchmark.h"
 #include "Tests/Support/SceneAssets.h"
 #include "Tests/Support/TempFolder.h"
-#include "Tests/Support/TestApplication.h"
 #include "Tests/Support/WindowRender.h"
 
 #include <benchmark/benchmark.h>
@@ -111,17 +110,7 @@ void RunFrames(benchmark::State& state, Scene& scene)
 
 void BM_WholeFrame(benchmark::State& state)
 {
-    const test::TempFolder folder;
-    const test::CurrentDirectoryGuard guard(folder.Path());
-    test::ResetEngine();
-    {
-        Scene scene;
-        if (scene.Start(folder))
-            RunFrames(state, scene);
-        else
-            state.SkipWithError("the window, the render or the assets could not be made");
-    }
-    test::ResetEngine();
+    test::RunScene(state, &RunFrames);
 }
 
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/SceneAssets.h"
+#include "Tests/Support/TestFiles.h"
 #include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
@@ -293,7 +294,7 @@ TEST_F(WholeFrameTest, EveryDrawLandsOnItsPixels)
         const test::SurfacePixels frame = mScreen->ReadBackBuffer();
         ASSERT_EQ(frame.width, kWidth);
         ASSERT_EQ(frame.height, kHeight);
-        EXPECT_TRUE(test::WritePng(OB_WHOLE_FRAME_PNG, frame.width, frame.height, frame.values));
+        EXPECT_TRUE(test::WritePng(test::OutputFolder() + "/whole_frame.png", frame.width, frame.height, frame.values));
         ExpectFrame(frame, expected);
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Base/Result.h"
+
+#include <functional>
+#include <string>
+
+namespace base
+{
+class Stream;
+}
+
+namespace animation
+{
+
+/// Opens the file name (as it is, no extension probing) through the file manager and hands its
+/// stream to read. OB_FAIL, logged as a block with kind and name ("Scene 'a.scn' cannot be
+/// read."), when the file cannot be opened or read fails.
+OBResultEnum ReadDataFile(const std::wstring& name, const wchar_t* kind,
+                          const std::function<OBResultEnum(base::Stream&)>& read);
+
+} // namespace animation
