@@ -17,11 +17,13 @@
 #include "Core/Render/Graphics.h"
 #include "Core/Render/RenderTarget.h"
 #include "Core/Resource/ResourceManager.h"
+#include "Core/Widget/BaseBoard.h"
+#include "Core/Widget/DialogEffectsManager.h"
 #include "Core/Widget/FrameManager.h"
-#include "Framework/Board.h"
 #include "Framework/CommandLine.h"
 #include "Framework/ComputeScreenLayout.h"
 #include "Framework/GameWindow.h"
+#include "Framework/GuiDefaults.h"
 #include "Framework/PackScreen.h"
 
 #include <tinyxml2.h>
@@ -65,6 +67,9 @@ GameApplication::~GameApplication()
     mFrameManager.reset();
     // Every device object must go while the renderer that made it still exists, whoever still
     // holds a handle to its resource.
+    gui::GuiDefaults::SetFont(resource::ResourcePtr());
+    if (gui::GuiDefaults::GetRender() == mRender.get())
+        gui::GuiDefaults::SetRender(nullptr);
     if (resource::ResourceManager* resources = resource::ResourceManager::Existing())
         resources->UnloadAll();
     mRender.reset();
@@ -165,7 +170,7 @@ int GameApplication::LoadSettings()
     return 0;
 }
 
-int GameApplication::SetBoard(Board* board)
+int GameApplication::SetBoard(widget::BaseBoard* board)
 {
     if (mBoard != nullptr)
         mFrameManager->RemoveFrame(mBoard, true, true);
@@ -386,6 +391,8 @@ int GameApplication::CreateDisplay()
     }
     if (mRender->InitRender(mWindow.get(), layout.render) != OB_OK)
         return FailInit(L"the renderer cannot start");
+    // The layout factories and the dialog effects make their pictures and scenes through it.
+    gui::GuiDefaults::SetRender(mRender.get());
     if (CreateRenderTarget(layout) != 0)
         return FailInit(L"the off-screen target cannot be made");
     AddChild(mWindow.get());
@@ -483,17 +490,8 @@ int GameApplication::LoadGameDocument()
     const tinyxml2::XMLElement* effects = root->FirstChildElement("DialogEffects");
     if (effects == nullptr)
         return 0;
-    return ReadDialogEffects(*effects);
-}
-
-int GameApplication::ReadDialogEffects(const tinyxml2::XMLElement& /*effects*/)
-{
-    // TODO(dialog effects): once widget::DialogEffectsManager exists (dialogs and their effects
-    // are built after the frames), this becomes
-    //     if (widget::DialogEffectsManager::Instance()->Load(&effects) != OB_OK)
-    //         return FailInit(L"the dialog effects of data/game.xml cannot be read");
-    //     return 0;
-    OB_LOG(L"The dialog effects of %s are not read yet: dialogs show and hide without effects\n", kGameDocument);
+    if (widget::DialogEffectsManager::Instance()->Load(effects) != OB_OK)
+        return FailInit(L"the dialog effects of data/game.xml cannot be read");
     return 0;
 }
 

@@ -44,18 +44,17 @@ class RenderTarget;
 namespace tinyxml2
 {
 class XMLDocument;
-class XMLElement;
-} // namespace tinyxml2
+}
 
 namespace widget
 {
+class BaseBoard;
 class FrameManager;
-}
+} // namespace widget
 
 namespace framework
 {
 
-class Board;
 class GameWindow;
 
 /// The engine's application for games. Its initialisation reads the command line, sets the
@@ -81,8 +80,9 @@ public:
     /// outlive the application. Becomes the instance that GetInstance returns.
     GameApplication();
     /// Deletes the queued objects, the off-screen target, the input, the frames still shown
-    /// (and the current board, even when it was never shown) and the frame manager; unloads
-    /// every resource while the renderer still exists; deletes the renderer, then the window.
+    /// (and the current board, even when it was never shown) and the frame manager; clears the
+    /// layout factories' render and font and unloads every resource while the renderer still
+    /// exists; deletes the renderer, then the window.
     ~GameApplication() override;
 
     /// The one game application; null when none exists.
@@ -116,7 +116,7 @@ public:
     /// frame manager's next update, board gets the screen rectangle as its hit rectangle, is
     /// initialised and shown at the next update. A board whose initialisation fails is deleted
     /// and no board is current; its error is returned.
-    int SetBoard(Board* board);
+    int SetBoard(widget::BaseBoard* board);
     /// A picture of the image at path (with a layout node: the layout's layer of that name)
     /// through the renderer; null, logged, when it cannot be made.
     std::unique_ptr<render::Image> LoadImage(const std::wstring& path, file::ImageContainer* node);
@@ -187,7 +187,7 @@ public:
     /// The input; null before the initialisation made it.
     input::InputWin32* GetInput() const { return mInput.get(); }
     /// The current board, or null.
-    Board* GetBoard() const { return mBoard; }
+    widget::BaseBoard* GetBoard() const { return mBoard; }
     /// The parsed "data/game.xml" (empty when it is missing or malformed).
     tinyxml2::XMLDocument& GetGameDocument() const { return *mGameDocument; }
     /// The off-screen target, or null when the frame is drawn directly.
@@ -230,7 +230,6 @@ private:
     void OpenUserData();
     int ShowPackScreen(const std::wstring& folder);
     int LoadGameDocument();
-    int ReadDialogEffects(const tinyxml2::XMLElement& effects);
     int ComputeLayout(bool windowed, ScreenLayout& layout, ScreenMapping& mapping);
     int DrawFrame();
     int DrawIntoTarget(render::Graphics& backBuffer);
@@ -256,7 +255,7 @@ private:
     std::unique_ptr<render::RenderTarget> mTarget;
     ScreenMapping mScreen;
     ScreenRect mScreenRect;
-    Board* mBoard = nullptr;
+    widget::BaseBoard* mBoard = nullptr;
     bool mHandedOver = false;
 };
 

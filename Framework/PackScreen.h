@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Framework/Board.h"
+#include "Core/Widget/BaseBoard.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace gui
 /// The board of the pack tool ("--pack <folder>"): its initialisation writes, for every mount
 /// of the file manager, the folder named by the mount's prefix into the mount's pack file (the
 /// game's mount turns "data/" into "data.dat"). It draws nothing.
-class PackScreen : public framework::Board
+class PackScreen : public widget::BaseBoard
 {
 public:
     /// A screen for the folder given on the command line (kept; every mount is packed).

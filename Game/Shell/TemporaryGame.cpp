@@ -2,7 +2,7 @@
 
 #include "Core/File/FileManager.h"
 #include "Core/Lang/Lang.h"
-#include "Framework/Board.h"
+#include "Core/Widget/BaseBoard.h"
 
 namespace
 {
@@ -35,7 +35,7 @@ int TemporaryGame::LoadSettings()
 
 int TemporaryGame::StartGame()
 {
-    return SetBoard(new framework::Board());
+    return SetBoard(new widget::BaseBoard());
 }
 
 int TemporaryGame::UpdateGame(float /*dt*/)

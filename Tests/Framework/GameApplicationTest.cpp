@@ -4,7 +4,6 @@
 #include "Core/Base/MemberDelegate.h"
 #include "Core/Base/MessageDispatcher.h"
 #include "Core/Base/SingletoneRegistry.h"
-#include "Core/Base/StaticDelegate.h"
 #include "Core/Base/SwitchScreenModeMessage.h"
 #include "Core/Input/Win32/InputWin32.h"
 #include "Core/Layer/ImageLayer.h"
@@ -15,8 +14,9 @@
 #include "Core/Resource/ResourceManager.h"
 #include "Core/Resource/ResourceTexture.h"
 #include "Core/Widget/FrameManager.h"
-#include "Framework/Board.h"
+#include "Core/Widget/BaseBoard.h"
 #include "Framework/GameWindow.h"
+#include "Framework/GuiDefaults.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/ImageFixtures.h"
@@ -34,7 +34,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <memory>
 #include <string>
@@ -47,8 +46,6 @@ using Lines = std::vector<std::string>;
 
 /// Where the boards were drawn, in order: "<board> target" or "<board> backbuffer".
 Lines gDraws;
-/// The boards' names by their hit layers.
-std::map<const layer::Layer*, std::string> gBoardNames;
 
 /// The recording render, whose screen-mode steps also go to the log so that their order
 /// against the application's own log lines shows.
@@ -68,19 +65,15 @@ public:
 };
 
 /// A board that notes where it is drawn, counts its initialisations and tells its deletion.
-class NoteBoard : public framework::Board
+class NoteBoard : public widget::BaseBoard
 {
 public:
     NoteBoard(std::string name, OBResultEnum initResult = OB_OK, bool* deleted = nullptr)
-        : mInitResult(initResult), mDeleted(deleted)
+        : mName(std::move(name)), mInitResult(initResult), mDeleted(deleted)
     {
-        gBoardNames[GetHitRectLayer()] = std::move(name);
-        GetHitRectLayer()->SetPreDrawHook(layer::DrawHook(new base::StaticDelegate2<render::Graphics*, layer::Layer*,
-                                                                                     OBResultEnum>(&NoteDraw)));
     }
     ~NoteBoard() override
     {
-        gBoardNames.erase(GetHitRectLayer());
         if (mDeleted != nullptr)
             *mDeleted = true;
     }
@@ -94,12 +87,13 @@ public:
     int inits = 0;
 
 private:
-    static OBResultEnum NoteDraw(render::Graphics* graphics, layer::Layer* layer)
+    OBResultEnum OnPreDraw(render::Graphics* graphics, layer::Layer* /*layer*/) override
     {
-        gDraws.push_back(gBoardNames[layer] + (graphics->GetRenderTarget() != nullptr ? " target" : " backbuffer"));
+        gDraws.push_back(mName + (graphics->GetRenderTarget() != nullptr ? " target" : " backbuffer"));
         return OB_OK;
     }
 
+    std::string mName;
     OBResultEnum mInitResult;
     bool* mDeleted;
 };
@@ -557,6 +551,55 @@ TEST_F(GameApplicationInitTest, AFullStartReadsTheGameDocumentAndStartsTheGame)
     ASSERT_NE(mGame->GetGameDocument().RootElement(), nullptr);
     EXPECT_STREQ(mGame->GetGameDocument().RootElement()->Name(), "Game");
     EXPECT_TRUE(mFolder.Exists("Test maker/Test game/log.html")) << "the user-data folder holds the log";
+    EXPECT_EQ(gui::GuiDefaults::GetRender(), mGame->GetRender()) << "the layout factories draw through it";
+    base::SingletoneRegistry::DestroyAll();
+    EXPECT_EQ(gui::GuiDefaults::GetRender(), nullptr);
+}
+
+TEST(GameApplicationDocumentTest, TheGameDocumentAndItsDialogEffects)
+{
+    struct Case
+    {
+        const char* name;
+        const char* document; // null: no file
+        int result;
+        const wchar_t* logged;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, 0, L"data/game.xml is missing"},
+        {"malformed", "<Game><Music>", 0, L"data/game.xml cannot be parsed"},
+        {"noEffects", "<Game><Music/></Game>", 0, nullptr},
+        {"effects",
+         "<Game><DialogEffects><Data><Anim name=\"fade\" show_anim_data=\"data/scene/in.scn\" "
+         "hide_anim_data=\"data/scene/out.scn\"/></Data><Dialogs><Options effects=\"fade\"/></Dialogs>"
+         "</DialogEffects></Game>",
+         0, nullptr},
+        {"unknownEffects", "<Game><DialogEffects><Data><Spin name=\"x\"/></Data></DialogEffects></Game>", 1,
+         L"Start-up failed: the dialog effects of data/game.xml cannot be read"},
+        {"duplicateDialog",
+         "<Game><DialogEffects><Dialogs><A effects=\"x\"/><A effects=\"y\"/></Dialogs></DialogEffects></Game>", 1,
+         L"Start-up failed: the dialog effects of data/game.xml cannot be read"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        test::CurrentDirectoryGuard guard(folder.Path());
+        test::LogCapture log;
+        if (c.document != nullptr)
+            folder.WriteFile("data/game.xml", c.document);
+        test::SetApplicationFactory([] { return new TestGame(); });
+        auto* game = static_cast<TestGame*>(app::Application::Instance());
+        game->SetArguments({L"--data_path", folder.Path().wstring()});
+        EXPECT_EQ(game->Init(), c.result);
+        EXPECT_EQ(game->GetExitCode(), c.result);
+        EXPECT_EQ(game->starts, 1 - c.result) << "the game starts after its dialog effects only";
+        if (c.logged != nullptr)
+        {
+            EXPECT_TRUE(log.Mentions(c.logged));
+        }
+        test::SetApplicationFactory(nullptr);
+    }
 }
 
 TEST_F(GameApplicationInitTest, AFailingStartIsLoggedAndEndsTheProgramWithOne)

@@ -293,6 +293,18 @@ TEST_F(ProgramTest, BadArgumentsEndWithOneAndSayWhy)
     EXPECT_FALSE(fs::exists(UserData() / "log.html")) << "arguments are read before the log is opened";
 }
 
+TEST_F(ProgramTest, AStructuralErrorInTheDialogEffectsEndsTheStartWithOne)
+{
+    WriteData("data/en_lang.xml", LanguageTable(mCaption));
+    WriteData("data/game.xml", "<Game><DialogEffects><Data><Spin name=\"x\"/></Data></DialogEffects></Game>");
+    Program program;
+    Start(program, {});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_NE(ErrorsOf().find("Start-up failed: the dialog effects of data/game.xml cannot be read"),
+              std::string::npos)
+        << ErrorsOf();
+}
+
 TEST_F(ProgramTest, ADataPathRunsTheGameFromThatFolder)
 {
     mFolder.WriteFile("elsewhere/data/en_lang.xml", LanguageTable(mCaption));
