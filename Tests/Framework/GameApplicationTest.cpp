@@ -9,6 +9,7 @@
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Layer/RectHitLayer.h"
 #include "Core/Render/BMFont.h"
+#include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/RenderTarget.h"
 #include "Core/Resource/ResourceManager.h"
@@ -17,6 +18,7 @@
 #include "Core/Widget/BaseBoard.h"
 #include "Framework/GameWindow.h"
 #include "Framework/GuiDefaults.h"
+#include "Platform/D3D9/TestHooks.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/ImageFixtures.h"
@@ -134,6 +136,8 @@ public:
 
     /// The calls the next renderer made fails (RecordingRender::failing).
     static inline std::set<std::string> failingRender;
+    /// The next application starts the Direct3D 9 renderer instead of the recording one.
+    static inline bool realRender = false;
 
     SwitchLoggingRender* recording = nullptr;
     int starts = 0;
@@ -145,6 +149,8 @@ public:
 protected:
     std::unique_ptr<render::Render> CreateRender() override
     {
+        if (realRender)
+            return framework::GameApplication::CreateRender();
         auto render = std::make_unique<SwitchLoggingRender>();
         render->failing = failingRender;
         recording = render.get();
@@ -518,6 +524,37 @@ TEST_F(GameApplicationTest, ActivationChangesOfTheWindowReachTheApplication)
     for (int i = 0; i < 20 && mGame->activations == 0; ++i)
         window->Update(0.0f);
     EXPECT_EQ(mGame->activations, 1);
+}
+
+TEST(GameApplicationDeviceTest, ASwitchWithTheDeviceLostGoesOnDrawingOnceTheDeviceIsBack)
+{
+    test::TempFolder folder;
+    test::CurrentDirectoryGuard guard(folder.Path());
+    test::LogCapture log;
+    gDraws.clear();
+    TestGame::realRender = true;
+    test::SetApplicationFactory([] { return new TestGame(); });
+    auto* game = static_cast<TestGame*>(app::Application::Instance());
+    TestGame::realRender = false;
+    ASSERT_EQ(game->CreateDisplay(), 0);
+    game->GetMonitorList().Clear();
+    game->GetMonitorList().Add(Monitor(1280, 1024));
+    game->SetBoard(new NoteBoard("board"));
+    ASSERT_EQ(game->DoFrame(0.02f), 0);
+    ASSERT_EQ(gDraws.size(), 1u);
+
+    auto* device = static_cast<render::RenderDX9*>(game->GetRender());
+    d3d9::LoseDevice(device->GetDevice());
+    EXPECT_EQ(game->SwitchScreenMode(), 0);
+    ASSERT_TRUE(game->GetWindow()->IsWindowed());
+    d3d9::LoseDevice(device->GetDevice());
+    EXPECT_EQ(game->SwitchScreenMode(), 0);
+    EXPECT_FALSE(game->GetWindow()->IsWindowed());
+    gDraws.clear();
+    for (int frame = 0; frame < 20 && gDraws.empty(); ++frame)
+        game->DoFrame(0.02f);
+    EXPECT_EQ(gDraws, (Lines{"board target"})) << "1280 x 1024 draws through the target again";
+    test::SetApplicationFactory(nullptr);
 }
 
 /// A game application before its initialisation, with the data root given on the command line.
