@@ -102,6 +102,12 @@ int GameApplication::DoFrame(float dt)
     // A lost device stops the whole application: no input, no update, no drawing.
     if (!mRender->BeginFrame())
         return 0;
+    if (mPendingTarget.has_value())
+    {
+        if (int result = CreateRenderTarget(*mPendingTarget); result != 0)
+            return result;
+        mPendingTarget.reset();
+    }
     if (int result = mInput->Update(); result != 0)
         return result;
     if (int result = UpdateGame(dt); result != 0)
@@ -134,35 +140,25 @@ int GameApplication::SwitchScreenMode()
         return 0;
     }
     ReleaseRenderTarget();
+    mPendingTarget.reset();
     OB_LOG(L"mRender->PrepareSwitchScreenMode()\n");
     if (mRender->PrepareSwitchScreenMode() != OB_OK)
         return 1;
-    if (wasWindowed)
-    {
-        OB_LOG(L"SwitchWindowMode(false)\n");
-        if (int result = mWindow->SwitchScreenMode(layout.windowSize, false); result != 0)
-            return result;
-        OB_LOG(L"mRender->SwitchScreenMode()\n");
-        if (mRender->SwitchScreenMode(layout.render) != OB_OK)
-            return 1;
-    }
-    else
-    {
-        OB_LOG(L"mWindow->SetWindowedSize()\n");
-        mWindow->SetWindowedSize(layout.windowSize);
-        OB_LOG(L"mRender->SwitchScreenMode()\n");
-        if (mRender->SwitchScreenMode(layout.render) != OB_OK)
-            return 1;
-        OB_LOG(L"SwitchWindowMode(true)\n");
-        mWindow->SwitchScreenMode(layout.windowSize, true);
-    }
-    // The renderer draws the new layout from now on; input and bars follow it.
+    const OBResultEnum switched = SwitchWindowAndRender(wasWindowed, layout);
+    // The renderer keeps the new mode even when its device could not be reset now (a lost
+    // device): it resets itself with it as soon as it can. The window and the input mapping
+    // follow the new mode in any case, so that they agree with the renderer when it draws; the
+    // target is made once the device is back (it could not be reset with a target alive).
     mScreen = mapping;
-    if (int result = CreateRenderTarget(layout); result != 0)
-        return result;
     if (mWindow->IsWindowed() != wasWindowed)
         base::MessageDispatcher<SwitchScreenModeMessage>::Send(SwitchScreenModeMessage{mWindow->IsWindowed()});
-    return 0;
+    if (switched != OB_OK)
+    {
+        OB_LOG(L"The renderer could not switch now; it resets itself in the new mode when the device allows\n");
+        mPendingTarget = layout;
+        return 1;
+    }
+    return CreateRenderTarget(layout);
 }
 
 int GameApplication::LoadSettings()
@@ -540,6 +536,24 @@ int GameApplication::ComputeLayout(bool windowed, ScreenLayout& layout, ScreenMa
     input.windowedOuterSize = app::Window::GetWindowSizeForClient(app::WindowSize{mMaxWidth, mDesignHeight});
     input.monitors = &mMonitors;
     return framework::ComputeScreenLayout(input, *mRender, layout, mapping);
+}
+
+OBResultEnum GameApplication::SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout)
+{
+    if (wasWindowed)
+    {
+        OB_LOG(L"SwitchWindowMode(false)\n");
+        mWindow->SwitchScreenMode(layout.windowSize, false);
+        OB_LOG(L"mRender->SwitchScreenMode()\n");
+        return mRender->SwitchScreenMode(layout.render);
+    }
+    OB_LOG(L"mWindow->SetWindowedSize()\n");
+    mWindow->SetWindowedSize(layout.windowSize);
+    OB_LOG(L"mRender->SwitchScreenMode()\n");
+    const OBResultEnum switched = mRender->SwitchScreenMode(layout.render);
+    OB_LOG(L"SwitchWindowMode(true)\n");
+    mWindow->SwitchScreenMode(layout.windowSize, true);
+    return switched;
 }
 
 void GameApplication::ReleaseRenderTarget()

@@ -3,6 +3,7 @@
 #include "Core/App/Application.h"
 #include "Core/App/MonitorList.h"
 #include "Core/Base/DeferredDeleteManager.h"
+#include "Core/Base/Result.h"
 #include "Core/Input/CoordConverter.h"
 #include "Core/Input/InputListener.h"
 #include "Core/Resource/ResourcePtr.h"
@@ -11,6 +12,7 @@
 #include "Framework/ScreenRect.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace base
@@ -103,7 +105,8 @@ public:
     virtual void OnDeactivate();
     /// Switches between windowed and full-screen mode (Alt+Enter, the options); nothing when a
     /// window does not fit the monitor. Sends a SwitchScreenModeMessage when the mode changed.
-    /// Returns the first error.
+    /// A renderer that cannot switch now (its device is lost) is left to reset itself in the
+    /// new mode; the window and the input mapping switch all the same, and 1 is returned.
     virtual int SwitchScreenMode();
     /// The game's start, once the window, renderer and frame manager exist.
     virtual int StartGame() = 0;
@@ -231,6 +234,7 @@ private:
     int ShowPackScreen(const std::wstring& folder);
     int LoadGameDocument();
     int ComputeLayout(bool windowed, ScreenLayout& layout, ScreenMapping& mapping);
+    OBResultEnum SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout);
     int DrawFrame();
     int DrawIntoTarget(render::Graphics& backBuffer);
     void ReleaseRenderTarget();
@@ -253,6 +257,7 @@ private:
     app::MonitorList mMonitors;
     std::unique_ptr<tinyxml2::XMLDocument> mGameDocument;
     std::unique_ptr<render::RenderTarget> mTarget;
+    std::optional<ScreenLayout> mPendingTarget;
     ScreenMapping mScreen;
     ScreenRect mScreenRect;
     widget::BaseBoard* mBoard = nullptr;

@@ -28,6 +28,7 @@
 #include "Tests/Support/SdlEvents.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/TestApplication.h"
+#include "Tests/Support/WindowRender.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -136,8 +137,8 @@ public:
 
     /// The calls the next renderer made fails (RecordingRender::failing).
     static inline std::set<std::string> failingRender;
-    /// The next application starts the Direct3D 9 renderer instead of the recording one.
-    static inline bool realRender = false;
+    /// The display starts the Direct3D 9 renderer instead of the recording one.
+    bool realRender = false;
 
     SwitchLoggingRender* recording = nullptr;
     int starts = 0;
@@ -396,21 +397,25 @@ TEST_F(GameApplicationTest, AWindowThatDoesNotFitChangesNothing)
     EXPECT_TRUE(mMessages.empty());
 }
 
-TEST_F(GameApplicationTest, ASwitchSurvivesAFailingRenderAndADeviceLoss)
+TEST_F(GameApplicationTest, ASwitchSurvivesARenderThatCannotSwitchAndADeviceLoss)
 {
     mGame->GetMonitorList().Clear();
     mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    // The renderer cannot switch now: the window and the mapping switch all the same, and the
+    // renderer is left with the new mode to reset itself in.
     mRender->failing.insert("SwitchScreenMode");
-    EXPECT_NE(mGame->SwitchScreenMode(), 0);
+    EXPECT_EQ(mGame->SwitchScreenMode(), 1);
+    EXPECT_TRUE(mGame->GetWindow()->IsWindowed());
+    EXPECT_FLOAT_EQ(mGame->GetScreenMapping().offsetX, -171.0f);
+    EXPECT_TRUE(mLog.Mentions(L"resets itself in the new mode"));
     mRender->failing.clear();
-    EXPECT_EQ(mGame->SwitchScreenMode(), 0) << "the next request tries again";
-    ASSERT_TRUE(mGame->GetWindow()->IsWindowed());
 
     // The device is lost across the way back to the full screen: frames wait, then draw into
     // the new target.
     mGame->SetBoard(new NoteBoard("board"));
     mRender->deviceReady = false;
     ASSERT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
     EXPECT_TRUE(Frame().empty());
     EXPECT_TRUE(gDraws.empty());
     mRender->deviceReady = true;
@@ -532,11 +537,11 @@ TEST(GameApplicationDeviceTest, ASwitchWithTheDeviceLostGoesOnDrawingOnceTheDevi
     test::CurrentDirectoryGuard guard(folder.Path());
     test::LogCapture log;
     gDraws.clear();
-    TestGame::realRender = true;
     test::SetApplicationFactory([] { return new TestGame(); });
     auto* game = static_cast<TestGame*>(app::Application::Instance());
-    TestGame::realRender = false;
+    game->realRender = true;
     ASSERT_EQ(game->CreateDisplay(), 0);
+    ASSERT_NE(dynamic_cast<render::RenderDX9*>(game->GetRender()), nullptr);
     game->GetMonitorList().Clear();
     game->GetMonitorList().Add(Monitor(1280, 1024));
     game->SetBoard(new NoteBoard("board"));
@@ -544,16 +549,24 @@ TEST(GameApplicationDeviceTest, ASwitchWithTheDeviceLostGoesOnDrawingOnceTheDevi
     ASSERT_EQ(gDraws.size(), 1u);
 
     auto* device = static_cast<render::RenderDX9*>(game->GetRender());
+    // Both ways with the device lost: the device cannot be reset at the switch itself.
     d3d9::LoseDevice(device->GetDevice());
-    EXPECT_EQ(game->SwitchScreenMode(), 0);
+    game->SwitchScreenMode();
     ASSERT_TRUE(game->GetWindow()->IsWindowed());
+    gDraws.clear();
+    for (int tick = 0; tick < 50 && gDraws.empty(); ++tick)
+        game->GetWindow()->Update(0.02f);
+    EXPECT_EQ(gDraws, (Lines{"board backbuffer"})) << "the 1366 x 768 window draws directly";
+    EXPECT_EQ(test::ReadRenderTarget(*device).width, 1366u);
+
     d3d9::LoseDevice(device->GetDevice());
-    EXPECT_EQ(game->SwitchScreenMode(), 0);
+    game->SwitchScreenMode();
     EXPECT_FALSE(game->GetWindow()->IsWindowed());
     gDraws.clear();
-    for (int frame = 0; frame < 20 && gDraws.empty(); ++frame)
-        game->DoFrame(0.02f);
+    for (int tick = 0; tick < 50 && gDraws.empty(); ++tick)
+        game->GetWindow()->Update(0.02f);
     EXPECT_EQ(gDraws, (Lines{"board target"})) << "1280 x 1024 draws through the target again";
+    EXPECT_EQ(test::ReadRenderTarget(*device).width, 1280u);
     test::SetApplicationFactory(nullptr);
 }
 
