@@ -196,11 +196,25 @@ protected:
     /// and the renderer stay as they are).
     void LayOut(int width, int height)
     {
-        mGame->GetMonitorList().Clear();
-        mGame->GetMonitorList().Add(Monitor(width, height));
+        UseMonitor(width, height);
         framework::ScreenLayout layout;
         ASSERT_EQ(mGame->ComputeScreenLayout(false, layout), 0);
         ASSERT_EQ(mGame->CreateRenderTarget(layout), 0);
+    }
+
+    /// The monitor list holds one monitor of width × height.
+    void UseMonitor(int width, int height)
+    {
+        mGame->GetMonitorList().Clear();
+        mGame->GetMonitorList().Add(Monitor(width, height));
+    }
+
+    /// The screen-mode messages go to mMessages.
+    void ListenToModeMessages()
+    {
+        base::MessageDispatcher<SwitchScreenModeMessage>::Subscribe(
+            this, new base::MemberDelegate1<GameApplicationTest, const SwitchScreenModeMessage&, void>(
+                      this, &GameApplicationTest::OnModeMessage));
     }
 
     /// One frame; the device hooks it recorded.
@@ -356,11 +370,8 @@ TEST_F(GameApplicationTest, ABoardThatFailsItsInitialisationIsDeletedAndNotShown
 
 TEST_F(GameApplicationTest, SwitchingTheScreenModeBothWaysInTheOrderOfItsSteps)
 {
-    base::MessageDispatcher<SwitchScreenModeMessage>::Subscribe(
-        this, new base::MemberDelegate1<GameApplicationTest, const SwitchScreenModeMessage&, void>(
-                  this, &GameApplicationTest::OnModeMessage));
-    mGame->GetMonitorList().Clear();
-    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    ListenToModeMessages();
+    UseMonitor(1920, 1080);
     ASSERT_FALSE(mGame->GetWindow()->IsWindowed());
 
     std::size_t logged = mLog.Texts().size();
@@ -385,11 +396,8 @@ TEST_F(GameApplicationTest, SwitchingTheScreenModeBothWaysInTheOrderOfItsSteps)
 
 TEST_F(GameApplicationTest, AWindowThatDoesNotFitChangesNothing)
 {
-    base::MessageDispatcher<SwitchScreenModeMessage>::Subscribe(
-        this, new base::MemberDelegate1<GameApplicationTest, const SwitchScreenModeMessage&, void>(
-                  this, &GameApplicationTest::OnModeMessage));
-    mGame->GetMonitorList().Clear();
-    mGame->GetMonitorList().Add(Monitor(1366, 768));
+    ListenToModeMessages();
+    UseMonitor(1366, 768);
     mRender->events.clear();
     EXPECT_EQ(mGame->SwitchScreenMode(), 0);
     EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
@@ -399,8 +407,7 @@ TEST_F(GameApplicationTest, AWindowThatDoesNotFitChangesNothing)
 
 TEST_F(GameApplicationTest, ASwitchSurvivesARenderThatCannotSwitchAndADeviceLoss)
 {
-    mGame->GetMonitorList().Clear();
-    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    UseMonitor(1920, 1080);
     // The renderer cannot switch now: the window and the mapping switch all the same, and the
     // renderer is left with the new mode to reset itself in.
     mRender->failing.insert("SwitchScreenMode");
@@ -425,8 +432,7 @@ TEST_F(GameApplicationTest, ASwitchSurvivesARenderThatCannotSwitchAndADeviceLoss
 
 TEST_F(GameApplicationTest, AltEnterRunsOneSwitchInsteadOfAFrame)
 {
-    mGame->GetMonitorList().Clear();
-    mGame->GetMonitorList().Add(Monitor(1920, 1080));
+    UseMonitor(1920, 1080);
     framework::GameWindow* window = mGame->GetWindow();
     mGame->SetBoard(new NoteBoard("board"));
     // Alt, then Enter twice: only the first Enter asks for a switch.
@@ -550,23 +556,24 @@ TEST(GameApplicationDeviceTest, ASwitchWithTheDeviceLostGoesOnDrawingOnceTheDevi
 
     auto* device = static_cast<render::RenderDX9*>(game->GetRender());
     // Both ways with the device lost: the device cannot be reset at the switch itself.
-    d3d9::LoseDevice(device->GetDevice());
-    game->SwitchScreenMode();
-    ASSERT_TRUE(game->GetWindow()->IsWindowed());
-    gDraws.clear();
-    for (int tick = 0; tick < 50 && gDraws.empty(); ++tick)
-        game->GetWindow()->Update(0.02f);
-    EXPECT_EQ(gDraws, (Lines{"board backbuffer"})) << "the 1366 x 768 window draws directly";
-    EXPECT_EQ(test::ReadRenderTarget(*device).width, 1366u);
-
-    d3d9::LoseDevice(device->GetDevice());
-    game->SwitchScreenMode();
-    EXPECT_FALSE(game->GetWindow()->IsWindowed());
-    gDraws.clear();
-    for (int tick = 0; tick < 50 && gDraws.empty(); ++tick)
-        game->GetWindow()->Update(0.02f);
-    EXPECT_EQ(gDraws, (Lines{"board target"})) << "1280 x 1024 draws through the target again";
-    EXPECT_EQ(test::ReadRenderTarget(*device).width, 1280u);
+    struct Way
+    {
+        bool windowed;
+        const char* drawn;
+        unsigned backBufferWidth;
+    };
+    for (const Way& way : {Way{true, "board backbuffer", 1366}, Way{false, "board target", 1280}})
+    {
+        SCOPED_TRACE(way.drawn);
+        d3d9::LoseDevice(device->GetDevice());
+        game->SwitchScreenMode();
+        ASSERT_EQ(game->GetWindow()->IsWindowed(), way.windowed);
+        gDraws.clear();
+        for (int tick = 0; tick < 50 && gDraws.empty(); ++tick)
+            game->GetWindow()->Update(0.02f);
+        EXPECT_EQ(gDraws, (Lines{way.drawn})) << "drawn in the new mode once the device is back";
+        EXPECT_EQ(test::ReadRenderTarget(*device).width, way.backBufferWidth);
+    }
     test::SetApplicationFactory(nullptr);
 }
 
