@@ -9,7 +9,9 @@ namespace animation
 class Anim
 {
 public:
+    /// Nothing to set up.
     Anim() = default;
+    /// Nothing to release here.
     virtual ~Anim() = default;
     Anim(const Anim&) = delete;
     Anim& operator=(const Anim&) = delete;

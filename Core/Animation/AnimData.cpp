@@ -9,8 +9,6 @@
 #include "Core/File/Path.h"
 #include "Core/Resource/ResourceManager.h"
 
-#include <bit>
-
 namespace animation
 {
 
@@ -20,16 +18,6 @@ namespace
 /// The fewest bytes an object record takes: three empty strings, four numbers and ten
 /// envelopes without keys.
 constexpr unsigned kMinObjectSize = 3 * 4 + 4 * 4 + SceneObject::CHANNEL_COUNT * 3 * 4;
-
-/// Reads a little-endian f32.
-OBResultEnum ReadF32(base::Stream& stream, float& value)
-{
-    std::uint32_t bits = 0;
-    if (base::StreamReadU32(stream, bits) != OB_OK)
-        return OB_FAIL;
-    value = std::bit_cast<float>(bits);
-    return OB_OK;
-}
 
 /// True for the library and mesh names that stand for no mesh.
 bool ShowsNoMesh(const SceneObject& object)

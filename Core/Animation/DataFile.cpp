@@ -2,9 +2,12 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Base/StreamHolder.h"
+#include "Core/Base/StreamIo.h"
 #include "Core/File/FileInfo.h"
 #include "Core/File/FileManager.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 namespace animation
@@ -25,6 +28,15 @@ OBResultEnum ReadDataFile(const std::wstring& name, const wchar_t* kind,
         OB_LOG_BLOCK(L"%s '%s' cannot be read.\n", kind, name);
         return OB_FAIL;
     }
+    return OB_OK;
+}
+
+OBResultEnum ReadF32(base::Stream& stream, float& value)
+{
+    std::uint32_t bits = 0;
+    if (base::StreamReadU32(stream, bits) != OB_OK)
+        return OB_FAIL;
+    value = std::bit_cast<float>(bits);
     return OB_OK;
 }
 

@@ -19,4 +19,7 @@ namespace animation
 OBResultEnum ReadDataFile(const std::wstring& name, const wchar_t* kind,
                           const std::function<OBResultEnum(base::Stream&)>& read);
 
+/// Reads a little-endian f32; OB_FAIL on a short read.
+OBResultEnum ReadF32(base::Stream& stream, float& value);
+
 } // namespace animation

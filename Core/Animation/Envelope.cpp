@@ -1,10 +1,10 @@
 #include "Core/Animation/Envelope.h"
 
+#include "Core/Animation/DataFile.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Stream.h"
 #include "Core/Base/StreamIo.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -25,33 +25,19 @@ constexpr float kHandleEpsilon = 0.00001f;
 /// The slope factor of a 2D Bezier handle of no length in time.
 constexpr float kSteepHandle = 100000.0f;
 
-/// The little-endian u32 at bytes.
-std::uint32_t LoadU32(const unsigned char* bytes)
+/// Reads the fields of a stored key in order; OB_FAIL on a short read.
+OBResultEnum ReadKey(base::Stream& stream, EnvelopeKey& key)
 {
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
-/// The little-endian f32 at bytes.
-float LoadF32(const unsigned char* bytes)
-{
-    return std::bit_cast<float>(LoadU32(bytes));
-}
-
-/// A key from its 36 stored bytes.
-EnvelopeKey DecodeKey(const unsigned char* bytes)
-{
-    EnvelopeKey key;
-    key.value = LoadF32(bytes);
-    key.time = LoadF32(bytes + 4);
-    key.shape = LoadU32(bytes + 8);
-    key.p0 = LoadF32(bytes + 12);
-    key.p1 = LoadF32(bytes + 16);
-    key.p2 = LoadF32(bytes + 20);
-    key.p3 = LoadF32(bytes + 24);
-    key.unused0 = LoadF32(bytes + 28);
-    key.unused1 = LoadF32(bytes + 32);
-    return key;
+    float* const floats[] = {&key.p0, &key.p1, &key.p2, &key.p3, &key.unused0, &key.unused1};
+    if (ReadF32(stream, key.value) != OB_OK || ReadF32(stream, key.time) != OB_OK ||
+        base::StreamReadU32(stream, key.shape) != OB_OK)
+        return OB_FAIL;
+    for (float* field : floats)
+    {
+        if (ReadF32(stream, *field) != OB_OK)
+            return OB_FAIL;
+    }
+    return OB_OK;
 }
 
 /// value truncated towards zero; values beyond the int range (and NaN) are cut to its ends
@@ -113,15 +99,13 @@ OBResultEnum Envelope::Read(base::Stream& stream)
         return OB_FAIL;
     }
     std::vector<EnvelopeKey> keys(count);
-    unsigned char bytes[EnvelopeKey::kStoredSize];
     for (EnvelopeKey& key : keys)
     {
-        if (stream.Read(bytes, EnvelopeKey::kStoredSize) != EnvelopeKey::kStoredSize)
+        if (ReadKey(stream, key) != OB_OK)
         {
             OB_LOG(L"An envelope's key comes short.\n");
             return OB_FAIL;
         }
-        key = DecodeKey(bytes);
     }
     mKeys = std::move(keys);
     return OB_OK;

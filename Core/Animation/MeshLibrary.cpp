@@ -10,8 +10,6 @@
 #include "Core/Render/SVertex2D.h"
 #include "Core/Resource/ResourceManager.h"
 
-#include <bit>
-
 namespace lightwave
 {
 
@@ -38,14 +36,6 @@ bool CountFits(base::Stream& stream, std::uint32_t count, unsigned size, const w
     return false;
 }
 
-/// The f32 at bytes (little-endian).
-float LoadF32(const unsigned char* bytes)
-{
-    return std::bit_cast<float>(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes[3]) << 24));
-}
-
 /// Reads count indices; OB_FAIL (logged) when they do not fit or come short.
 OBResultEnum ReadIndices(base::Stream& stream, std::vector<std::uint32_t>& indices)
 {
@@ -69,19 +59,17 @@ OBResultEnum ReadVertices(base::Stream& stream, std::vector<render::SVertex2D>& 
     if (base::StreamReadU32(stream, count) != OB_OK || !CountFits(stream, count, kVertexSize, L"vertices"))
         return OB_FAIL;
     vertices.resize(count);
-    unsigned char bytes[kVertexSize];
     for (render::SVertex2D& vertex : vertices)
     {
-        if (stream.Read(bytes, kVertexSize) != kVertexSize)
+        float v = 0.0f;
+        if (animation::ReadF32(stream, vertex.x) != OB_OK || animation::ReadF32(stream, vertex.y) != OB_OK ||
+            animation::ReadF32(stream, vertex.z) != OB_OK || animation::ReadF32(stream, vertex.u) != OB_OK ||
+            animation::ReadF32(stream, v) != OB_OK)
             return OB_FAIL;
-        vertex.x = LoadF32(bytes);
-        vertex.y = LoadF32(bytes + 4);
-        vertex.z = LoadF32(bytes + 8);
         vertex.w = 1.0f;
         vertex.diffuse = 0xFFFFFFFFu;
         vertex.specular = 0xFFFFFFFFu;
-        vertex.u = LoadF32(bytes + 12);
-        vertex.v = 1.0f - LoadF32(bytes + 16);
+        vertex.v = 1.0f - v;
     }
     return OB_OK;
 }

@@ -9,6 +9,7 @@ class TimeController
 public:
     /// Time 0.
     TimeController() = default;
+    /// Nothing to release.
     virtual ~TimeController() = default;
 
     /// Sets the time.

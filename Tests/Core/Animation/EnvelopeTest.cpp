@@ -153,6 +153,9 @@ TEST(EnvelopeTest, EveryBehaviourBeforeAndAfterTheKeys)
         {"linear after over keys at one time", Desc(5, 5, {Key(1, 5), Key(1, 7)}), 2.0f, 7.0f},
         {"an unknown behaviour after continues the last span", Desc(7, 7, {Key(0, 0), Key(1, 10)}), 2.0f, 20.0f},
         {"an unknown behaviour before continues the first span", Desc(7, 7, {Key(0, 0), Key(1, 10)}), -1.0f, -10.0f},
+        // The last span has no length: its end key holds rather than an infinite slope.
+        {"an unknown behaviour after a last span of no length", Desc(7, 7, {Key(0, 0), Key(1, 5), Key(1, 7)}), 2.0f,
+         7.0f},
         {"no keys", Desc(1, 1, {}), 3.0f, 0.0f},
         {"one key", Desc(0, 0, {Key(2, 4)}), -7.0f, 4.0f},
     };

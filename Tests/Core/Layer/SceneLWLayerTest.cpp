@@ -75,7 +75,9 @@ protected:
 
     void TearDown() override
     {
-        mLayer.DeleteChildren(true);
+        // The owner's part: the object layers go first, then the scene layer with its handle.
+        mLayer->DeleteChildren(true);
+        mLayerHolder.reset();
         mScene.Reset();
         DiskFixture::TearDown();
     }
@@ -91,19 +93,20 @@ protected:
     }
 
     /// The layer of object index.
-    Layer* Object(std::size_t index) const { return mLayer.GetObjectLayers().at(index); }
+    Layer* Object(std::size_t index) const { return mLayer->GetObjectLayers().at(index); }
 
     test::RecordingRender mRender;
     resource::ResourcePtr mScene;
-    SceneLWLayer mLayer;
+    std::unique_ptr<SceneLWLayer> mLayerHolder = std::make_unique<SceneLWLayer>();
+    SceneLWLayer* mLayer = mLayerHolder.get();
 };
 
 TEST_F(SceneLWLayerTest, ObjectLayersAreMadeAndParentedAsTheSceneSays)
 {
     LoadScene(Animated());
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
-    ASSERT_EQ(mLayer.GetObjectLayers().size(), 6u);
-    EXPECT_EQ(mLayer.GetChildren(), (Layer::Children{Object(0), Object(2), Object(4), Object(5)}));
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
+    ASSERT_EQ(mLayer->GetObjectLayers().size(), 6u);
+    EXPECT_EQ(mLayer->GetChildren(), (Layer::Children{Object(0), Object(2), Object(4), Object(5)}));
     EXPECT_EQ(Object(1)->GetParent(), Object(0));
     EXPECT_EQ(Object(3)->GetParent(), Object(4));
 
@@ -117,14 +120,14 @@ TEST_F(SceneLWLayerTest, ObjectLayersAreMadeAndParentedAsTheSceneSays)
     EXPECT_EQ(dynamic_cast<MeshLWLayer*>(Object(2)), nullptr); // "screen_res" shows nothing
     EXPECT_FALSE(Object(2)->GetInheritAlpha());
     EXPECT_TRUE(Object(1)->GetInheritAlpha());
-    EXPECT_EQ(mLayer.GetStartTime(), 0.0f);
-    EXPECT_EQ(mLayer.GetEndTime(), 2.0f);
+    EXPECT_EQ(mLayer->GetStartTime(), 0.0f);
+    EXPECT_EQ(mLayer->GetEndTime(), 2.0f);
 }
 
 TEST_F(SceneLWLayerTest, TheEnvelopesDriveTheLayersAtGivenTimes)
 {
     LoadScene(Animated());
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
     struct Case
     {
         float time;
@@ -137,7 +140,7 @@ TEST_F(SceneLWLayerTest, TheEnvelopesDriveTheLayersAtGivenTimes)
     };
     for (const Case& c : cases)
     {
-        ASSERT_EQ(mLayer.SetTime(c.time), OB_OK);
+        ASSERT_EQ(mLayer->SetTime(c.time), OB_OK);
         const Layer& root = *Object(0);
         const Layer& child = *Object(1);
         EXPECT_EQ(root.GetPosition(), math::Vector3(c.rootX, 10, 0)) << c.time;
@@ -159,19 +162,19 @@ TEST_F(SceneLWLayerTest, TheEnvelopesDriveTheLayersAtGivenTimes)
 TEST_F(SceneLWLayerTest, TimeMovesOnlyWhilePlaying)
 {
     LoadScene(Animated());
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
-    EXPECT_EQ(mLayer.Update(1.0f), OB_OK);
-    EXPECT_EQ(mLayer.GetTime(), 0.0f);
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
+    EXPECT_EQ(mLayer->Update(1.0f), OB_OK);
+    EXPECT_EQ(mLayer->GetTime(), 0.0f);
     EXPECT_EQ(Object(0)->GetPosition().x, 0.0f);
-    mLayer.SetPlaying(true);
-    EXPECT_EQ(mLayer.Update(0.5f), OB_OK);
-    EXPECT_EQ(mLayer.Update(0.5f), OB_OK);
-    EXPECT_EQ(mLayer.GetTime(), 1.0f);
+    mLayer->SetPlaying(true);
+    EXPECT_EQ(mLayer->Update(0.5f), OB_OK);
+    EXPECT_EQ(mLayer->Update(0.5f), OB_OK);
+    EXPECT_EQ(mLayer->GetTime(), 1.0f);
     EXPECT_FLOAT_EQ(Object(0)->GetPosition().x, 50.0f);
     // The layer never stops or loops by itself.
-    EXPECT_EQ(mLayer.Update(5.0f), OB_OK);
-    EXPECT_EQ(mLayer.GetTime(), 6.0f);
-    EXPECT_EQ(mLayer.SetTime(mLayer.GetEndTime()), OB_OK);
+    EXPECT_EQ(mLayer->Update(5.0f), OB_OK);
+    EXPECT_EQ(mLayer->GetTime(), 6.0f);
+    EXPECT_EQ(mLayer->SetTime(mLayer->GetEndTime()), OB_OK);
     EXPECT_FLOAT_EQ(Object(0)->GetPosition().x, 100.0f);
 }
 
@@ -196,12 +199,12 @@ TEST_F(SceneLWLayerTest, ObjectsDrawInDepthOrderAndNotInFrontOfTheCameraOrWhenGo
         scene.objects.push_back(object);
     }
     LoadScene(scene);
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
-    mLayer.SetPosition(math::Vector3(5, 5, 0));
-    mLayer.SetVisible(false); // plays no part in the scene's own walk
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
+    mLayer->SetPosition(math::Vector3(5, 5, 0));
+    mLayer->SetVisible(false); // plays no part in the scene's own walk
 
     const std::vector<std::string> hooks =
-        test::RecordFrame(mRender, [&](render::Graphics& graphics) { EXPECT_EQ(mLayer.Draw(&graphics), OB_OK); });
+        test::RecordFrame(mRender, [&](render::Graphics& graphics) { EXPECT_EQ(mLayer->Draw(&graphics), OB_OK); });
     std::vector<std::string> order;
     const std::vector<render::SVertex2D> vertices = test::Recorded2DVertices(mRender, 0, 4 * 5);
     for (std::size_t quad = 0; quad < 5; ++quad)
@@ -219,25 +222,25 @@ TEST_F(SceneLWLayerTest, ObjectsDrawInDepthOrderAndNotInFrontOfTheCameraOrWhenGo
 
 TEST_F(SceneLWLayerTest, AnUnloadedSceneOrAnEmptyHandleIsRefusedWithALogLine)
 {
-    EXPECT_EQ(mLayer.SetAnimData(resource::ResourcePtr()), OB_FAIL);
+    EXPECT_EQ(mLayer->SetAnimData(resource::ResourcePtr()), OB_FAIL);
     test::WriteSceneFile(mFolder, "scenes/show.scn", Animated());
     const resource::ResourcePtr unloaded =
         resource::ResourceManager::Instance()->Get<animation::AnimData>(L"scenes/show.scn");
-    EXPECT_EQ(mLayer.SetAnimData(unloaded), OB_FAIL);
+    EXPECT_EQ(mLayer->SetAnimData(unloaded), OB_FAIL);
     EXPECT_TRUE(LogMentions(L"A scene layer was given no loaded scene"));
-    EXPECT_TRUE(mLayer.GetObjectLayers().empty());
-    EXPECT_EQ(mLayer.GetEndTime(), 0.0f);
+    EXPECT_TRUE(mLayer->GetObjectLayers().empty());
+    EXPECT_EQ(mLayer->GetEndTime(), 0.0f);
 }
 
 TEST_F(SceneLWLayerTest, ASecondSceneTakesOverTheAnimsAndLeavesTheOldLayersToTheOwner)
 {
     LoadScene(Animated());
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
     Layer* oldRoot = Object(0);
-    ASSERT_EQ(mLayer.SetAnimData(mScene), OB_OK);
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
     EXPECT_NE(Object(0), oldRoot);
-    EXPECT_EQ(oldRoot->GetParent(), &mLayer); // still a child, deleted with the others
-    EXPECT_EQ(mLayer.SetTime(1.0f), OB_OK);
+    EXPECT_EQ(oldRoot->GetParent(), mLayer); // still a child, deleted with the others
+    EXPECT_EQ(mLayer->SetTime(1.0f), OB_OK);
     EXPECT_FLOAT_EQ(Object(0)->GetPosition().x, 50.0f);
     EXPECT_EQ(oldRoot->GetPosition().x, 0.0f);
 }

@@ -37,6 +37,8 @@ public:
         SetListener(this, true);
     }
 
+    ~KnobSlider() override { delete mKnob; } // the bar, the slider's own layer, goes with it
+
     OBResultEnum UpdateView() override
     {
         mKnob->SetX(GetValue() * 90.0f);
