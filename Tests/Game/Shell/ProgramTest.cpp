@@ -331,6 +331,30 @@ TEST_F(ProgramTest, ASecondStartHandsOverToTheRunningOneAndEndsWithZero)
     EXPECT_EQ(first.Wait(), 0) << ErrorsOf();
 }
 
+TEST_F(ProgramTest, TheGeneratedDataSetStartsAndEndsCleanly)
+{
+#ifndef OB_DATA_ROOT
+    GTEST_SKIP() << "this build generates no data set";
+#else
+    // The generated files (loose, without their pack), with a caption of the test's own.
+    const fs::path generated = fs::path(OB_DATA_ROOT) / "data";
+    ASSERT_TRUE(fs::is_directory(generated));
+    fs::create_directories(Bin() / "data");
+    for (const fs::directory_entry& entry : fs::directory_iterator(generated))
+    {
+        if (entry.path().filename() != "en_lang.xml")
+            fs::create_symlink(entry.path(), Bin() / "data" / entry.path().filename());
+    }
+    WriteData("data/en_lang.xml", LanguageTable(mCaption));
+    Program program;
+    Start(program, {});
+    ASSERT_TRUE(WaitForWindow(program, mCaption)) << ErrorsOf();
+    ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
+    EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
+    EXPECT_EQ(ErrorsOf().find("failed"), std::string::npos) << ErrorsOf();
+#endif
+}
+
 TEST_F(ProgramTest, WithoutAnApplicationDataFolderTheStartEndsWithOne)
 {
     Program program;
