@@ -51,6 +51,10 @@ public:
     /// The code the process ends with.
     int GetExitCode() const { return mExitCode; }
 
+protected:
+    /// Sets the code the process ends with (a failed initialisation ends it with 1).
+    void SetExitCode(int code) { mExitCode = code; }
+
 private:
     std::vector<Thread*> mThreads;
     float mContentScaleX = 1.0f;

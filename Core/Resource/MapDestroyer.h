@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Resource/Destroyer.h"
+#include "Core/Base/Result.h"
 #include "Core/Resource/ResourceMap.h"
 
 namespace resource
@@ -23,6 +24,20 @@ public:
         delete mSlot->map;
         mSlot->map = nullptr;
         mSlot->registered = false;
+    }
+
+    /// Unloads the first loaded resource of the map that unloads without error; false when
+    /// there is none. The walk ends at the unload, which may release other resources.
+    bool UnloadOne() override
+    {
+        if (mSlot->map == nullptr)
+            return false;
+        for (auto& [name, entry] : *mSlot->map)
+        {
+            if (entry.first->IsLoaded() && entry.first->UnLoad() == OB_OK)
+                return true;
+        }
+        return false;
     }
 
 private:

@@ -39,6 +39,11 @@ public:
     template <typename T>
     OBResultEnum Release(T* object);
 
+    /// Unloads every loaded resource of every type; the objects stay, with their handles,
+    /// and load again on demand. The renderer's owner calls it before the renderer goes, so
+    /// that no device object outlives it. A resource whose unload fails stays loaded.
+    void UnloadAll();
+
     /// The map of type T, made on the first call, when its destroyer also joins the manager.
     template <typename T>
     ResourceMap<T>& GetResourceMap();

@@ -1,8 +1,7 @@
-#include "Core/App/Application.h"
+#include "Game/Shell/TemporaryGame.h"
 
-// Stand-in application until the game class exists: it opens no window, so the main loop runs
-// one pass, finds no child task and the program ends with 0.
+// The game's factory: a temporary application until the game class exists.
 app::Application* app::CreateApplication()
 {
-    return new app::Application(true, false);
+    return new TemporaryGame();
 }

@@ -2,7 +2,8 @@
 
 // The single-instance lock of a window: a listening Unix socket in the abstract namespace,
 // named after the window's class and title and the user. Another process of the same user
-// finds the window through it and sends it show commands. Not part of the Win32 surface.
+// finds the window through it and sends it show commands (and, from tests, close requests).
+// Not part of the Win32 surface.
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
 
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
+
+    /// The request that asks the holder's window to close; every other request is a show
+    /// command (SW_*).
+    static constexpr int kCloseRequest = 0xFF;
 
     /// The lock's name for a window class and title, for the current user.
     static std::string NameFor(std::wstring_view className, std::wstring_view title);

@@ -3,6 +3,7 @@
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/EventTranslator.h"
 #include "Platform/Win32/Keyboard.h"
+#include "Platform/Win32/Messages.h"
 #include "Platform/Win32/Video.h"
 #include "Platform/Win32/Window.h"
 
@@ -152,6 +153,13 @@ void WindowSystem::Pump()
     ServeLockRequests();
 }
 
+void WindowSystem::PostCloseRequest(HWND window)
+{
+    QueuedMessage queued;
+    queued.msg = MSG{window, WM_SYSCOMMAND, SC_CLOSE, 0, 0, mCursor};
+    mQueue.Post(std::move(queued));
+}
+
 std::optional<MSG> WindowSystem::Next(HWND window, UINT filterMin, UINT filterMax, bool remove)
 {
     if (std::optional<QueuedMessage> queued = mQueue.Take(window, filterMin, filterMax, remove))
@@ -246,7 +254,12 @@ void WindowSystem::ServeLockRequests()
         if (record == nullptr || record->lock == nullptr)
             continue;
         for (const int command : record->lock->TakeRequests())
-            ShowWindow(handle, command);
+        {
+            if (command == InstanceLock::kCloseRequest)
+                PostCloseRequest(handle);
+            else
+                ShowWindow(handle, command);
+        }
     }
 }
 

@@ -77,8 +77,11 @@ public:
     /// Calls the window's procedure (the stand-in's SendMessage); 0 for a window that is gone.
     LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// Translates the pending SDL events into messages and serves the show requests that other
-    /// processes sent to the windows' locks.
+    /// Queues the close request of a window manager for the window: WM_SYSCOMMAND SC_CLOSE.
+    void PostCloseRequest(HWND window);
+
+    /// Translates the pending SDL events into messages and serves the show and close requests
+    /// that other processes sent to the windows' locks.
     void Pump();
 
     /// The next message for PeekMessageW: a queued one, else WM_PAINT, else a due WM_TIMER.
@@ -120,7 +123,7 @@ private:
     /// WM_TIMER for the earliest due timer; with remove the timer starts its next interval.
     std::optional<MSG> NextTimer(HWND window, UINT filterMin, UINT filterMax, bool remove);
 
-    /// Serves the show commands sent to the windows' locks.
+    /// Serves the show commands and close requests sent to the windows' locks.
     void ServeLockRequests();
 
     std::map<std::wstring, WindowClass> mClasses;

@@ -76,8 +76,10 @@ int WindowWin32::Create(WindowPoint position, WindowSize windowSize, WindowSize 
 {
     mTitle = title;
     // One instance only: a second start brings the first one's window back and ends.
+    mFoundRunning = false;
     if (const win32::HWND running = win32::FindWindowW(kClassName, mTitle.c_str()))
     {
+        mFoundRunning = true;
         win32::ShowWindow(running, win32::SW_RESTORE);
         return 1;
     }

@@ -93,6 +93,10 @@ public:
     /// True while the window is minimised.
     bool IsMinimised() const { return mMinimised != 0; }
 
+    /// True when the last Create found the window running already (and brought it back)
+    /// instead of creating one.
+    bool FoundRunningInstance() const { return mFoundRunning; }
+
     /// True once Alt+Enter asked for a screen-mode switch that has not been taken yet.
     bool IsScreenModeSwitchRequested() const { return mSwitchRequested; }
 
@@ -150,6 +154,7 @@ private:
     std::wstring mTitle;
     win32::ModuleToken* mInstance = nullptr;
     bool mCreated = false;
+    bool mFoundRunning = false;
     bool mNativeDestroyed = false;
     int mApplicationActive = 1;
     bool mAltHeld = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,6 +53,30 @@ class OtherResource : public TestResource
 {
 public:
     OBResultEnum Release() override { return resource::ResourceManager::Instance()->Release(this); }
+};
+
+/// A resource that, while loaded, holds a handle to the TestResource "atlas" (as a texture of
+/// an atlas region holds its atlas).
+class HoldingResource : public TestResource
+{
+public:
+    OBResultEnum Release() override { return resource::ResourceManager::Instance()->Release(this); }
+
+protected:
+    OBResultEnum OnLoad() override
+    {
+        mAtlas = resource::ResourceManager::Instance()->Get<TestResource>(L"atlas");
+        mAtlas->Load();
+        return TestResource::OnLoad();
+    }
+    OBResultEnum OnUnLoad() override
+    {
+        mAtlas.Reset();
+        return TestResource::OnUnLoad();
+    }
+
+private:
+    resource::ResourcePtr mAtlas;
 };
 
 resource::ResourcePtr Get(const std::wstring& name)
@@ -178,6 +203,36 @@ TEST_F(ResourceManagerTest, AnUncountedHandleNeverReleases)
         EXPECT_EQ(copy.GetCount(), nullptr);
     }
     EXPECT_TRUE(gJournal.calls.empty());
+}
+
+TEST_F(ResourceManagerTest, UnloadAllUnloadsEveryTypeAndKeepsTheHandles)
+{
+    resource::ResourceManager* manager = resource::ResourceManager::Instance();
+    const resource::ResourcePtr button = Get(L"button");
+    const resource::ResourcePtr stuck = Get(L"stuck");
+    const resource::ResourcePtr idle = Get(L"idle");
+    const resource::ResourcePtr region = manager->Get<HoldingResource>(L"region");
+    button->Load();
+    stuck->Load();
+    region->Load();
+    gJournal.calls.clear();
+    gJournal.failing = {L"unload stuck"};
+
+    manager->UnloadAll();
+    EXPECT_FALSE(button->IsLoaded());
+    EXPECT_FALSE(region->IsLoaded());
+    EXPECT_TRUE(stuck->IsLoaded()) << "a failing unload stays loaded";
+    const std::vector<std::wstring> expected{L"unload atlas", L"unload button", L"unload stuck", L"unload region",
+                                             L"delete atlas"};
+    std::vector<std::wstring> calls = gJournal.calls;
+    std::sort(calls.begin(), calls.end());
+    std::vector<std::wstring> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(calls, sorted) << "the atlas goes with its last handle; the idle resource is left alone";
+
+    EXPECT_EQ(Count(button), 1) << "the handles stay valid";
+    EXPECT_EQ(button->Load(), OB_OK) << "and load again on demand";
+    gJournal.failing.clear(); // the handles go now: everything unloads
 }
 
 TEST_F(ResourceManagerTest, AManagerMadeAfterAnotherStartsWithFreshMaps)

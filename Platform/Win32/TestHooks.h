@@ -1,0 +1,17 @@
+#pragma once
+
+// Hooks for tests: what Linux does not produce by itself. Not part of the Win32 surface.
+
+#include "Platform/Win32/Types.h"
+
+namespace win32
+{
+
+/// Asks the window with this class and title to close, as the close button of a window
+/// manager does: the window receives WM_SYSCOMMAND SC_CLOSE (and, passed on, WM_CLOSE). The
+/// window may be one of this process or the window of another process of the user (reached
+/// through its single-instance lock); there it arrives with that process's next message pump.
+/// FALSE when no such window exists.
+BOOL RequestClose(LPCWSTR className, LPCWSTR title);
+
+} // namespace win32
