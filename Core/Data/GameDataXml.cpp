@@ -17,18 +17,6 @@ constexpr const char* kRootName = "Data";
 constexpr const char* kSheetName = "DataSheet";
 constexpr const char* kIdAttribute = "id";
 
-/// The index-th child element of data (a const or a mutable element), or null.
-template <typename Element>
-Element* NthChildElement(Element* data, int index)
-{
-    if (data == nullptr || index < 0)
-        return nullptr;
-    Element* element = data->FirstChildElement();
-    for (int i = 0; i < index && element != nullptr; ++i)
-        element = element->NextSiblingElement();
-    return element;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -66,6 +54,7 @@ OBResultEnum GameDataXml::Load(const std::wstring& path)
 OBResultEnum GameDataXml::LoadFromStream(base::Stream& stream)
 {
     mDocument.Clear();
+    mSheets.clear();
     std::string bytes;
     if (base::StreamReadAll(stream, bytes) != OB_OK)
     {
@@ -77,6 +66,7 @@ OBResultEnum GameDataXml::LoadFromStream(base::Stream& stream)
         OB_LOG(L"Game data: not well-formed XML (line %d)\n", mDocument.ErrorLineNum());
         return OB_FAIL;
     }
+    IndexSheets();
     return OB_OK;
 }
 
@@ -97,6 +87,7 @@ OBResultEnum GameDataXml::CopyFrom(GameData& source)
         element->SetAttribute(kIdAttribute,
                               base::ToNarrow(id.empty() ? sheet->GetName() : id, base::ENCODING_UTF8).c_str());
         data->InsertEndChild(element);
+        mSheets.push_back(element);
         GameDataSheetXml copy(element);
         if (copy.CopyFrom(*sheet) != OB_OK)
             return OB_FAIL;
@@ -106,17 +97,12 @@ OBResultEnum GameDataXml::CopyFrom(GameData& source)
 
 int GameDataXml::GetSheetCount() const
 {
-    const tinyxml2::XMLElement* data = Data();
-    int count = 0;
-    for (const tinyxml2::XMLElement* e = data != nullptr ? data->FirstChildElement() : nullptr; e != nullptr;
-         e = e->NextSiblingElement())
-        ++count;
-    return count;
+    return static_cast<int>(mSheets.size());
 }
 
 OBResultEnum GameDataXml::GetSheetName(int index, std::wstring& out) const
 {
-    const tinyxml2::XMLElement* element = NthChildElement(Data(), index);
+    const tinyxml2::XMLElement* element = SheetAt(index);
     if (element == nullptr)
         return OB_FAIL;
     out = base::ToWide(element->Name(), base::ENCODING_UTF8);
@@ -126,7 +112,7 @@ OBResultEnum GameDataXml::GetSheetName(int index, std::wstring& out) const
 OBResultEnum GameDataXml::GetSheet(int index, std::unique_ptr<GameDataSheet>& out)
 {
     out.reset();
-    tinyxml2::XMLElement* element = NthChildElement(Data(), index);
+    tinyxml2::XMLElement* element = SheetAt(index);
     if (element == nullptr)
         return OB_FAIL;
     out = std::make_unique<GameDataSheetXml>(element);
@@ -160,9 +146,20 @@ tinyxml2::XMLElement* GameDataXml::Data()
     return mDocument.FirstChildElement(kRootName);
 }
 
-const tinyxml2::XMLElement* GameDataXml::Data() const
+void GameDataXml::IndexSheets()
 {
-    return mDocument.FirstChildElement(kRootName);
+    mSheets.clear();
+    tinyxml2::XMLElement* data = Data();
+    for (tinyxml2::XMLElement* e = data != nullptr ? data->FirstChildElement() : nullptr; e != nullptr;
+         e = e->NextSiblingElement())
+        mSheets.push_back(e);
+}
+
+tinyxml2::XMLElement* GameDataXml::SheetAt(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= mSheets.size())
+        return nullptr;
+    return mSheets[static_cast<std::size_t>(index)];
 }
 
 } // namespace data

@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 namespace base
 {
@@ -51,10 +52,15 @@ private:
     /// The document's first "Data" element, or null.
     tinyxml2::XMLElement* Data();
 
-    /// The document's first "Data" element, or null.
-    const tinyxml2::XMLElement* Data() const;
+    /// Lists the child elements of "Data" once, so that sheet i is found without walking the
+    /// i sheets before it.
+    void IndexSheets();
+
+    /// The index-th child element of "Data", or null.
+    tinyxml2::XMLElement* SheetAt(int index) const;
 
     tinyxml2::XMLDocument mDocument;
+    std::vector<tinyxml2::XMLElement*> mSheets; ///< the child elements of "Data", in order
 };
 
 } // namespace data

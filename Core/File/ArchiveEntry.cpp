@@ -9,18 +9,18 @@ namespace file
 // ---------------------------------------------------------------------------------------------
 // Public operations
 
-OBResultEnum ArchiveEntry::Read(base::Stream& stream)
+ArchiveEntry ArchiveEntry::Decode(const std::uint8_t* bytes)
 {
-    // One read for the whole record, then the fields from memory.
-    unsigned char bytes[kStoredSize] = {};
-    if (stream.Read(bytes, kStoredSize) != kStoredSize)
-        return OB_FAIL;
-    base::MemoryStream record(bytes, kStoredSize);
-    base::StreamReadU32(record, size);
-    base::StreamReadU32(record, offset);
-    record.Read(&flag, 1);
-    base::StreamReadU32(record, reserved);
-    return OB_OK;
+    const auto u32 = [bytes](unsigned at) {
+        return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    };
+    ArchiveEntry entry;
+    entry.size = u32(0);
+    entry.offset = u32(4);
+    entry.flag = bytes[8];
+    entry.reserved = u32(9);
+    return entry;
 }
 
 OBResultEnum ArchiveEntry::Write(base::Stream& stream) const

@@ -24,8 +24,8 @@ struct ArchiveEntry
     std::uint8_t flag = 0;
     std::uint32_t reserved = 0;
 
-    /// Reads size, offset, flag and reserved (13 bytes, little-endian); OB_FAIL on a short read.
-    OBResultEnum Read(base::Stream& stream);
+    /// The entry stored in the 13 bytes at bytes: size, offset, flag and reserved, little-endian.
+    static ArchiveEntry Decode(const std::uint8_t* bytes);
 
     /// Writes the 13 bytes; OB_FAIL on a short write.
     OBResultEnum Write(base::Stream& stream) const;

@@ -1,11 +1,9 @@
 #include "Core/File/Archiver.h"
 
 #include "Core/Base/FrameStream.h"
-#include "Core/Base/MemoryStream.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Strings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -16,16 +14,14 @@ namespace file
 namespace
 {
 
-/// The bytes at the head of a pack that are read at once for its index.
-constexpr unsigned kIndexReadAhead = 1024 * 1024;
-
 /// Calls visit with each index name that starts with start, in index order. In the order of
 /// UTF-16 code units those names lie side by side, from the first name not below start.
 template <typename Visit>
-void ForEachNameStarting(const ArchiveIndex::EntryMap& entries, const std::wstring& start, Visit visit)
+void ForEachNameStarting(const ArchiveIndex& index, const std::wstring& start, Visit visit)
 {
-    for (auto entry = entries.lower_bound(start); entry != entries.end() && entry->first.starts_with(start); ++entry)
-        visit(entry->first);
+    const std::u16string units = base::ToUtf16(start);
+    for (std::size_t i = index.LowerBound(units); i < index.GetCount() && index.NameStartsWith(i, units); ++i)
+        visit(index.GetName(i));
 }
 
 } // namespace
@@ -46,7 +42,7 @@ Archiver::Archiver(const std::wstring& mountPrefix, const std::wstring& packFile
     if (ReadIndex(*pack) != OB_OK)
     {
         OB_LOG(L"Pack %s is corrupt: its index cannot be read (%d entries read)\n", mPackFileName,
-               static_cast<int>(mIndex.GetEntries().size()));
+               static_cast<int>(mIndex.GetCount()));
     }
 }
 
@@ -64,13 +60,12 @@ base::StreamHolder Archiver::OpenStream(const std::wstring& name)
         OB_LOG(L"Pack %s cannot be opened to read %s\n", mPackFileName, name);
         return nullptr;
     }
-    // A window reaching past the end of the pack is cut to the bytes that are there, so that no
-    // reader sizes a buffer by a forged length.
-    const std::uint64_t packSize = pack->GetSize();
+    // A window reaching past the end of the pack (its size when the index was read) is cut to
+    // the bytes that are there, so that no reader sizes a buffer by a forged length.
     std::uint32_t size = entry->size;
-    if (std::uint64_t{entry->offset} + size > packSize)
+    if (std::uint64_t{entry->offset} + size > mPackSize)
     {
-        size = entry->offset < packSize ? static_cast<std::uint32_t>(packSize - entry->offset) : 0;
+        size = entry->offset < mPackSize ? static_cast<std::uint32_t>(mPackSize - entry->offset) : 0;
         OB_LOG(L"Pack %s is corrupt: %s reaches past its end and is cut to %d bytes\n", mPackFileName, name,
                static_cast<int>(size));
     }
@@ -86,7 +81,7 @@ void Archiver::DoFindFiles(const std::wstring& prefix, const std::wstring& folde
                            bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = folder + subFolder;
-    ForEachNameStarting(mIndex.GetEntries(), start, [&](const std::wstring& name) {
+    ForEachNameStarting(mIndex, start, [&](const std::wstring& name) {
         const std::wstring rest = name.substr(start.size());
         if (recursive || rest.find(L'/') == std::wstring::npos)
             out.push_back(relative ? rest : prefix + rest);
@@ -98,7 +93,7 @@ void Archiver::DoFindDirectories(const std::wstring& prefix, const std::wstring&
 {
     const std::wstring start = folder + subFolder;
     std::set<std::wstring, base::Utf16Less> found;
-    ForEachNameStarting(mIndex.GetEntries(), start, [&](const std::wstring& name) {
+    ForEachNameStarting(mIndex, start, [&](const std::wstring& name) {
         const auto slash = name.find(L'/', start.size());
         if (slash != std::wstring::npos)
             found.insert(name.substr(start.size(), slash - start.size()));
@@ -115,9 +110,9 @@ bool Archiver::DoFileExists(const std::wstring& name, const wchar_t* const* exte
 
 bool Archiver::DoIsDirectory(const std::wstring& path)
 {
-    const std::wstring start = path + L"/";
-    const auto entry = mIndex.GetEntries().lower_bound(start);
-    return entry != mIndex.GetEntries().end() && entry->first.starts_with(start);
+    const std::u16string start = base::ToUtf16(path + L"/");
+    const std::size_t first = mIndex.LowerBound(start);
+    return first < mIndex.GetCount() && mIndex.NameStartsWith(first, start);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,18 +120,7 @@ bool Archiver::DoIsDirectory(const std::wstring& path)
 
 OBResultEnum Archiver::ReadIndex(base::Stream& pack)
 {
-    // The head of the pack in one read, instead of three small reads for each entry.
-    const unsigned head = std::min(pack.GetSize(), kIndexReadAhead);
-    std::vector<char> bytes(head);
-    const unsigned read = head > 0 ? pack.Read(bytes.data(), head) : 0;
-    base::MemoryStream memory(bytes.data(), read);
-    if (mIndex.Read(memory) == OB_OK)
-        return OB_OK;
-    if (read == pack.GetSize())
-        return OB_FAIL;
-    // An index longer than the head: read it from the pack itself.
-    mIndex = ArchiveIndex();
-    pack.Seek(0, base::SEEK_FROM_BEGIN);
+    mPackSize = pack.GetSize();
     return mIndex.Read(pack);
 }
 

@@ -3,6 +3,7 @@
 #include "Core/File/ArchiveIndex.h"
 #include "Core/File/FileContainer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,14 @@ public:
     bool DoIsDirectory(const std::wstring& path) override;
 
 private:
-    /// Reads the index from the pack's head in memory, or from the pack when it is longer.
+    /// Reads the index from the pack and keeps the pack's size.
     OBResultEnum ReadIndex(base::Stream& pack);
 
     FileContainer* mParent;
     std::wstring mMountPrefix;
     std::wstring mPackFileName;
     ArchiveIndex mIndex;
+    std::uint64_t mPackSize = 0; ///< the pack's size when its index was read
 };
 
 } // namespace file

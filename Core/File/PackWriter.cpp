@@ -71,6 +71,8 @@ OBResultEnum PackWriter::BuildIndex()
     }
     std::vector<std::wstring> names;
     disk->FileManagerWin32::DoFindFiles(mFolder, mFolder, L"", true, names, true);
+    std::vector<ArchiveIndex::NamedEntry> entries;
+    entries.reserve(names.size());
     for (const std::wstring& name : names)
     {
         if (IsOwnOutput(name))
@@ -86,16 +88,18 @@ OBResultEnum PackWriter::BuildIndex()
         }
         ArchiveEntry entry;
         entry.size = static_cast<std::uint32_t>(size);
-        mIndex.Insert(name, entry);
+        entries.emplace_back(name, entry);
     }
+    mIndex = ArchiveIndex(entries);
     return OB_OK;
 }
 
 OBResultEnum PackWriter::AssignOffsets()
 {
     std::uint64_t offset = mIndex.GetSize();
-    for (auto& [name, entry] : mIndex.GetEntries())
+    for (std::size_t i = 0; i < mIndex.GetCount(); ++i)
     {
+        ArchiveEntry& entry = mIndex.GetEntry(i);
         if (offset + entry.size > kLargestPack)
         {
             OB_LOG(L"Pack build: %s would pass 4 GiB, the most a pack can hold\n", mPackFileName);
@@ -121,9 +125,9 @@ OBResultEnum PackWriter::WriteTemporary()
         OB_LOG(L"Pack build: the index cannot be written to %s\n", mTemporaryName);
         return OB_FAIL;
     }
-    for (const auto& [name, entry] : mIndex.GetEntries())
+    for (std::size_t i = 0; i < mIndex.GetCount(); ++i)
     {
-        if (CopyBody(pack, name, entry) != OB_OK)
+        if (CopyBody(pack, mIndex.GetName(i), mIndex.GetEntry(i)) != OB_OK)
             return OB_FAIL;
     }
     if (pack.GetHandle().Flush() != 0 || pack.GetHandle().Close() != 0)

@@ -158,9 +158,13 @@ OBResultEnum PsdReader::ReadRecord(PsdInput& input, std::uint64_t end, PsdLayerR
     {
         return Fail(input, L"layer record truncated");
     }
-    const std::int64_t width = static_cast<std::int64_t>(right) - left;
-    const std::int64_t height = static_cast<std::int64_t>(bottom) - top;
-    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide)
+    std::int64_t width = static_cast<std::int64_t>(right) - left;
+    std::int64_t height = static_cast<std::int64_t>(bottom) - top;
+    // Adjustment and fill layers write their empty rectangle with bottom above top or right left
+    // of left: such a layer has no pixels.
+    if (width < 0 || height < 0)
+        width = height = 0;
+    if (width > kMaxSide || height > kMaxSide)
         return Fail(input, L"bad layer rectangle");
     if (channelCount > kMaxChannels)
         return Fail(input, L"bad layer channel count " + std::to_wstring(channelCount));

@@ -20,7 +20,9 @@ class PsdInput;
 /// Reads what a layout needs from a Photoshop file (8-bit RGB, the classic format): the layer
 /// records in file order (bottom-most first) with their names, rectangles, opacity, folder
 /// markers and pixels, decoded from uncompressed, RLE or ZIP channel data. Layer masks and
-/// extra channels are skipped; the merged image is not read.
+/// extra channels are skipped; the merged image is not read. A record whose rectangle is written
+/// backwards (bottom above top or right left of left, as adjustment and fill layers write their
+/// empty one) is an empty layer: 0 × 0 at its top-left corner, without pixels.
 ///
 /// Every length in the file is checked against the bytes that hold it before anything is
 /// allocated, and the layers' pixels are limited in all (kMaxPixels), so a corrupt or hostile

@@ -9,6 +9,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace lang
 {
 
@@ -39,6 +42,46 @@ std::wstring ExpandLineBreaks(const std::wstring& text)
         }
     }
     return result;
+}
+
+/// True when c lies in first..last.
+bool InRange(wchar_t c, std::uint32_t first, std::uint32_t last)
+{
+    return static_cast<std::uint32_t>(c) >= first && static_cast<std::uint32_t>(c) <= last;
+}
+
+/// True for the characters an XML name may start with (XML 1.0, fifth edition).
+bool IsNameStartCharacter(wchar_t c)
+{
+    const auto in = [c](std::uint32_t first, std::uint32_t last) { return InRange(c, first, last); };
+    return c == L':' || c == L'_' || in('A', 'Z') || in('a', 'z') || in(0xC0, 0xD6) || in(0xD8, 0xF6) ||
+           in(0xF8, 0x2FF) || in(0x370, 0x37D) || in(0x37F, 0x1FFF) || in(0x200C, 0x200D) || in(0x2070, 0x218F) ||
+           in(0x2C00, 0x2FEF) || in(0x3001, 0xD7FF) || in(0xF900, 0xFDCF) || in(0xFDF0, 0xFFFD) ||
+           in(0x10000, 0xEFFFF);
+}
+
+/// True for the characters an XML name may hold after its first.
+bool IsNameCharacter(wchar_t c)
+{
+    const auto in = [c](std::uint32_t first, std::uint32_t last) { return InRange(c, first, last); };
+    return IsNameStartCharacter(c) || c == L'-' || c == L'.' || in('0', '9') || c == 0xB7 || in(0x300, 0x36F) ||
+           in(0x203F, 0x2040);
+}
+
+/// True when text can be a section's element name in the file.
+bool IsXmlName(const std::wstring& text)
+{
+    return !text.empty() && IsNameStartCharacter(text[0]) &&
+           std::all_of(text.begin() + 1, text.end(), IsNameCharacter);
+}
+
+/// True when text can be an "id" that reads back as it was written: not empty, and without
+/// characters XML cannot hold or changes on reading (controls, line ends and tabs included).
+bool IsIdText(const std::wstring& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return InRange(c, 0x20, 0x10FFFF) && !InRange(c, 0xD800, 0xDFFF) && !InRange(c, 0xFFFE, 0xFFFF);
+    });
 }
 
 } // namespace
@@ -84,13 +127,19 @@ std::wstring Lang::GetText(const std::wstring& section, const std::wstring& key)
 {
     if (!mDocument || mRoot == nullptr)
         return kMissingWideText;
-    tinyxml2::XMLElement* sectionElement = FindSection(base::ToNarrow(section, base::ENCODING_UTF8));
+    tinyxml2::XMLElement* sectionElement = FindSection(section);
     if (sectionElement == nullptr)
         return kMissingWideText;
     const std::string keyText = base::ToNarrow(key, base::ENCODING_UTF8);
     if (const tinyxml2::XMLElement* entry = FindEntry(sectionElement, keyText))
         return EntryText(entry);
-    if (mAutoAdd)
+    if (mAutoAdd && !IsIdText(key))
+    {
+        OB_LOG(L"The language table does not add the id \"%s\" to section %s: an id must be neither empty nor "
+               L"hold characters XML cannot keep\n",
+               key, section);
+    }
+    else if (mAutoAdd)
     {
         tinyxml2::XMLElement* added = mDocument->NewElement(kEntryName);
         added->SetAttribute(kIdAttribute, keyText.c_str());
@@ -125,12 +174,19 @@ std::vector<base::SingletoneBase*> Lang::GetDependencies()
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-tinyxml2::XMLElement* Lang::FindSection(const std::string& section)
+tinyxml2::XMLElement* Lang::FindSection(const std::wstring& section)
 {
-    tinyxml2::XMLElement* found = mRoot->FirstChildElement(section.c_str());
+    const std::string name = base::ToNarrow(section, base::ENCODING_UTF8);
+    tinyxml2::XMLElement* found = mRoot->FirstChildElement(name.c_str());
     if (found != nullptr || !mAutoAdd)
         return found;
-    found = mDocument->NewElement(section.c_str());
+    // A section is an element: a name XML does not allow would leave a file no one reads back.
+    if (!IsXmlName(section))
+    {
+        OB_LOG(L"The language table does not add the section \"%s\": its name must be an XML name\n", section);
+        return nullptr;
+    }
+    found = mDocument->NewElement(name.c_str());
     mRoot->InsertEndChild(found);
     mDirty = true;
     return found;

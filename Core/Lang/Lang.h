@@ -40,7 +40,8 @@ public:
     void Load(const std::wstring& path);
 
     /// The text of key in section, a "\n" written as backslash and n turned into a line break;
-    /// "???" when there is none (added as such in authoring mode).
+    /// "???" when there is none (added as such in authoring mode, unless the section is not an
+    /// XML name or the key is empty or holds characters XML cannot keep: those are logged).
     std::wstring GetText(const std::wstring& section, const std::wstring& key);
 
     /// Writes the document back to its path when it changed (authoring mode), then releases it.
@@ -53,8 +54,9 @@ public:
     std::vector<base::SingletoneBase*> GetDependencies() override;
 
 private:
-    /// The root's first element named section; appended in authoring mode when missing.
-    tinyxml2::XMLElement* FindSection(const std::string& section);
+    /// The root's first element named section; appended in authoring mode when missing and
+    /// section is an XML name (refused with a log line otherwise).
+    tinyxml2::XMLElement* FindSection(const std::wstring& section);
 
     /// The section's first element whose "id" is key, or null.
     static tinyxml2::XMLElement* FindEntry(tinyxml2::XMLElement* section, const std::string& key);

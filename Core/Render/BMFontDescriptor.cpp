@@ -71,12 +71,26 @@ public:
     }
     /// A whole number.
     bool Int(const char* name, int& out) const { return Number(name, out); }
-    /// A decimal number, multiplied by scale.
+    /// A decimal number, multiplied by scale; the product must be finite too.
     bool Float(const char* name, float& out, float scale = 1.0f) const
     {
-        if (!Number(name, out))
+        float value = 0.0f;
+        if (!Number(name, value))
             return false;
-        out *= scale;
+        if (!std::isfinite(value * scale))
+            return Malformed(name, mElement.Attribute(name), L"a number that stays finite when scaled");
+        out = value * scale;
+        return true;
+    }
+    /// A character code: a whole number from 0 to 65535.
+    bool Code(const char* name, unsigned short& out) const
+    {
+        int value = 0;
+        if (!Number(name, value))
+            return false;
+        if (value < 0 || value > 0xFFFF)
+            return Malformed(name, mElement.Attribute(name), L"a character code from 0 to 65535");
+        out = static_cast<unsigned short>(value);
         return true;
     }
     /// "true" or "false" (any letter case), or a whole number (true when not 0).
@@ -280,9 +294,9 @@ bool BMFontDescriptor::ReadGlyphs(const tinyxml2::XMLElement& root, float scale,
          element = element->NextSiblingElement("char"))
     {
         const AttributeReader read(*element, font);
-        int id = 0;
+        unsigned short id = 0;
         BMFontGlyph glyph;
-        if (!read.Int("id", id) || !read.Float("x", glyph.x, scale) || !read.Float("y", glyph.y, scale) ||
+        if (!read.Code("id", id) || !read.Float("x", glyph.x, scale) || !read.Float("y", glyph.y, scale) ||
             !read.Float("width", glyph.width, scale) || !read.Float("height", glyph.height, scale) ||
             !read.Float("xoffset", glyph.xOffset, scale) || !read.Float("yoffset", glyph.yOffset, scale) ||
             !read.Float("xadvance", glyph.xAdvance, scale) || !read.Int("page", glyph.page) ||
@@ -292,11 +306,11 @@ bool BMFontDescriptor::ReadGlyphs(const tinyxml2::XMLElement& root, float scale,
         if (glyph.page < 0 || glyph.page >= static_cast<int>(pageFiles.size()) ||
             pageFiles[static_cast<std::size_t>(glyph.page)].empty())
         {
-            OB_LOG_BLOCK(L"Font '%s': glyph %d lies on page %d, which the font does not have.\n", font, id,
-                         glyph.page);
+            OB_LOG_BLOCK(L"Font '%s': glyph %d lies on page %d, which the font does not have.\n", font,
+                         static_cast<int>(id), glyph.page);
             return false;
         }
-        glyphs[static_cast<unsigned short>(id)] = glyph;
+        glyphs[id] = glyph;
     }
     return true;
 }
@@ -310,19 +324,19 @@ bool BMFontDescriptor::ReadKerning(const tinyxml2::XMLElement& root, float scale
          element = element->NextSiblingElement("kerning"))
     {
         const AttributeReader read(*element, font);
-        int first = 0;
-        int second = 0;
+        unsigned short first = 0;
+        unsigned short second = 0;
         float amount = 0.0f;
-        if (!read.Int("first", first) || !read.Int("second", second) || !read.Float("amount", amount, scale))
+        if (!read.Code("first", first) || !read.Code("second", second) || !read.Float("amount", amount, scale))
             return false;
-        const auto glyph = glyphs.find(static_cast<unsigned short>(second));
+        const auto glyph = glyphs.find(second);
         if (glyph == glyphs.end())
         {
             OB_LOG_BLOCK(L"Font '%s': a kerning pair names glyph %d, which the font does not have.\n", font,
-                         second);
+                         static_cast<int>(second));
             return false;
         }
-        glyph->second.kerning[static_cast<unsigned short>(first)] = amount;
+        glyph->second.kerning[first] = amount;
     }
     return true;
 }

@@ -45,9 +45,11 @@ public:
 
     /// Reads the descriptor text bytes with lengths multiplied by scale. OB_FAIL, logged with the
     /// font's name, for text that is not XML, a missing element or attribute, a value that is not
-    /// of its kind, "unicode" false, channels other than white glyphs in alpha ("packed" 0,
-    /// "alphaChnl" 0, "redChnl", "greenChnl" and "blueChnl" 4), a page count below 0 or above kMaxPages, a page id outside the count, a
-    /// glyph on a page no "page" names, or a kerning pair whose second glyph is missing.
+    /// of its kind (a number that is not finite, before or after scaling; a glyph id or kerning
+    /// character outside 0 to 65535), "unicode" false, channels other than white glyphs in alpha
+    /// ("packed" 0, "alphaChnl" 0, "redChnl", "greenChnl" and "blueChnl" 4), a page count below 0
+    /// or above kMaxPages, a page id outside the count, a glyph on a page no "page" names, or a
+    /// kerning pair whose second glyph is missing.
     OBResultEnum Parse(const std::string& bytes, float scale, const std::wstring& font);
 
 private:

@@ -7,6 +7,7 @@
 
 #include <IL/il.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace render
@@ -40,6 +41,20 @@ bool TakeErrors()
     while (ilGetError() != IL_NO_ERROR)
         any = true;
     return any;
+}
+
+/// True unless the bound picture is stored as indices into a palette and one of them lies past
+/// the palette's end (or the indices cannot be read).
+bool IsEveryIndexInPalette()
+{
+    if (ilGetInteger(IL_IMAGE_FORMAT) != IL_COLOUR_INDEX)
+        return true;
+    const ILint colours = ilGetInteger(IL_PALETTE_NUM_COLS);
+    const ILint size = ilGetInteger(IL_IMAGE_SIZE_OF_DATA);
+    const ILubyte* indices = ilGetData();
+    if (ilGetInteger(IL_IMAGE_BYTES_PER_PIXEL) != 1 || size < 0 || (size > 0 && indices == nullptr))
+        return false;
+    return std::all_of(indices, indices + size, [colours](ILubyte index) { return index < colours; });
 }
 
 ILenum TypeOfExtension(const std::wstring& extension)
@@ -146,10 +161,14 @@ OBResultEnum ImageDataDevil::ReadPicture(base::Stream* stream, const std::wstrin
     stream->Seek(0, base::SEEK_FROM_BEGIN);
     if (stream->Read(bytes.data(), static_cast<unsigned>(bytes.size())) != bytes.size())
         return Fail(L"the file cannot be read whole");
-    if (!IsImageFileComplete(extension, bytes.data(), bytes.size()))
-        return Fail(L"the file ends before its picture");
+    const std::wstring fault = FindImageFileFault(extension, bytes.data(), bytes.size());
+    if (!fault.empty())
+        return Fail(fault.c_str());
     if (!ilLoadL(TypeOfExtension(extension), bytes.data(), static_cast<ILuint>(bytes.size())) || TakeErrors())
         return Fail(L"the picture cannot be decoded");
+    // DevIL looks colours up in the palette without checking the indices against its size.
+    if (!IsEveryIndexInPalette())
+        return Fail(L"a pixel names a colour its palette does not hold");
     // Every picture is taken as 8-bit RGBA, whatever it was stored as.
     if (!ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE) || TakeErrors())
         return Fail(L"the picture cannot be converted to RGBA");

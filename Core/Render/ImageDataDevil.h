@@ -23,7 +23,8 @@ public:
     ~ImageDataDevil() override;
 
     /// Reads the whole stream and decodes it as the extension's type. OB_FAIL, logged, when the
-    /// stream is empty or short, DevIL reports an error, or a side is outside 1 to kMaxSide.
+    /// stream is empty or short, the file is one DevIL must not see (FindImageFileFault), DevIL
+    /// reports an error, a pixel indexes past its palette, or a side is outside 1 to kMaxSide.
     OBResultEnum Load(base::Stream* stream, const std::wstring& extension) override;
     /// Writes the pixels and the mask, then gives the picture back.
     OBResultEnum Decode(int pitch, void* destination, HitMask* mask) override;

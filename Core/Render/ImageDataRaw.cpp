@@ -5,6 +5,7 @@
 #include "Core/Render/HitMask.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace render
 {
@@ -29,9 +30,11 @@ ImageDataRaw::ImageDataRaw(const base::ImageInfo& info) : mInfo(info)
 OBResultEnum ImageDataRaw::Load(base::Stream* stream, const std::wstring&)
 {
     mStream = stream;
+    SetBytesPerPixel(4);
+    if (IsEmptyLayer())
+        return SetSize(1, 1, L"Layer pixels");
     if (SetSize(mInfo.rect.w, mInfo.rect.h, L"Layer pixels") != OB_OK)
         return OB_FAIL;
-    SetBytesPerPixel(4);
     if (stream == nullptr || stream->GetBytesLeft() < GetDataSize())
     {
         OB_LOG(L"Layer pixels: the layer %s holds fewer than %d x %d pixels\n", mInfo.name, GetWidth(), GetHeight());
@@ -44,7 +47,16 @@ OBResultEnum ImageDataRaw::Decode(int pitch, void* destination, HitMask* mask)
 {
     const auto width = static_cast<unsigned>(GetWidth());
     const unsigned rowBytes = width * 4;
-    if (mStream == nullptr || CheckDestination(pitch, destination, rowBytes, L"Layer pixels") != OB_OK)
+    if (CheckDestination(pitch, destination, rowBytes, L"Layer pixels") != OB_OK)
+        return OB_FAIL;
+    if (IsEmptyLayer())
+    {
+        std::memset(destination, 0, rowBytes);
+        if (mask != nullptr)
+            mask->Set(false, 0);
+        return OB_OK;
+    }
+    if (mStream == nullptr)
         return OB_FAIL;
     for (unsigned y = 0; y < static_cast<unsigned>(GetHeight()); ++y)
     {
@@ -59,6 +71,14 @@ OBResultEnum ImageDataRaw::Decode(int pitch, void* destination, HitMask* mask)
             mask->Set(row[x * 4 + 3] >= kAlphaThreshold, y * width + x);
     }
     return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+bool ImageDataRaw::IsEmptyLayer() const
+{
+    return (mInfo.rect.w == 0 && mInfo.rect.h >= 0) || (mInfo.rect.h == 0 && mInfo.rect.w >= 0);
 }
 
 } // namespace render

@@ -7,10 +7,16 @@
 namespace render
 {
 
-/// True unless the file is a PNG, GIF or TGA (".tga" by its extension's first four characters;
-/// PNG and GIF by their signatures) whose structure ends before its last part: a PNG's chunks up
-/// to "IEND", a GIF's blocks up to its trailer, a TGA's colour map and pixels (or RLE packets).
-/// DevIL takes such files for whole pictures or, for PNG, never returns; they are refused first.
-bool IsImageFileComplete(const std::wstring& extension, const std::uint8_t* bytes, std::size_t size);
+/// Why DevIL must not be given a picture file, judged from its bytes for the reader that the
+/// extension's first four characters choose (".bmp", ".gif", ".jpg", ".png", ".tga"); empty when
+/// nothing speaks against it. DevIL trusts what a file's headers say and then writes out of
+/// bounds, allocates gigabytes or never returns; such files are refused first:
+/// - a file without its format's signature (TGA has none);
+/// - a header giving a side longer than ImageData::kMaxSide (PNG, GIF, TGA, BMP, JPEG);
+/// - a GIF frame that extends past the logical screen it is drawn on;
+/// - a structure that ends before its last part: a PNG's chunks up to "IEND", a GIF's blocks up
+///   to its trailer, a TGA's colour map and pixels (or RLE packets), a JPEG's segments and scans
+///   up to its end-of-image marker.
+std::wstring FindImageFileFault(const std::wstring& extension, const std::uint8_t* bytes, std::size_t size);
 
 } // namespace render

@@ -16,11 +16,6 @@ namespace
 constexpr int kEncodeBlock = 1024;
 constexpr float kVorbisQuality = 0.6f;
 
-std::string U16(std::uint16_t value)
-{
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-}
-
 void AppendPages(ogg_stream_state& stream, std::string& out, bool flush)
 {
     ogg_page page;

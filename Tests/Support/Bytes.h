@@ -9,6 +9,12 @@
 namespace test
 {
 
+/// Two bytes of value, low byte first.
+inline std::string U16(std::uint16_t value)
+{
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
 /// Four bytes of value, low byte first.
 inline std::string U32(std::uint32_t value)
 {

@@ -101,4 +101,43 @@ std::string MakeDds(const DdsHeader& header, const std::string& data)
     return "DDS " + fields + data;
 }
 
+std::string MakeGif(unsigned width, unsigned height, const std::vector<GifFrame>& frames)
+{
+    constexpr unsigned kClear = 4;
+    constexpr unsigned kEnd = 5;
+    std::string gif = "GIF89a" + U16(static_cast<std::uint16_t>(width)) + U16(static_cast<std::uint16_t>(height));
+    gif += std::string("\x80\x00\x00", 3) + std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
+    for (const GifFrame& frame : frames)
+    {
+        gif += ',' + U16(static_cast<std::uint16_t>(frame.left)) + U16(static_cast<std::uint16_t>(frame.top)) +
+               U16(static_cast<std::uint16_t>(frame.width)) + U16(static_cast<std::uint16_t>(frame.height));
+        gif += std::string("\x00\x02", 2); // no local table; LZW code size 2
+        std::string codes;
+        std::uint32_t bits = 0;
+        unsigned count = 0;
+        const auto put = [&](unsigned code) {
+            bits |= code << count;
+            for (count += 3; count >= 8; count -= 8, bits >>= 8)
+                codes += static_cast<char>(bits & 0xFF);
+        };
+        const unsigned pixels = frame.width * frame.height;
+        for (unsigned i = 0; i < pixels; ++i)
+        {
+            if (i % 2 == 0)
+                put(kClear);
+            put(i % frame.width % 2);
+        }
+        put(kEnd);
+        if (count > 0)
+            codes += static_cast<char>(bits & 0xFF);
+        for (std::size_t at = 0; at < codes.size(); at += 255)
+        {
+            const std::string block = codes.substr(at, 255);
+            gif += static_cast<char>(block.size()) + block;
+        }
+        gif += '\0';
+    }
+    return gif + ';';
+}
+
 } // namespace test

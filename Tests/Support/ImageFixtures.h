@@ -71,4 +71,18 @@ std::vector<std::uint32_t> Pixels(const DecodedLevel& level);
 /// "DDS ", a 124-byte header with header's fields, then data.
 std::string MakeDds(const DdsHeader& header, const std::string& data);
 
+/// One frame of a GIF made by MakeGif: where it lies on the logical screen and its size.
+struct GifFrame
+{
+    unsigned left = 0;
+    unsigned top = 0;
+    unsigned width = 1;
+    unsigned height = 1;
+};
+
+/// A GIF89a of a screen of width × height with a two-colour table (black, white) and frames
+/// of black and white columns, each LZW-coded in 3-bit codes (a clear code before every second
+/// pixel keeps the code width), then the trailer.
+std::string MakeGif(unsigned width, unsigned height, const std::vector<GifFrame>& frames);
+
 } // namespace test

@@ -5,6 +5,40 @@
 namespace test
 {
 
+namespace
+{
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t offset, int width)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(offset + static_cast<std::size_t>(i)));
+    return value;
+}
+
+void PutBigEndian32(std::string& bytes, std::size_t offset, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(offset + i) = static_cast<char>(value >> (8 * (3 - i)) & 0xFF);
+}
+
+/// The offset of layer record index (its top edge) in a Photoshop file, from the file's lengths.
+std::size_t RecordOffset(const std::string& psd, int index)
+{
+    std::size_t offset = 26;
+    offset += 4 + BigEndian(psd, offset, 4); // colour mode data
+    offset += 4 + BigEndian(psd, offset, 4); // image resources
+    offset += 4 + 4 + 2;                     // layer section and layer info lengths, layer count
+    for (int i = 0; i < index; ++i)
+    {
+        const std::size_t extra = offset + 18 + 6 * BigEndian(psd, offset + 16, 2) + 12;
+        offset = extra + 4 + BigEndian(psd, extra, 4);
+    }
+    return offset;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Public operations
 
@@ -37,6 +71,19 @@ const std::vector<FixtureLayer>& FlatFixtureLayers()
 std::string ReadFixture(const std::string& name)
 {
     return ReadTestFile("Core/File/fixtures/" + name);
+}
+
+std::string FlatFixtureWithBackwardsPlay(bool rightOfLeft, bool belowTop)
+{
+    std::string bytes = ReadFixture("flat_raw.psd");
+    const std::size_t play = RecordOffset(bytes, 1);
+    const std::uint32_t top = BigEndian(bytes, play, 4);
+    const std::uint32_t left = BigEndian(bytes, play + 4, 4);
+    if (!belowTop)
+        PutBigEndian32(bytes, play + 8, top - 1);
+    if (!rightOfLeft)
+        PutBigEndian32(bytes, play + 12, left - 1);
+    return bytes;
 }
 
 std::vector<std::uint32_t> FixturePixels(const FixtureLayer& layer)

@@ -34,6 +34,11 @@ const std::vector<FixtureLayer>& FlatFixtureLayers();
 /// The bytes of the fixture file name; the test fails when it cannot be read.
 std::string ReadFixture(const std::string& name);
 
+/// flat_raw.psd with the rectangle of its "play" record written the way adjustment and fill
+/// layers write their empty one: right = left − 1 with rightOfLeft false, bottom = top − 1 with
+/// belowTop false. Its channel data stay as they were.
+std::string FlatFixtureWithBackwardsPlay(bool rightOfLeft, bool belowTop);
+
 /// The pixels 0xAARRGGBB of a fixture layer, row by row, by the rule its maker drew them with:
 /// at (x, y) from the layer's corner R = 37x + 50n, G = 23y + 11n, B = 40n (each mod 256) and
 /// A = 128 where (x + y) mod 3 is 0 in a layer with alpha, else 255.

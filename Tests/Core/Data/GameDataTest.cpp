@@ -225,9 +225,40 @@ TEST(GameDataTest, ACopyKeepsSheetIdsAndRecords)
     EXPECT_EQ(record->GetString(L"name", L""), L"time");
     EXPECT_EQ(record->GetInt(L"price", 0), 10);
     EXPECT_EQ(FirstRecord(copy, L"levels")->GetString(L"text", L""), L"Grüße & co");
+    SheetPtr second;
+    ASSERT_EQ(copy.GetSheet(1, second), OB_OK);
+    EXPECT_EQ(second->GetId(), L"upgrades");
 
     EXPECT_EQ(copy.CopyFrom(*source), OB_FAIL); // only into an empty document
     EXPECT_EQ(copy.GetSheetCount(), 2);
+}
+
+TEST(GameDataTest, EverySheetOfALargeDocumentIsReachedByIndex)
+{
+    // Going through the sheets by index must not walk the sheets before each one: a document
+    // of 100,000 sheets would take minutes.
+    constexpr int kSheets = 100000;
+    std::string text = "<Data>";
+    for (int i = 0; i < kSheets; ++i)
+        text += "<DataSheet id=\"s" + std::to_string(i) + "\"><Element n=\"" + std::to_string(i) + "\"/></DataSheet>";
+    text += "<!-- the end --></Data>";
+    const auto document = Parse(text);
+    ASSERT_EQ(document->GetSheetCount(), kSheets);
+    int wrong = 0;
+    for (int i = 0; i < kSheets; ++i)
+    {
+        SheetPtr sheet;
+        RecordPtr record;
+        std::wstring name;
+        if (document->GetSheet(i, sheet) != OB_OK || document->GetSheetName(i, name) != OB_OK ||
+            sheet->GetId() != L"s" + std::to_wstring(i) || sheet->GetRecords(record) != OB_OK ||
+            record->GetInt(L"n", -1) != i || name != L"DataSheet")
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    SheetPtr sheet;
+    EXPECT_EQ(document->GetSheet(kSheets, sheet), OB_FAIL);
+    EXPECT_EQ(document->GetSheet(-1, sheet), OB_FAIL);
 }
 
 class GameDataLoadTest : public test::DiskFixture

@@ -157,6 +157,75 @@ TEST_F(ArchiverTest, PackCutAnywhereInItsIndexIsRejected)
     EXPECT_NE(Open(L"data/sub/a.txt"), nullptr);
 }
 
+/// A stream over bytes that counts the reads asked of it.
+class CountingStream : public base::MemoryStream
+{
+public:
+    explicit CountingStream(const std::string& bytes) : MemoryStream(bytes.data(), static_cast<unsigned>(bytes.size())) {}
+
+    unsigned Read(void* buffer, unsigned size) override
+    {
+        ++reads;
+        return MemoryStream::Read(buffer, size);
+    }
+
+    int reads = 0;
+};
+
+/// The files of a pack of count entries "dir<i % 100>/file<i>.bin", each holding its number.
+std::vector<test::PackFile> ManyFiles(int count)
+{
+    std::vector<test::PackFile> files;
+    files.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string name = "dir" + std::to_string(i % 100) + "/file" + std::to_string(i) + ".bin";
+        files.push_back({std::u16string(name.begin(), name.end()), std::to_string(i)});
+    }
+    return files;
+}
+
+TEST_F(ArchiverTest, AnIndexOfManyEntriesIsReadInLargeBlocksAndSortedOnce)
+{
+    // 120,000 entries: read three small reads an entry, or inserted one by one, they took seconds.
+    constexpr int kEntries = 120000;
+    const std::string bytes = test::PackBytes(ManyFiles(kEntries));
+    CountingStream stream(bytes);
+    file::ArchiveIndex index;
+    ASSERT_EQ(index.Read(stream), OB_OK);
+    EXPECT_LE(stream.reads, static_cast<int>(bytes.size() / 8192)) << "at most a read for each 8 KiB of index";
+    ASSERT_EQ(index.GetCount(), static_cast<std::size_t>(kEntries));
+    std::size_t unordered = 0;
+    for (std::size_t i = 1; i < index.GetCount(); ++i)
+        unordered += base::CompareUtf16(index.GetName(i - 1), index.GetName(i)) >= 0 ? 1 : 0;
+    EXPECT_EQ(unordered, 0u);
+
+    UsePack(bytes);
+    int wrong = 0;
+    for (const int i : {0, 1, 99, 100, 59999, kEntries - 1})
+    {
+        const std::wstring name = L"data/dir" + std::to_wstring(i % 100) + L"/file" + std::to_wstring(i) + L".bin";
+        const std::unique_ptr<file::FileInfo> info = Open(name);
+        if (!info || test::ReadAllBytes(*info->Open()) != std::to_string(i))
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Open(L"data/dir0/file120000.bin"), nullptr);
+    EXPECT_TRUE(file::FileManager::Instance()->IsDirectory(L"data/dir99"));
+    EXPECT_FALSE(LogMentions(L"corrupt"));
+}
+
+TEST_F(ArchiverTest, AnIndexInAnyOrderIsSortedAndARepeatedNameKeepsItsFirstEntry)
+{
+    UsePack(test::PackBytes({{u"sub/a.txt", "first a"}, {u"b.txt", "b"}, {u"sub/a.txt", "second a"}, {u"a", ""}}));
+    ASSERT_NE(Archive(), nullptr);
+    EXPECT_EQ(test::ReadAllBytes(*Open(L"data/sub/a.txt")->Open()), "first a");
+    EXPECT_EQ(test::ReadAllBytes(*Open(L"data/b.txt")->Open()), "b");
+    std::vector<std::wstring> names;
+    Archive()->DoFindFiles(L"", L"", L"", true, names, true);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"b.txt", L"sub/a.txt"}));
+}
+
 struct CorruptCase
 {
     const char* name;
@@ -182,7 +251,7 @@ TEST_F(ArchiverTest, WrongMagicsAndHugeLengthsAreRejected)
         base::MemoryStream stream(c.bytes.data(), static_cast<unsigned>(c.bytes.size()));
         file::ArchiveIndex index;
         EXPECT_EQ(index.Read(stream), OB_FAIL);
-        EXPECT_TRUE(index.GetEntries().empty());
+        EXPECT_EQ(index.GetCount(), 0u);
 
         UsePack(c.bytes);
         EXPECT_EQ(Open(L"data/b.txt"), nullptr);

@@ -176,11 +176,45 @@ TEST(PsdReaderTest, HostileLengthsFailBeforeAnythingLargeIsAllocated)
             {"layer of 30000 x 2000 pixels in 1 KiB", {{bottom, 2000, 4}, {right, 30000, 4}},
              L"channel data too short for its layer"},
             {"layer wider than a file may be", {{right, 30001, 4}}, L"bad layer rectangle"},
-            {"layer of negative width", {{right, 0xFFFFFFFF, 4}}, L"bad layer rectangle"},
             {"channel beyond the layer info", {{firstChannelLength, 0xFFFFFFF0, 4}},
              L"channel data beyond the layer info"},
             {"channels beyond the format", {{channelCount, 57, 2}}, L"bad layer channel count 57"},
         });
+}
+
+TEST(PsdReaderTest, ARectangleWrittenBackwardsIsAnEmptyLayerAndTheOthersStay)
+{
+    // Adjustment and fill layers write their empty rectangle with bottom above top or right
+    // left of left; their channel data are still there and skipped.
+    struct Case
+    {
+        const char* name;
+        bool rightOfLeft;
+        bool belowTop;
+    };
+    const Case cases[] = {{"right left of left", false, true},
+                          {"bottom above top", true, false},
+                          {"both", false, false}};
+    std::vector<FixtureLayer> expected = test::FlatFixtureLayers();
+    expected[1].rect = base::Rect(expected[1].rect.x, expected[1].rect.y, 0, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        file::PsdReader reader;
+        ASSERT_EQ(Read(reader, test::FlatFixtureWithBackwardsPlay(c.rightOfLeft, c.belowTop)), OB_OK)
+            << reader.GetError();
+        ExpectLayers(reader, expected);
+    }
+
+    // As far backwards as the numbers go.
+    std::string bytes = test::ReadFixture("flat_raw.psd");
+    const std::size_t right = FindSections(bytes).firstRecord + 12;
+    PutBigEndian(bytes, right, 0x80000000u, 4);
+    file::PsdReader reader;
+    ASSERT_EQ(Read(reader, bytes), OB_OK) << reader.GetError();
+    EXPECT_EQ(reader.GetLayers()[0].rect.w, 0);
+    EXPECT_TRUE(reader.GetLayers()[0].pixels.empty());
+    EXPECT_EQ(reader.GetLayers().size(), 3u);
 }
 
 TEST(PsdReaderTest, AFileCutAnywhereInItsLayersFailsCleanly)

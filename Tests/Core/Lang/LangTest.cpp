@@ -147,4 +147,44 @@ TEST_F(LangTest, AuthoringModeAddsEachMissOnceAndWritesTheFileBack)
     EXPECT_EQ(mFolder.ReadFile("data/bad.xml"), "<Lang><GUI>");
 }
 
+TEST_F(LangTest, AuthoringModeRefusesNamesTheFileCouldNotHoldAndSavesAFileThatReadsBack)
+{
+    LoadText("<Lang><GUI><T id=\"Play\">Play</T></GUI></Lang>");
+    Table()->SetAutoAdd(true);
+    struct Case
+    {
+        const wchar_t* name;
+        std::wstring section;
+        std::wstring key;
+        const wchar_t* logged; // null: added
+    };
+    const std::vector<Case> cases = {
+        {L"an empty section", L"", L"Title", L"does not add the section \"\""},
+        {L"a section starting with a digit", L"1st", L"Title", L"does not add the section \"1st\""},
+        {L"a section starting with a hyphen", L"-menu", L"Title", L"does not add the section \"-menu\""},
+        {L"a section with a space", L"main menu", L"Title", L"does not add the section \"main menu\""},
+        {L"a section with a bracket", L"a<b", L"Title", L"does not add the section \"a<b\""},
+        {L"an empty id", L"GUI", L"", L"does not add the id \"\" to section GUI"},
+        {L"an id with a line feed", L"GUI", L"two\nlines", L"\" to section GUI"},
+        {L"an id with a carriage return", L"GUI", L"a\rb", L"\" to section GUI"},
+        {L"an id with a control character", L"GUI", std::wstring(L"a\x01" L"b"), L"\" to section GUI"},
+        {L"names XML allows", L"Men\u00FC_2.x-y", L"Title \"<&>\" \u263A", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClearLog();
+        EXPECT_EQ(lang::GetText(c.section, c.key), L"???");
+        if (c.logged != nullptr)
+            EXPECT_TRUE(LogMentions(c.logged));
+        else
+            EXPECT_FALSE(LogMentions(L"The language table does not add"));
+    }
+    Table()->Load(L"data/en_lang.xml"); // saves, then reads the saved file back
+    EXPECT_EQ(lang::GetText(L"GUI", L"Play"), L"Play");
+    EXPECT_EQ(mFolder.ReadFile("data/en_lang.xml"),
+              "<Lang>\n    <GUI>\n        <T id=\"Play\">Play</T>\n    </GUI>\n    <Men\xC3\xBC_2.x-y>\n        " +
+                  Added("Title &quot;&lt;&amp;&gt;&quot; \xE2\x98\xBA") + "\n    </Men\xC3\xBC_2.x-y>\n</Lang>\n");
+}
+
 } // namespace

@@ -151,6 +151,12 @@ TEST_F(BMFontTest, ABrokenOrHostileDescriptorFailsTheLoadSayingWhy)
          {{"pages=\"1\"", "pages=\"2\""}, {"page=\"0\" chnl", "page=\"1\" chnl"}},
          L"glyph 97 lies on page 1, which the font does not have"},
         {"a kerning pair of a missing glyph", {{"second=\"98\"", "second=\"99\""}}, L"names glyph 99"},
+        // Codes past 16 bits would wrap onto other characters ("a" is 97, "b" 98).
+        {"a glyph id past 65535", {{"char id=\"97\"", "char id=\"65633\""}},
+         L"\"char\" attribute \"id\" is \"65633\", not a character code from 0 to 65535"},
+        {"a negative glyph id", {{"char id=\"97\"", "char id=\"-65439\""}}, L"\"id\" is \"-65439\", not a character code"},
+        {"a kerning character past 65535", {{"first=\"97\"", "first=\"65633\""}}, L"\"first\" is \"65633\""},
+        {"a kerned glyph past 65535", {{"second=\"98\"", "second=\"65634\""}}, L"\"second\" is \"65634\""},
         // The descriptors that load come last: until then no page may be kept.
         {"chasrset for charset", {{"charset=", "chasrset="}}, nullptr},
         {"no kerning", {{"kernings", "kerningz"}}, nullptr},
@@ -178,6 +184,40 @@ TEST_F(BMFontTest, ABrokenOrHostileDescriptorFailsTheLoadSayingWhy)
     auto handle = resource::ResourceManager::Instance()->Get<BMFont>(L"fonts/missing");
     EXPECT_NE(handle.GetAs<BMFont>()->Load(), OB_OK);
     EXPECT_TRUE(LogMentions(L"Font 'fonts/missing': 'fonts/missing.fnt' cannot be opened"));
+}
+
+TEST_F(BMFontTest, LengthsMustStayFiniteOnceScaled)
+{
+    struct Case
+    {
+        const char* what;
+        Replacements replacements;
+        float scale;
+        const wchar_t* logged; ///< null: the descriptor parses
+    };
+    const Case cases[] = {
+        {"the largest advance, unscaled", {{"xadvance=\"10\"", "xadvance=\"3e38\""}}, 1.0f, nullptr},
+        {"the largest advance, doubled", {{"xadvance=\"10\"", "xadvance=\"3e38\""}}, 2.0f,
+         L"\"char\" attribute \"xadvance\" is \"3e38\", not a number that stays finite when scaled"},
+        {"a size doubled", {{"size=\"20\"", "size=\"-3e38\""}}, 2.0f, L"\"size\" is \"-3e38\""},
+        {"a base doubled", {{"base=\"16\"", "base=\"2e38\""}}, 2.0f, L"\"base\" is \"2e38\""},
+        {"a kerning amount doubled", {{"amount=\"-5\"", "amount=\"3e38\""}}, 2.0f, L"\"amount\" is \"3e38\""},
+        {"an advance beyond float", {{"xadvance=\"10\"", "xadvance=\"1e39\""}}, 1.0f, L"\"xadvance\" is \"1e39\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ClearLog();
+        render::BMFontDescriptor descriptor;
+        const OBResultEnum result = descriptor.Parse(Replaced(Descriptor(), c.replacements), c.scale, L"scaled");
+        if (c.logged == nullptr)
+        {
+            EXPECT_EQ(result, OB_OK);
+            continue;
+        }
+        EXPECT_EQ(result, OB_FAIL);
+        EXPECT_TRUE(LogMentions(c.logged));
+    }
 }
 
 } // namespace

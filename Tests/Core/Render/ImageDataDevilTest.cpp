@@ -1,5 +1,6 @@
 #include "Core/Base/MemoryStream.h"
 #include "Core/Render/ImageDataDevil.h"
+#include "Tests/Support/Bytes.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -132,6 +133,80 @@ TEST(ImageDataDevilTest, HostileFilesFail)
         EXPECT_EQ(picture.result, OB_FAIL);
         EXPECT_FALSE(render::ImageDataDevil::IsDevilRunning());
     }
+}
+
+TEST(ImageDataDevilTest, GifFramesOutsideTheirScreenNeverReachDevil)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<test::GifFrame> frames; // on a screen of 100 x 100
+        const wchar_t* logged;              // when refused
+    };
+    const Case cases[] = {
+        {"frames on the screen", {{0, 0, 2, 2}, {98, 97, 2, 3}}, nullptr},
+        {"a frame at 65535, 65535",
+         {{0, 0, 2, 2}, {65535, 65535, 1, 1}},
+         L"Image .gif: a frame of 1 x 1 pixels at (65535, 65535) lies outside the logical screen of 100 x 100"},
+        {"a frame a little outside", {{0, 0, 2, 2}, {99, 99, 2, 2}}, L"lies outside the logical screen"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const test::LogCapture log;
+        LoadedPicture picture(test::MakeGif(100, 100, c.frames), L".gif");
+        if (c.logged == nullptr)
+        {
+            ASSERT_EQ(picture.result, OB_OK);
+            EXPECT_EQ(picture.data.GetWidth(), 100);
+            EXPECT_EQ(picture.data.GetHeight(), 100);
+            continue;
+        }
+        EXPECT_EQ(picture.result, OB_FAIL);
+        EXPECT_TRUE(log.Mentions(c.logged));
+        EXPECT_FALSE(render::ImageDataDevil::IsDevilRunning());
+    }
+}
+
+TEST(ImageDataDevilTest, PixelsIndexingPastTheirPaletteAreRefused)
+{
+    // 8 x 8 pixels of one index, with a palette of colours entries (24-bit TGA, 32-bit BMP).
+    const auto tga = [](unsigned colours, std::uint8_t index) {
+        return std::string("\x00\x01\x01", 3) + test::U16(0) + test::U16(static_cast<std::uint16_t>(colours)) +
+               test::Byte(24) + test::U32(0) + test::U16(8) + test::U16(8) + test::Byte(8) + test::Byte(0) +
+               std::string(colours * 3, '\x40') + std::string(64, static_cast<char>(index));
+    };
+    const auto bmp = [](unsigned colours, std::uint8_t index) {
+        const unsigned offset = 14 + 40 + colours * 4;
+        return "BM" + test::U32(offset + 64) + test::U32(0) + test::U32(offset) + test::U32(40) + test::I32(8) +
+               test::I32(8) + test::U16(1) + test::U16(8) + test::U32(0) + test::U32(64) + test::U32(0) +
+               test::U32(0) + test::U32(colours) + test::U32(0) + std::string(colours * 4, '\x40') +
+               std::string(64, static_cast<char>(index));
+    };
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const wchar_t* extension;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"TGA, index 255 of 256", tga(256, 255), L".tga", true},
+        {"TGA, index 1 of 2", tga(2, 1), L".tga", true},
+        {"TGA, index 2 of 2", tga(2, 2), L".tga", false},
+        {"TGA, index 255 of 2", tga(2, 255), L".tga", false},
+        {"BMP, index 3 of 4", bmp(4, 3), L".bmp", true},
+        {"BMP, index 200 of 4", bmp(4, 200), L".bmp", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const test::LogCapture log;
+        LoadedPicture picture(c.bytes, c.extension);
+        EXPECT_EQ(picture.result, c.loads ? OB_OK : OB_FAIL);
+        EXPECT_EQ(log.Mentions(L"a pixel names a colour its palette does not hold"), !c.loads);
+    }
+    EXPECT_FALSE(render::ImageDataDevil::IsDevilRunning());
 }
 
 TEST(ImageDataDevilTest, DecodersHoldDevilTogether)

@@ -43,8 +43,8 @@ TEST(ImageDataRawTest, LayersWithoutTheirPixelsFailToLoad)
         const wchar_t* logged;
     };
     const Case cases[] = {{"one byte short", 3, 2, L"fewer than 3 x 2 pixels"},
-                          {"empty rectangle", 0, 2, L"0 x 2 pixels"},
-                          {"negative rectangle", 3, -2, L"3 x -2 pixels"}};
+                          {"negative rectangle", 3, -2, L"3 x -2 pixels"},
+                          {"negative and empty rectangle", 0, -2, L"0 x -2 pixels"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -53,6 +53,26 @@ TEST(ImageDataRawTest, LayersWithoutTheirPixelsFailToLoad)
         render::ImageDataRaw data(Layer(c.width, c.height));
         EXPECT_EQ(data.Load(&stream, L""), OB_FAIL);
         EXPECT_TRUE(log.Mentions(c.logged));
+    }
+}
+
+TEST(ImageDataRawTest, AnEmptyLayerIsOneTransparentPixelThatNothingHits)
+{
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{0, 5}, std::pair{7, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const test::LogCapture log;
+        base::MemoryStream stream; // an empty layer's stream holds nothing
+        render::ImageDataRaw data(Layer(width, height));
+        ASSERT_EQ(data.Load(&stream, L""), OB_OK);
+        EXPECT_EQ(data.GetWidth(), 1);
+        EXPECT_EQ(data.GetHeight(), 1);
+        const test::DecodedLevel decoded = test::DecodeLevel(data, 0, 4, 1);
+        ASSERT_EQ(decoded.result, OB_OK);
+        EXPECT_TRUE(decoded.paddingKept);
+        EXPECT_EQ(test::Pixels(decoded), std::vector<std::uint32_t>{0u});
+        EXPECT_FALSE(decoded.mask.Get(0));
+        EXPECT_FALSE(log.Mentions(L"Layer pixels"));
     }
 }
 

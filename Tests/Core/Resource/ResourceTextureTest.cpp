@@ -1,5 +1,6 @@
 #include "Core/Resource/ResourceTexture.h"
 #include "Core/File/ImageContainer.h"
+#include "Core/Render/Image.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LayoutFixture.h"
@@ -188,6 +189,34 @@ TEST_F(ResourceTextureTest, APhotoshopLayerLoadsThroughTheRawDecoder)
     ASSERT_NE(DeviceTexture(play), nullptr);
     EXPECT_EQ(DeviceTexture(play)->GetWidth(), static_cast<unsigned>(layer.rect.w));
     EXPECT_EQ(DeviceTexture(play)->pixels, test::FixturePixels(layer));
+}
+
+TEST_F(ResourceTextureTest, AnEmptyPhotoshopLayerIsAPictureWithoutPixels)
+{
+    // "play" is written as adjustment layers write theirs: bottom above top, right left of left.
+    mFolder.WriteFile("data/gui/flat.psd", test::FlatFixtureWithBackwardsPlay(false, false));
+    const std::unique_ptr<file::ImageContainer> layout = OpenLayout(L"data/gui/flat.psd");
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GetLayerCount(), 2) << "the empty layer and the others are all there";
+
+    const resource::ResourcePtr play = Load(layout->GetRootPath() + L"play", layout.get(), L"play");
+    ASSERT_TRUE(play->IsLoaded());
+    EXPECT_FALSE(LogMentions(L"Texture")) << "no error";
+    const base::Rect& rect = play.GetAs<ResourceTexture>()->GetImageInfo().rect;
+    EXPECT_EQ(std::vector<int>({rect.x, rect.y, rect.w, rect.h}), std::vector<int>({3, 4, 0, 0}));
+    ASSERT_NE(DeviceTexture(play), nullptr);
+    EXPECT_EQ(DeviceTexture(play)->pixels, std::vector<std::uint32_t>{0u}) << "one transparent pixel";
+    EXPECT_FALSE(DeviceTexture(play)->GetMaskValue(0, 0));
+
+    render::Image image;
+    image.SetTexture(play);
+    EXPECT_EQ(image.GetWidth(), 0u);
+    EXPECT_EQ(image.GetHeight(), 0u);
+    EXPECT_EQ(image.HitTest(0, 0), 0);
+
+    const base::ImageInfo* pivot = layout->GetImageInfo(L"pivot|center");
+    ASSERT_NE(pivot, nullptr) << "the layer above the empty one is read too";
+    EXPECT_EQ(std::vector<int>({pivot->rect.x, pivot->rect.y}), std::vector<int>({12, 23}));
 }
 
 TEST_F(ResourceTextureTest, AtlasRegionsLoadTheirAtlasOnceAndHaveNoTextureOfTheirOwn)

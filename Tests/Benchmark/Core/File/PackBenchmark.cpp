@@ -1,4 +1,6 @@
-// Reading a data folder through its pack against reading the same files loose on disk.
+// Reading a data folder through its pack against reading the same files loose on disk, for a
+// folder of the game's own size (400 files) and for 2,000 files. Each run starts fresh
+// file-manager services, so the pack's index is read (mounted) once in every iteration.
 // Run by scripts/bench, not by the tests.
 
 #include "Core/Base/StreamHolder.h"
@@ -13,68 +15,68 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr int kFileCount = 2000;
 constexpr int kFolderCount = 20;
 
-/// The data folder of the benchmark: its file names (relative to data/) and their total size.
+/// A data folder of the benchmark in a temporary folder of its own: data/ and its pack
+/// data.dat, the files' paths (data/...) and their total size.
 struct DataSet
 {
-    std::vector<std::wstring> paths; // data/...
+    test::TempFolder folder;
+    std::vector<std::wstring> paths;
     std::int64_t totalBytes = 0;
+    bool built = false;
 };
 
-DataSet& Data()
+/// Writes fileCount files of 512 bytes to 16 KiB into data/ (kFolderCount folders) and packs
+/// them into data.dat.
+void MakeData(DataSet& data, int fileCount)
 {
-    static DataSet data;
-    return data;
-}
-
-/// Writes kFileCount files of 512 bytes to 16 KiB into data/ (kFolderCount folders) and packs
-/// them into data.dat. The current folder must be the benchmark's temporary folder.
-bool MakeData(const test::TempFolder& folder)
-{
-    for (int i = 0; i < kFileCount; ++i)
+    const test::CurrentDirectoryGuard guard(data.folder.Path());
+    for (int i = 0; i < fileCount; ++i)
     {
         char name[64];
-        std::snprintf(name, sizeof name, "dir%02d/file%04d.bin", i % kFolderCount, i);
+        std::snprintf(name, sizeof name, "data/dir%02d/file%04d.bin", i % kFolderCount, i);
         const std::size_t size = 512 + (static_cast<std::size_t>(i) * 7919u) % (16 * 1024 - 512);
-        folder.WriteFile(std::string("data/") + name, std::string(size, static_cast<char>('a' + i % 26)));
-        Data().paths.push_back(base::ToWide(std::string("data/") + name, base::ENCODING_UTF8));
-        Data().totalBytes += static_cast<std::int64_t>(size);
+        data.folder.WriteFile(name, std::string(size, static_cast<char>('a' + i % 26)));
+        data.paths.push_back(base::ToWide(name, base::ENCODING_UTF8));
+        data.totalBytes += static_cast<std::int64_t>(size);
     }
-    const bool built = file::PackWriter(L"data/", L"data.dat").Write() == OB_OK;
+    data.built = file::PackWriter(L"data/", L"data.dat").Write() == OB_OK;
     test::ResetEngine();
-    return built;
 }
 
-/// The benchmark's temporary folder holding data/ and data.dat, made on first use and removed at
-/// exit; null when the pack could not be built.
-const test::TempFolder* PackFolder()
+/// The data set of fileCount files, made on first use and removed at exit.
+const DataSet& Data(int fileCount)
 {
-    static const test::TempFolder folder;
-    static const bool built = [] {
-        const test::CurrentDirectoryGuard guard(folder.Path());
-        return MakeData(folder);
-    }();
-    return built ? &folder : nullptr;
+    static std::map<int, std::unique_ptr<DataSet>> sets;
+    std::unique_ptr<DataSet>& data = sets[fileCount];
+    if (!data)
+    {
+        data = std::make_unique<DataSet>();
+        MakeData(*data, fileCount);
+    }
+    return *data;
 }
 
-/// Opens every file through fresh file-manager services and reads it whole.
+/// Opens every file of the data set of state.range(0) files through fresh file-manager
+/// services, from the pack when mounted, and reads it whole.
 void ReadEveryFile(benchmark::State& state, bool mounted)
 {
-    const test::TempFolder* folder = PackFolder();
-    if (folder == nullptr)
+    const DataSet& data = Data(static_cast<int>(state.range(0)));
+    if (!data.built)
     {
         state.SkipWithError("the benchmark's pack could not be built");
         return;
     }
-    const test::CurrentDirectoryGuard guard(folder->Path());
+    const test::CurrentDirectoryGuard guard(data.folder.Path());
     std::vector<char> buffer(16 * 1024);
     for (auto _ : state)
     {
@@ -83,7 +85,7 @@ void ReadEveryFile(benchmark::State& state, bool mounted)
         if (mounted)
             files->Mount(L"data/", L"data.dat");
         std::int64_t read = 0;
-        for (const std::wstring& path : Data().paths)
+        for (const std::wstring& path : data.paths)
         {
             const std::unique_ptr<file::FileInfo> info = files->OpenFile(path, nullptr, 0, nullptr);
             const base::StreamHolder stream = info ? info->Open() : nullptr;
@@ -94,27 +96,24 @@ void ReadEveryFile(benchmark::State& state, bool mounted)
             }
             read += stream->Read(buffer.data(), static_cast<unsigned>(buffer.size()));
         }
-        if (read != Data().totalBytes)
+        if (read != data.totalBytes)
         {
             state.SkipWithError("the files were not read whole");
             return;
         }
     }
-    state.SetBytesProcessed(state.iterations() * Data().totalBytes);
-    state.SetItemsProcessed(state.iterations() * kFileCount);
+    state.SetBytesProcessed(state.iterations() * data.totalBytes);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.paths.size()));
 }
 
-void BM_ReadFromPack(benchmark::State& state)
-{
-    ReadEveryFile(state, true);
-}
-
-void BM_ReadLooseFiles(benchmark::State& state)
-{
-    ReadEveryFile(state, false);
-}
-
-BENCHMARK(BM_ReadFromPack)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLooseFiles)->Unit(benchmark::kMillisecond);
+// Registered pack, loose, pack, loose, so that each size's two figures are printed together.
+const bool kRegistered = [] {
+    for (const int files : {400, 2000})
+    {
+        benchmark::RegisterBenchmark("BM_ReadFromPack", ReadEveryFile, true)->Arg(files)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReadLooseFiles", ReadEveryFile, false)->Arg(files)->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace
