@@ -116,8 +116,8 @@ bool MainMenuLayoutModule::Make(DataSet& set)
                            art::ChipPiece(canvas, colour, logo.width / 2.0 + (colour - 2.5) * 60,
                                           190 + (colour % 2 == 0 ? 6 : -6), 48);
                    });
-    layout.Picture("spell_1", {96, 40, 150, 170}, [](Canvas& canvas) { Sparkles(canvas, false); });
-    layout.Picture("spell_2", {778, 70, 150, 170}, [](Canvas& canvas) { Sparkles(canvas, true); });
+    layout.Picture("spell_1", {78, 40, 150, 170}, [](Canvas& canvas) { Sparkles(canvas, false); });
+    layout.Picture("spell_2", {800, 70, 150, 170}, [](Canvas& canvas) { Sparkles(canvas, true); });
 
     // The buttons, the name plate between the players button and the options.
     AddButton(layout, ButtonNames::Under("buttons/play"), {352, 262, 320, 96}, art::Green());

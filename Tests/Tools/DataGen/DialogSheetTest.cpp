@@ -246,7 +246,7 @@ TEST_F(DialogSheetTest, UpgradeShop)
               const base::Rect dots = ui.Rect("pages/pages_back");
               for (int i = -1; i <= 1; ++i)
                   ui.Draw(graphics, "pages/pages_back", static_cast<float>(2 * dots.w * i), 0);
-              ui.Draw(graphics, "pages/pages_full", static_cast<float>(2 * dots.w), 0);
+              ui.Draw(graphics, "pages/pages_full"); // kinds 3 to 5: the second page
               AreaText(graphics, ui, "bonus_title_txt", Gui("LevelSelectBonusTitle3"), 1, Place::Centre, true);
               AreaText(graphics, ui, "bonus_txt", Gui("LevelSelectBonus3_2"), 0, Place::Centre, true);
               ui.Draw(graphics, "level/level_back");

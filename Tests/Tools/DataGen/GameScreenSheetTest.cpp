@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -35,14 +36,19 @@ protected:
         ASSERT_NE(mBackground.GetAs<animation::AnimData>(), nullptr);
         mBackground.GetAs<animation::AnimData>()->SetRender(GetRender());
         ASSERT_EQ(mBackground->Load(), OB_OK);
-        ASSERT_EQ(mScene.SetAnimData(mBackground), OB_OK);
-        mScene.SetPosition(math::Vector3(512, 384, 0));
-        ASSERT_EQ(mScene.SetTime(20), OB_OK);
+        mScene = std::make_unique<layer::SceneLWLayer>();
+        ASSERT_EQ(mScene->SetAnimData(mBackground), OB_OK);
+        mScene->SetPosition(math::Vector3(512, 384, 0));
+        ASSERT_EQ(mScene->SetTime(20), OB_OK);
     }
 
     void TearDown() override
     {
-        mScene.DeleteChildren(true);
+        // The scene and its meshes' pictures go before the render.
+        if (mScene)
+            mScene->DeleteChildren(true);
+        mScene.reset();
+        mBackground.Reset();
         LayoutSheetFixture::TearDown();
     }
 
@@ -229,7 +235,7 @@ protected:
     void Screen(render::Graphics& graphics, test::LayoutPainter& ui, test::LayoutPainter& icons,
                 const ScreenState& state)
     {
-        EXPECT_EQ(mScene.Draw(&graphics), OB_OK);
+        EXPECT_EQ(mScene->Draw(&graphics), OB_OK);
         Board(graphics, ui);
         RightPanels(graphics, ui, state.figures, state.left, state.counter);
         Quests(graphics, ui, icons, state.kinds, state.texts, state.done);
@@ -238,7 +244,7 @@ protected:
     }
 
     resource::ResourcePtr mBackground;
-    layer::SceneLWLayer mScene;
+    std::unique_ptr<layer::SceneLWLayer> mScene;
 };
 
 TEST_F(GameScreenSheetTest, APlayedLevel)
