@@ -1,0 +1,6 @@
+#include "Game/Match3/BonusExecution.h"
+
+void BonusExecution::Update(float /*dt*/)
+{
+    mDone = true;
+}

@@ -1,0 +1,429 @@
+#include "Game/Match3/BrannicBoard.h"
+
+#include "Core/Base/ImageInfo.h"
+#include "Core/Base/LogSite.h"
+#include "Core/File/ImageContainer.h"
+#include "Core/Layer/ParticlesLayer.h"
+#include "Core/Render/Image.h"
+#include "Core/Render/ParticleEmitter.h"
+#include "Core/Render/Render.h"
+#include "Framework/GuiDefaults.h"
+#include "Game/Match3/BonusTargetList.h"
+#include "Game/Match3/BrannicChip.h"
+#include "Game/Match3/GameFieldListener.h"
+#include "Game/Match3/NextRandom.h"
+#include "Game/Match3/ParticlesController.h"
+#include "Game/Match3/PathArrows.h"
+#include "Game/Match3/PathExecutor.h"
+
+using match3::CellCoord;
+
+namespace
+{
+
+/// The layout elements of a picture and of its centre marker.
+struct ArtNames
+{
+    const wchar_t* image;
+    const wchar_t* marker;
+};
+
+/// Colours 1..4.
+constexpr ArtNames kChipNames[BrannicBoard::kKindCount] = {
+    {L"field/chips/red_chip", L"field/chips/red_c"},
+    {L"field/chips/blue_chip", L"field/chips/blue_c"},
+    {L"field/chips/green_chip", L"field/chips/green_c"},
+    {L"field/chips/yellow_chip", L"field/chips/yellow_c"},
+};
+/// Bonus kinds 1..4.
+constexpr ArtNames kBonusNames[BrannicBoard::kKindCount] = {
+    {L"field/bomb", L"field/bomb_c"},
+    {L"field/lightning", L"field/lightning_c"},
+    {L"field/chain_bomb", L"field/chain_bomb_c"},
+    {L"field/chain_light", L"field/chain_light_c"},
+};
+/// The crust effects of colours 1..4: beneath the chips, then above everything.
+constexpr const char* kCrusts[BrannicBoard::kKindCount][2] = {{"red_crust_a", "red_crust_b"},
+                                                              {"blue_crust_a", "blue_crust_b"},
+                                                              {"green_crust_a", "green_crust_b"},
+                                                              {"yellow_crust_a", "yellow_crust_b"}};
+
+/// Seconds between the pop-ins of neighbouring diagonals.
+constexpr float kDropInStep = 0.07f;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+BrannicBoard::BrannicBoard() = default;
+
+BrannicBoard::~BrannicBoard()
+{
+    mExecutors.clear();
+    DeleteChips();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigned rows,
+                                const std::vector<int>& colours, file::ImageContainer* layout)
+{
+    mField = field;
+    mColours = colours;
+    if (layout == nullptr || cols < 2 || rows < 2)
+    {
+        OB_LOG(L"A board of %d x %d cells cannot be set up from %s\n", static_cast<int>(cols), static_cast<int>(rows),
+               std::wstring(layout != nullptr ? L"its layout" : L"no layout"));
+        return OB_FAIL;
+    }
+    for (int i = 0; i < kKindCount; ++i)
+    {
+        if (LoadChipImage(layout, kChipNames[i].image, kChipNames[i].marker, mChipArt[i + 1]) != OB_OK ||
+            LoadChipImage(layout, kBonusNames[i].image, kBonusNames[i].marker, mBonusArt[i + 1]) != OB_OK)
+            return OB_FAIL;
+    }
+    math::Vector3 origin;
+    math::Vector3 pitch;
+    if (LoadGrid(layout, cols, rows, origin, pitch) != OB_OK)
+        return OB_FAIL;
+    GetBoardLayer().AddChild(&mChipLayer);
+    if (const OBResultEnum made = CreateCells(cols, rows, origin, pitch); made != OB_OK)
+        return made;
+    std::unique_ptr<render::Image> arrow;
+    if (gui::GuiDefaults::GetRender()->CreateImage(L"field/arrow/arrow", layout, arrow, nullptr) != OB_OK)
+    {
+        OB_LOG(L"The path arrow 'field/arrow/arrow' cannot be made\n");
+        return OB_FAIL;
+    }
+    mArrows = std::make_unique<PathArrows>();
+    mArrows->Init(std::move(arrow), cols * rows - 1);
+    GetBoardLayer().AddChild(mArrows.get());
+    mReshuffle.Init(this);
+    return OB_OK;
+}
+
+OBResultEnum BrannicBoard::LoadChipImage(file::ImageContainer* layout, const std::wstring& imageName,
+                                         const std::wstring& markerName, ChipArt& art)
+{
+    render::Render* render = gui::GuiDefaults::GetRender();
+    base::ImageInfo info;
+    if (render == nullptr || render->CreateImage(imageName, layout, art.image, &info) != OB_OK)
+    {
+        OB_LOG(L"The chip picture '%s' cannot be made\n", imageName);
+        art.image.reset();
+        return OB_FAIL;
+    }
+    const base::ImageInfo* marker = layout->GetImageInfo(markerName);
+    if (marker == nullptr)
+    {
+        OB_LOG(L"The layout has no marker '%s'\n", markerName);
+        return OB_FAIL;
+    }
+    art.offset = {static_cast<float>(info.rect.x - marker->rect.x), static_cast<float>(info.rect.y - marker->rect.y),
+                  0.0f};
+    return OB_OK;
+}
+
+OBResultEnum BrannicBoard::LoadGrid(file::ImageContainer* layout, unsigned cols, unsigned rows,
+                                    math::Vector3& origin, math::Vector3& pitch) const
+{
+    const base::ImageInfo* first = layout->GetImageInfo(L"field/chips/l_t");
+    const base::ImageInfo* last = layout->GetImageInfo(L"field/chips/r_b");
+    if (first == nullptr || last == nullptr)
+    {
+        OB_LOG(L"The layout has no grid markers 'field/chips/l_t' and 'field/chips/r_b'\n");
+        return OB_FAIL;
+    }
+    origin = {static_cast<float>(first->rect.x), static_cast<float>(first->rect.y), 0.0f};
+    pitch = {static_cast<float>(last->rect.x - first->rect.x) / static_cast<float>(cols - 1),
+             static_cast<float>(last->rect.y - first->rect.y) / static_cast<float>(rows - 1), 0.0f};
+    return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Board hooks
+
+void BrannicBoard::OnPathCellAdded(int col, int row)
+{
+    if (mArrows != nullptr)
+        mArrows->AddPoint(GetCellCentre({col, row}));
+}
+
+void BrannicBoard::OnPathCellRemoved()
+{
+    if (mArrows != nullptr)
+        mArrows->RemoveLastPoint();
+}
+
+OBResultEnum BrannicBoard::FillChips()
+{
+    for (int col = 0; col < static_cast<int>(GetCols()); ++col)
+    {
+        for (int row = 0; row < static_cast<int>(GetRows()); ++row)
+        {
+            BrannicChip* chip = nullptr;
+            if (const OBResultEnum made = CreateChip(chip); made != OB_OK)
+                return made;
+            chip->GetLayer().SetPosition(GetCellCentre({col, row}));
+            chip->GetLayer().SetAlpha(0.0f);
+            GetCell({col, row}).chip = chip;
+        }
+    }
+    return OB_OK;
+}
+
+void BrannicBoard::MarkBonusArea(int kind, const CellCoord& cell, bool attract, BonusTargetList& list)
+{
+    list.kind = kind;
+    match3::Cell* bonusCell = FindCell(cell);
+    if (!attract || bonusCell == nullptr || list.areas.empty())
+        return;
+    for (const CellCoord& target : list.areas.front().cells)
+    {
+        if (BrannicChip* chip = GetChipAt(target))
+            chip->AddAttractor(GetCell(target).centre, bonusCell);
+    }
+}
+
+void BrannicBoard::UnmarkBonusArea(const BonusTargetList& list)
+{
+    if (list.areas.empty() || list.areas.front().cells.empty())
+        return;
+    const std::vector<CellCoord>& cells = list.areas.front().cells;
+    match3::Cell* bonusCell = FindCell(cells.front());
+    for (const CellCoord& target : cells)
+    {
+        if (BrannicChip* chip = GetChipAt(target))
+            chip->RemoveAttractor(bonusCell);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update
+
+OBResultEnum BrannicBoard::OnUpdate(float dt)
+{
+    if (mArrows != nullptr)
+    {
+        if (const OBResultEnum updated = mArrows->Update(dt); updated != OB_OK)
+            return updated;
+    }
+    UpdateExecutors(dt);
+    if (const OBResultEnum updated = UpdateChips(dt); updated != OB_OK)
+        return updated;
+    if (mDroppingIn)
+    {
+        bool popping = false;
+        for (const auto& chip : GetChips())
+            popping = popping || static_cast<const BrannicChip*>(chip.get())->IsPoppingIn();
+        if (!popping)
+        {
+            mDroppingIn = false;
+            if (mField != nullptr)
+                mField->ShowStartText();
+        }
+    }
+    if (!mReshuffle.IsDone())
+    {
+        mReshuffle.Update(dt);
+        if (mReshuffle.IsDone())
+        {
+            if (mField != nullptr)
+                mField->OnReshuffleDone();
+            RebuildGroups();
+        }
+    }
+    return OB_OK;
+}
+
+void BrannicBoard::UpdateExecutors(float dt)
+{
+    if (mExecutors.empty())
+        return;
+    for (std::size_t i = 0; i < mExecutors.size();)
+    {
+        mExecutors[i]->Update(dt);
+        if (mExecutors[i]->IsFinished())
+            mExecutors.erase(mExecutors.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (!mExecutors.empty())
+        return;
+    ClearBonusTransforms();
+    RebuildGroups();
+    if (mField != nullptr)
+        mField->CheckAfterMove(mInputLocked);
+}
+
+OBResultEnum BrannicBoard::UpdateChips(float dt)
+{
+    Chips& chips = MutableChips();
+    for (std::size_t i = 0; i < chips.size();)
+    {
+        auto* chip = static_cast<BrannicChip*>(chips[i].get());
+        if (const OBResultEnum updated = chip->Update(dt); updated != OB_OK)
+            return updated;
+        if (chip->IsShrunkOut())
+            chips.erase(chips.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chips
+
+OBResultEnum BrannicBoard::CreateChip(BrannicChip*& out)
+{
+    out = nullptr;
+    if (mColours.empty())
+    {
+        if (!mColoursReported)
+            OB_LOG(L"The level has no chip colour; no chip can be made\n");
+        mColoursReported = true;
+        return OB_FAIL;
+    }
+    const int colour = mColours[NextRandom() % mColours.size()];
+    const ChipArt* art = FindArt(mChipArt, colour);
+    if (art == nullptr || art->image == nullptr)
+    {
+        OB_LOG(L"Colour %d has no chip picture; no chip can be made\n", colour);
+        return OB_FAIL;
+    }
+    auto chip = std::make_unique<BrannicChip>();
+    chip->Init(this, art->image.get(), art->offset, colour);
+    mChipLayer.AddChild(&chip->GetLayer());
+    out = chip.get();
+    MutableChips().push_back(std::move(chip));
+    return OB_OK;
+}
+
+void BrannicBoard::OnChipDestroyed(BrannicChip* chip)
+{
+    if (mField == nullptr || chip == nullptr)
+        return;
+    if (chip->IsBonus())
+    {
+        mField->OnBonusUsed(chip->GetBonusKind());
+        return;
+    }
+    const int colour = chip->GetColour();
+    if (colour >= 1 && colour <= kKindCount)
+    {
+        const math::Vector2 position{chip->GetPosition().x, chip->GetPosition().y};
+        if (ParticlesController* under = mField->GetUnderBoardEffects())
+            under->SpawnNamed(kCrusts[colour - 1][0], position, nullptr);
+        layer::ParticlesLayer* over = nullptr;
+        ParticlesController* overlay = mField->GetOverlayEffects();
+        if (overlay != nullptr && overlay->SpawnNamed(kCrusts[colour - 1][1], position, &over) == OB_OK)
+            over->GetEmitter()->SetRandomMode(1);
+    }
+    mField->OnChipCollected(colour);
+}
+
+void BrannicBoard::DropInChips()
+{
+    mDroppingIn = true;
+    for (int col = 0; col < static_cast<int>(GetCols()); ++col)
+    {
+        for (int row = 0; row < static_cast<int>(GetRows()); ++row)
+        {
+            if (BrannicChip* chip = GetChipAt({col, row}))
+                chip->PopIn(static_cast<float>(col + row) * kDropInStep);
+        }
+    }
+}
+
+void BrannicBoard::StopChipTrails()
+{
+    for (const auto& chip : GetChips())
+        static_cast<BrannicChip*>(chip.get())->StopSparkle();
+}
+
+void BrannicBoard::PlaceBonus(const CellCoord& cell, int kind, bool confirm)
+{
+    BrannicChip* chip = GetChipAt(cell);
+    const ChipArt* art = FindArt(mBonusArt, kind);
+    if (chip == nullptr || art == nullptr)
+    {
+        OB_LOG(L"No bonus of kind %d can be placed at (%d, %d)\n", kind, cell.col, cell.row);
+        return;
+    }
+    chip->SetBecomingBonus(true);
+    chip->BeginBonusTransform(art->image.get(), art->offset, kind);
+    if (confirm)
+        chip->MarkForRemoval();
+}
+
+void BrannicBoard::ClearBonusTransforms()
+{
+    for (const auto& chip : GetChips())
+        static_cast<BrannicChip*>(chip.get())->ClearBonusTransform();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Path
+
+void BrannicBoard::ReleasePath()
+{
+    match3::ChipPath& path = GetPath();
+    const unsigned length = path.GetLength();
+    if (IsExecuting() || mInputLocked)
+        return;
+    if (length >= 3)
+    {
+        auto executor = std::make_unique<PathExecutor>();
+        executor->Start(this, path.GetCells(), length);
+        mExecutors.push_back(std::move(executor));
+        if (mField != nullptr)
+            mField->OnMoveMade();
+    }
+    path.Clear(length < 3);
+}
+
+void BrannicBoard::CancelPath()
+{
+    GetPath().Clear(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Art and lookups
+
+render::Image* BrannicBoard::GetChipImage(int colour) const
+{
+    const ChipArt* art = FindArt(mChipArt, colour);
+    return art != nullptr ? art->image.get() : nullptr;
+}
+
+math::Vector3 BrannicBoard::GetChipOffset(int colour) const
+{
+    const ChipArt* art = FindArt(mChipArt, colour);
+    return art != nullptr ? art->offset : math::Vector3();
+}
+
+render::Image* BrannicBoard::GetBonusImage(int kind) const
+{
+    const ChipArt* art = FindArt(mBonusArt, kind);
+    return art != nullptr ? art->image.get() : nullptr;
+}
+
+math::Vector3 BrannicBoard::GetBonusOffset(int kind) const
+{
+    const ChipArt* art = FindArt(mBonusArt, kind);
+    return art != nullptr ? art->offset : math::Vector3();
+}
+
+BrannicChip* BrannicBoard::GetChipAt(const CellCoord& cell)
+{
+    const match3::Cell* record = FindCell(cell);
+    return record != nullptr ? static_cast<BrannicChip*>(record->chip) : nullptr;
+}
+
+const BrannicBoard::ChipArt* BrannicBoard::FindArt(const ChipArt* table, int index)
+{
+    return index >= 1 && index <= kKindCount ? &table[index] : nullptr;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "Core/Base/Result.h"
+#include "Core/Layer/Layer.h"
+#include "Core/Math/Vector3.h"
+#include "Game/Match3/Board.h"
+#include "Game/Match3/ReshuffleWave.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace file
+{
+class ImageContainer;
+}
+namespace render
+{
+class Image;
+}
+
+struct BonusTargetList;
+class BrannicChip;
+class GameFieldListener;
+class PathArrows;
+class PathExecutor;
+
+/// The game's board: chip pictures and grid geometry from the level's interface layout, the
+/// chips it makes and deletes, the path arrows, the path executions with their refill, the
+/// reshuffle wave and the opening drop-in, and the reports to the game field.
+///
+/// Layer tree of the board layer, in drawing order: the chip layer (every chip's layer), the
+/// path arrows, then the lightning strip of each running execution.
+class BrannicBoard : public match3::Board
+{
+public:
+    /// The number of chip colours (1 red, 2 blue, 3 green, 4 yellow) and of bonus kinds.
+    static constexpr int kKindCount = 4;
+
+    /// An empty board.
+    BrannicBoard();
+    /// Deletes the chips, the executions and the arrows.
+    ~BrannicBoard() override;
+
+    /// Sets the board up for a level: keeps field (not owned; it must outlive the board) and
+    /// the colours new chips draw from; loads the chip and bonus pictures with their centre
+    /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
+    /// cols × rows cells (at least 2 × 2) filled with chips; makes the path arrows. The first
+    /// failure is returned (missing elements are logged).
+    OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
+                      file::ImageContainer* layout);
+
+    /// A point for the arrows at the cell's centre.
+    void OnPathCellAdded(int col, int row) override;
+    /// The arrows' last point goes.
+    void OnPathCellRemoved() override;
+    /// One new chip per cell, at the cell's centre, invisible until it pops in.
+    OBResultEnum FillChips() override;
+    /// Marks the targets of a bonus of kind standing in cell into list; with attract the
+    /// chips of its first area sway towards the bonus cell.
+    virtual void MarkBonusArea(int kind, const match3::CellCoord& cell, bool attract, BonusTargetList& list);
+    /// Releases the chips the first area of list attracts.
+    virtual void UnmarkBonusArea(const BonusTargetList& list);
+
+    /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
+    /// groups and lets the field check the level), chips (those shrunk out are deleted), the
+    /// end of the drop-in, the reshuffle wave. Returns the first failure.
+    OBResultEnum OnUpdate(float dt) override;
+
+    /// out := a new chip of a colour drawn from the level's colours (the shared random
+    /// sequence), in the chip layer and the chip list. OB_FAIL (logged) when the level has no
+    /// colour or the colour drawn has no picture.
+    OBResultEnum CreateChip(BrannicChip*& out);
+    /// Reports a collected chip: a bonus to the field as used; a colour chip with its crust
+    /// effects (beneath and above the chips) and to the field as collected.
+    void OnChipDestroyed(BrannicChip* chip);
+    /// Executes the path when it has three cells or more (and nothing runs and input is not
+    /// locked), telling the field of the move; then clears the path, hiding the bonus previews
+    /// of a shorter one.
+    void ReleasePath();
+    /// Drops the path being dragged, keeping the bonus previews.
+    void CancelPath();
+    /// Starts the opening drop-in: every chip pops in after (col + row) × 0.07 s.
+    void DropInChips();
+    /// Every chip lets its bonus sparkle finish.
+    void StopChipTrails();
+    /// Turns the chip of cell into a bonus of kind (1..4): the swap plays when the chip is
+    /// collected, or at once with confirm.
+    void PlaceBonus(const match3::CellCoord& cell, int kind, bool confirm);
+    /// Clears the bonus-transform marks of every chip.
+    void ClearBonusTransforms();
+
+    /// True while a path execution runs.
+    bool IsExecuting() const { return !mExecutors.empty(); }
+    /// True while no path may be started, extended or released.
+    bool IsInputLocked() const { return mInputLocked; }
+    /// Locks or unlocks the path.
+    void SetInputLocked(bool locked) { mInputLocked = locked; }
+    /// True from DropInChips until every chip has popped in.
+    bool IsDroppingIn() const { return mDroppingIn; }
+    /// The game field.
+    GameFieldListener* GetField() const { return mField; }
+    /// The layer holding every chip's layer.
+    layer::Layer& GetChipLayer() { return mChipLayer; }
+    /// The path arrows, or null before Init.
+    PathArrows* GetArrows() const { return mArrows.get(); }
+    /// The running executions.
+    const std::vector<std::unique_ptr<PathExecutor>>& GetExecutors() const { return mExecutors; }
+    /// The reshuffle wave.
+    ReshuffleWave& GetReshuffleWave() { return mReshuffle; }
+    /// The colours new chips draw from.
+    const std::vector<int>& GetColours() const { return mColours; }
+    /// The picture of colour (1..4), or null.
+    render::Image* GetChipImage(int colour) const;
+    /// The offset of colour's picture from the chip's position.
+    math::Vector3 GetChipOffset(int colour) const;
+    /// The picture of bonus kind (1..4), or null.
+    render::Image* GetBonusImage(int kind) const;
+    /// The offset of bonus kind's picture from the chip's position.
+    math::Vector3 GetBonusOffset(int kind) const;
+    /// The chip of cell as the game's chip, or null.
+    BrannicChip* GetChipAt(const match3::CellCoord& cell);
+
+private:
+    /// A picture with its offset from the chip's position.
+    struct ChipArt
+    {
+        std::unique_ptr<render::Image> image; ///< null when not loaded
+        math::Vector3 offset;                 ///< picture's top-left relative to the chip's centre
+    };
+
+    /// Makes art's picture from element imageName of layout and its offset from the centre
+    /// marker markerName.
+    static OBResultEnum LoadChipImage(file::ImageContainer* layout, const std::wstring& imageName,
+                                      const std::wstring& markerName, ChipArt& art);
+    /// Takes origin and pitch from the grid markers.
+    OBResultEnum LoadGrid(file::ImageContainer* layout, unsigned cols, unsigned rows, math::Vector3& origin,
+                          math::Vector3& pitch) const;
+    /// Updates every executor, deleting those finished; the end of the last one ends the move.
+    void UpdateExecutors(float dt);
+    /// Updates every chip and deletes those shrunk out; the first failure is returned.
+    OBResultEnum UpdateChips(float dt);
+    /// The art of index (1..4) in table, or null outside.
+    static const ChipArt* FindArt(const ChipArt* table, int index);
+
+    GameFieldListener* mField = nullptr;
+    ChipArt mChipArt[kKindCount + 1];
+    ChipArt mBonusArt[kKindCount + 1];
+    std::vector<int> mColours;
+    bool mDroppingIn = false;
+    bool mInputLocked = false;
+    bool mColoursReported = false;
+    layer::Layer mChipLayer;
+    std::unique_ptr<PathArrows> mArrows;
+    std::vector<std::unique_ptr<PathExecutor>> mExecutors;
+    ReshuffleWave mReshuffle;
+};

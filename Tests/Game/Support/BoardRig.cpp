@@ -1,0 +1,288 @@
+#include "Tests/Game/Support/BoardRig.h"
+
+#include "Core/File/FileManager.h"
+#include "Core/File/ImageContainer.h"
+#include "Core/Math/Random.h"
+#include "Core/Render/ParticleSystem.h"
+#include "Framework/GuiDefaults.h"
+#include "Game/Match3/BrannicChip.h"
+#include "Game/Match3/ChipGroup.h"
+#include "Tests/Support/ParticleFixtures.h"
+#include "Tests/Support/TempFolder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace test
+{
+
+namespace
+{
+
+constexpr char kColourLetters[] = "?RBGY";
+
+/// The next value of a test's own generator.
+unsigned NextTestValue(unsigned& seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+}
+
+/// "(col, row)".
+std::string Name(const match3::CellCoord& cell)
+{
+    std::ostringstream name;
+    name << "(" << cell.col << ", " << cell.row << ")";
+    return name.str();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+
+BoardRig::BoardRig(const TempFolder& folder) : BoardRig(folder, Options()) {}
+
+BoardRig::BoardRig(const TempFolder& folder, const Options& options)
+    : mRender(options.render != nullptr ? options.render : &mRecording), mEffects(options.effects)
+{
+    *math::RandomSeed() = 0;
+    WriteInterfaceLayout(folder, options.geometry);
+    if (options.lightning)
+        WriteLightningPicture(folder);
+    if (options.effects)
+    {
+        WriteBoardEffects(folder);
+        render::ParticleSystem::Instance()->SetFolder("data/fx/");
+        render::ParticleSystem::Instance()->Load("fx2", mRender);
+    }
+    gui::GuiDefaults::SetRender(mRender);
+    const std::unique_ptr<file::ImageContainer> layout =
+        file::FileManager::Instance()->OpenImageContainer(L"data/gui/interface");
+    mBoard = std::make_unique<BrannicBoard>();
+    mField.board = mBoard.get();
+    mReady = mBoard->Init(&mField, options.geometry.cols, options.geometry.rows, options.colours, layout.get());
+    if (mReady != OB_OK)
+        return;
+    mBoard->DropInChips();
+    for (int frame = 0; frame < 200 && mBoard->IsDroppingIn(); ++frame)
+        Step(0.05f);
+}
+
+BoardRig::~BoardRig()
+{
+    mBoard.reset();
+    if (mEffects)
+        ReleaseParticleAtlases();
+    gui::GuiDefaults::SetRender(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting and pictures
+
+void BoardRig::Paint(const std::vector<std::string>& rows)
+{
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    {
+        for (int col = 0; col < static_cast<int>(rows[static_cast<std::size_t>(row)].size()); ++col)
+        {
+            const char letter = rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            BrannicChip* chip = mBoard->GetChipAt({col, row});
+            if (chip == nullptr)
+                continue;
+            chip->StopSparkle();
+            const char* colour = std::find(kColourLetters + 1, kColourLetters + 5, letter);
+            const int paint = colour != kColourLetters + 5 ? static_cast<int>(colour - kColourLetters) : 1;
+            chip->Init(mBoard.get(), mBoard->GetChipImage(paint), mBoard->GetChipOffset(paint), paint);
+            if (letter < '1' || letter > '4')
+                continue;
+            mBoard->PlaceBonus({col, row}, letter - '0', true);
+            for (int frame = 0; frame < 100 && chip->IsTurningIntoBonus(); ++frame)
+                chip->Update(0.05f);
+            chip->ClearBonusTransform();
+        }
+    }
+    mBoard->RebuildGroups();
+}
+
+std::vector<std::string> BoardRig::Picture()
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < static_cast<int>(mBoard->GetRows()); ++row)
+    {
+        std::string line;
+        for (int col = 0; col < static_cast<int>(mBoard->GetCols()); ++col)
+        {
+            const BrannicChip* chip = mBoard->GetChipAt({col, row});
+            if (chip == nullptr)
+                line += '.';
+            else if (chip->IsBonus())
+                line += static_cast<char>('0' + chip->GetBonusKind());
+            else
+                line += chip->GetColour() >= 1 && chip->GetColour() <= 4 ? kColourLetters[chip->GetColour()] : '?';
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Playing
+
+void BoardRig::Step(float dt, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        mBoard->Update(dt);
+        mField.Update(dt);
+    }
+}
+
+bool BoardRig::Settle(float dt, int maxFrames, int* frames)
+{
+    for (int frame = 0; frame <= maxFrames; ++frame)
+    {
+        bool busy = mBoard->IsExecuting() || !mBoard->GetReshuffleWave().IsDone();
+        for (const auto& held : mBoard->GetChips())
+        {
+            const auto* chip = static_cast<const BrannicChip*>(held.get());
+            busy = busy || chip->IsRemoving() || chip->IsTurningIntoBonus();
+        }
+        if (!busy)
+            return true;
+        Step(dt);
+        if (frames != nullptr)
+            ++*frames;
+    }
+    return false;
+}
+
+void BoardRig::Drag(const std::vector<match3::CellCoord>& cells)
+{
+    if (cells.empty())
+        return;
+    match3::ChipPath& path = mBoard->GetPath();
+    path.Start(cells.front().col, cells.front().row);
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        path.DragTo(cells[i].col, cells[i].row);
+}
+
+void BoardRig::Play(const std::vector<match3::CellCoord>& cells)
+{
+    Drag(cells);
+    mBoard->ReleasePath();
+}
+
+std::vector<match3::CellCoord> BoardRig::FindMove(unsigned& seed)
+{
+    std::vector<const match3::ChipGroup*> groups;
+    for (const auto& group : mBoard->GetGroups())
+    {
+        if (group->GetSize() >= 3)
+            groups.push_back(group.get());
+    }
+    if (groups.empty())
+        return {};
+    const match3::ChipGroup& group = *groups[NextTestValue(seed) % groups.size()];
+    const std::size_t wanted = 3 + NextTestValue(seed) % 4;
+    std::vector<match3::CellCoord> best;
+    auto start = group.GetMembers().begin();
+    std::advance(start, static_cast<std::ptrdiff_t>(NextTestValue(seed) % group.GetSize()));
+    for (std::size_t tries = 0; tries < group.GetSize() && best.size() < wanted; ++tries)
+    {
+        std::vector<match3::CellCoord> chain{start->first};
+        while (chain.size() < wanted)
+        {
+            const match3::ChipGroup::Neighbours& next = group.GetMembers().at(chain.back());
+            std::vector<match3::CellCoord> open;
+            for (int i = 0; i < next.count; ++i)
+            {
+                if (std::find(chain.begin(), chain.end(), next.cells[i]) == chain.end())
+                    open.push_back(next.cells[i]);
+            }
+            if (open.empty())
+                break;
+            chain.push_back(open[NextTestValue(seed) % open.size()]);
+        }
+        if (chain.size() > best.size())
+            best = chain;
+        if (++start == group.GetMembers().end())
+            start = group.GetMembers().begin();
+    }
+    return best.size() >= 3 ? best : std::vector<match3::CellCoord>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+std::vector<std::string> BoardRig::RestFaults()
+{
+    std::vector<std::string> faults;
+    const std::size_t cells = static_cast<std::size_t>(mBoard->GetCols()) * mBoard->GetRows();
+    if (mBoard->GetChips().size() != cells)
+        faults.push_back("the board holds " + std::to_string(mBoard->GetChips().size()) + " chips");
+    if (mBoard->IsExecuting())
+        faults.push_back("an execution still runs");
+    const std::vector<int>& colours = mBoard->GetColours();
+    std::set<const match3::Chip*> seen;
+    std::vector<std::string> groupsBefore;
+    for (int col = 0; col < static_cast<int>(mBoard->GetCols()); ++col)
+    {
+        for (int row = 0; row < static_cast<int>(mBoard->GetRows()); ++row)
+        {
+            const match3::Cell& cell = mBoard->GetCell({col, row});
+            const std::string name = Name({col, row});
+            std::ostringstream groups;
+            for (int i = 0; i < cell.groupCount; ++i)
+                groups << cell.groups[i]->GetKind() << ":" << cell.groups[i]->GetSize() << " ";
+            groupsBefore.push_back(groups.str());
+            if (cell.falling != nullptr || cell.locked)
+                faults.push_back(name + " is falling or locked");
+            const auto* chip = static_cast<const BrannicChip*>(cell.chip);
+            if (chip == nullptr)
+            {
+                faults.push_back(name + " holds no chip");
+                continue;
+            }
+            if (!seen.insert(chip).second)
+                faults.push_back(name + " holds a chip of another cell");
+            if (chip->IsFalling() || std::fabs(chip->GetPosition().x - cell.centre.x) > 0.01f ||
+                std::fabs(chip->GetPosition().y - cell.centre.y) > 0.01f)
+                faults.push_back(name + "'s chip is not at rest at its centre");
+            if (!chip->IsBonus() && std::find(colours.begin(), colours.end(), chip->GetColour()) == colours.end())
+                faults.push_back(name + "'s chip has colour " + std::to_string(chip->GetColour()));
+        }
+    }
+    mBoard->RebuildGroups();
+    std::size_t index = 0;
+    for (int col = 0; col < static_cast<int>(mBoard->GetCols()); ++col)
+    {
+        for (int row = 0; row < static_cast<int>(mBoard->GetRows()); ++row)
+        {
+            const match3::Cell& cell = mBoard->GetCell({col, row});
+            std::ostringstream groups;
+            for (int i = 0; i < cell.groupCount; ++i)
+                groups << cell.groups[i]->GetKind() << ":" << cell.groups[i]->GetSize() << " ";
+            if (groups.str() != groupsBefore[index++])
+                faults.push_back(Name({col, row}) + "'s groups were not rebuilt");
+        }
+    }
+    return faults;
+}
+
+std::vector<int> BoardRig::ColourCounts()
+{
+    std::vector<int> counts(5, 0);
+    for (const auto& held : mBoard->GetChips())
+    {
+        const auto* chip = static_cast<const BrannicChip*>(held.get());
+        const int colour = chip->IsBonus() ? 0 : chip->GetColour();
+        if (colour >= 0 && colour <= 4)
+            ++counts[static_cast<std::size_t>(colour)];
+    }
+    return counts;
+}
+
+} // namespace test
