@@ -9,6 +9,7 @@
 #include "Core/Math/StepTowards.h"
 #include "Core/Sound/SoundEffects.h"
 #include "Framework/LayoutLayers.h"
+#include "Game/Match3/DropLayer.h"
 #include "Game/Match3/GameFont.h"
 #include "Game/Match3/LevelResult.h"
 #include "Game/Match3/NextRandom.h"
@@ -60,16 +61,6 @@ bool MatchesSpin(int kind, int /*unused*/)
     return kind == QuestPanel::kSpinQuest;
 }
 
-/// Deletes layer (when any) after taking it from its parent.
-template <typename T> void Drop(T*& layer)
-{
-    if (layer == nullptr)
-        return;
-    layer::Layer::RemoveFromParent(layer);
-    delete layer;
-    layer = nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -79,11 +70,11 @@ QuestPanel::~QuestPanel()
 {
     for (Entry& entry : mEntries)
     {
-        Drop(entry.icon);
-        Drop(entry.check);
-        Drop(entry.text);
+        DropLayer(entry.icon);
+        DropLayer(entry.check);
+        DropLayer(entry.text);
     }
-    Drop(mBackground);
+    DropLayer(mBackground);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Layer/TextLayer.h"
 #include "Framework/LayoutLayers.h"
+#include "Game/Match3/DropLayer.h"
 #include "Game/Match3/GameFont.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -14,16 +15,8 @@
 
 ScorePanel::~ScorePanel()
 {
-    if (mText != nullptr)
-    {
-        layer::Layer::RemoveFromParent(mText);
-        delete mText;
-    }
-    if (mBackground != nullptr)
-    {
-        layer::Layer::RemoveFromParent(mBackground);
-        delete mBackground;
-    }
+    DropLayer(mText);
+    DropLayer(mBackground);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "Core/Render/Render.h"
 #include "Framework/GuiDefaults.h"
 #include "Framework/LayoutLayers.h"
+#include "Game/Match3/DropLayer.h"
 #include "Game/Match3/GameFont.h"
 #include "Game/Match3/ParticlesController.h"
 #include "Game/Match3/TimeLineListener.h"
@@ -31,16 +32,6 @@ constexpr float kEmitterSpeed = 200.0f; ///< pixels a second
 constexpr float kWarningPulse = 10.0f;  ///< radians a second
 constexpr int kLooping = 1;
 
-/// Takes layer from its parent and deletes it.
-template <typename T> void Drop(T*& layer)
-{
-    if (layer == nullptr)
-        return;
-    layer::Layer::RemoveFromParent(layer);
-    delete layer;
-    layer = nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -54,11 +45,11 @@ TimeLine::TimeLine() : mEffectLayer(this)
 TimeLine::~TimeLine()
 {
     StopMarker();
-    Drop(mFrame);
-    Drop(mCounter);
-    Drop(mMarker);
+    DropLayer(mFrame);
+    DropLayer(mCounter);
+    DropLayer(mMarker);
     layer::Layer::RemoveFromParent(&mEffectLayer);
-    Drop(mBar);
+    DropLayer(mBar);
 }
 
 // ---------------------------------------------------------------------------------------------
