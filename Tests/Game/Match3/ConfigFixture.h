@@ -71,8 +71,8 @@ protected:
     /// "data/game.xml" as the application parses it, with the chapter threshold stars.
     static const char* GameDocumentText() { return R"(<Game><Brannic stars_count_to_unlock_cluster="40"/></Game>)"; }
 
-    GameConfig mConfig;
-    GameProfile mProfile;
+    GameConfig mConfig;   ///< published as the game's configuration, not loaded
+    GameProfile mProfile; ///< published as the player's progress, empty
 
 private:
     /// Roots the user data in the test's folder and loads the players' list.

@@ -2,6 +2,7 @@
 
 #include "Core/Math/Random.h"
 #include "Tests/Game/Match3/ConfigFixture.h"
+#include "Tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -103,6 +104,35 @@ TEST_F(GameConfigTest, ASetOfValidRowsLoadsWhole)
     EXPECT_EQ(mConfig.GetSlotTime(5), 0.0f);
     EXPECT_EQ(mConfig.GetSlotRewards().Get(L"jackpot", 0), 0);
     EXPECT_EQ(mConfig.GetSlotPrice(17), 5);
+}
+
+TEST_F(GameConfigTest, AFullSetOfTheDataSetsShapeLoadsWithEveryRowValid)
+{
+    // 160 levels in eight chapters, all fifteen upgrade rows and all six slot-machine rows, as the
+    // data set's generator writes them.
+    mFolder.WriteFile("data/levels.xml", test::ReadTestFile("Game/Match3/fixtures/levels.xml"));
+    tinyxml2::XMLDocument game;
+    game.Parse(GameDocumentText());
+    ASSERT_EQ(mConfig.Load(game), OB_OK);
+    EXPECT_FALSE(LogMentions(L"data/levels.xml"));
+
+    ASSERT_EQ(mConfig.GetLevels().size(), static_cast<std::size_t>(GameConfig::kLevelCount));
+    int previousFigures = 0;
+    for (const LevelRecord& level : mConfig.GetLevels())
+    {
+        SCOPED_TRACE(level.GetIndex());
+        EXPECT_EQ(level.GetIndex(), &level - mConfig.GetLevels().data());
+        EXPECT_GE(level.GetQuests().size(), 1u);
+        EXPECT_LE(level.GetQuests().size(), 3u);
+        std::vector<int> colours;
+        level.ResolveChipColours(colours);
+        EXPECT_EQ(colours.size(), level.GetColours().size());
+        EXPECT_GE(level.GetAvailableFigureCount(), previousFigures);
+        previousFigures = level.GetAvailableFigureCount();
+    }
+    EXPECT_EQ(previousFigures, LevelRecord::kFigureCount);
+    EXPECT_EQ(mConfig.GetUpgrades().GetSlotCapacity(5), 10);
+    EXPECT_EQ(mConfig.GetSlotLuckScore(4), 5000);
 }
 
 TEST_F(GameConfigTest, RowsOfNoUpgradeAreSkippedAndRepeatedSlotRowsOverwrite)
