@@ -34,7 +34,21 @@ constexpr std::array<const char*, kUpgradeLevels> kChainedBomb = {"4;3", "4;4", 
 constexpr std::array<int, kUpgradeLevels> kSlotJar = {20, 18, 16, 14, 12, 10};
 /// "luck_val".
 constexpr std::array<int, kUpgradeLevels> kLuck = {0, 1, 2, 3, 4, 5};
-/// Crystals the step to each level costs (the same for every kind); level 0 is free.
-constexpr std::array<int, kUpgradeLevels> kUpgradeCost = {0, 20, 50, 100, 175, 300};
+/// Upgrade kinds, in the game's order: time, lightning, chained lightning, bomb, chained bomb,
+/// slot machine, luck.
+constexpr int kUpgradeKinds = 7;
+/// Crystals the step to each level costs, per kind; level 0 is free. The cheapest first steps
+/// (time, slot machine, luck) are within reach after the first level; all steps together cost
+/// about 57 % of the 4800 crystals the stars of all levels pay, and the luck charm, which changes
+/// nothing in play, stays cheap.
+constexpr std::array<std::array<int, kUpgradeLevels>, kUpgradeKinds> kUpgradeCost = {{
+    {0, 15, 30, 60, 100, 160},
+    {0, 20, 40, 75, 120, 180},
+    {0, 25, 50, 90, 140, 200},
+    {0, 20, 40, 75, 120, 180},
+    {0, 25, 50, 90, 140, 200},
+    {0, 15, 35, 65, 110, 170},
+    {0, 5, 10, 15, 20, 25},
+}};
 
 } // namespace datagen::balance

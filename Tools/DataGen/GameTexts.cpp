@@ -1,6 +1,7 @@
 #include "Tools/DataGen/GameTexts.h"
 
 #include "Tools/DataGen/Balance.h"
+#include "Tools/DataGen/LevelPlan.h"
 
 #include <array>
 #include <sstream>
@@ -40,7 +41,7 @@ const char* const kFirstChapter[20] = {
     "The meadow's final test. Show it everything you have learned!",
 };
 
-/// Ten sights of every later chapter; each opens two levels.
+/// Ten sights of every later chapter; each opens two levels' descriptions.
 const char* const kSights[7][10] = {
     {"The woods whisper as you step in.", "Moss glows softly between the roots.", "An owl is watching your every move.",
      "Sunbeams fall through the leaves.", "The path winds deeper into the trees.", "Mushrooms ring an old stump.",
@@ -70,30 +71,6 @@ const char* const kSights[7][10] = {
      "Golden gates swing open before you.", "Cloud gardens bloom around the walls.", "The great hall sparkles with light.",
      "A dragon sleeps on a soft cloud.", "The throne room is just ahead.", "The castle bells ring for you.",
      "The final challenge awaits at the top!"},
-};
-
-/// Advice that follows a sight, different at every level of a chapter.
-const char* const kTips[20] = {
-    "Long paths score the most.",
-    "Shape your paths into figures.",
-    "Save bonus chips for a big finish.",
-    "Watch the quests in the corner.",
-    "Moves left over turn into bonuses.",
-    "Fill the jars to spin the slot machine.",
-    "A bomb clears a whole crowd of chips.",
-    "Lightning strikes in four directions.",
-    "Think before you drag: every move counts.",
-    "Chained bonuses leap across the board.",
-    "Check which colour your quest needs.",
-    "Upgrades make every bonus stronger.",
-    "Three stars open the way forward.",
-    "Figures of a kind fill the panel fast.",
-    "Collect the colour that blocks you.",
-    "A full slot machine jar pays a prize.",
-    "Lightning and bombs love crowded boards.",
-    "Go for three stars: crystals buy upgrades.",
-    "Big paths make the chips above tumble down.",
-    "Keep a bonus in reserve for a tight spot.",
 };
 
 /// Splits a list of upgrade values such as "5;4;3".
@@ -241,8 +218,10 @@ std::vector<GameText> GameTexts()
     {
         for (int n = 1; n <= 20; ++n)
         {
+            // Later chapters: a sight of the chapter, then what the level's quests ask for.
+            const levels::Level& level = levels::Design()[static_cast<std::size_t>((c - 1) * 20 + n - 1)];
             const std::string text = c == 1 ? kFirstChapter[n - 1]
-                                            : std::string(kSights[c - 2][(n - 1) / 2]) + " " + kTips[(n - 1 + 3 * c) % 20];
+                                            : std::string(kSights[c - 2][(n - 1) / 2]) + " " + levels::QuestSentence(level);
             gui("Level_" + std::to_string(c) + "_" + std::to_string(n) + "_Description", text);
         }
     }

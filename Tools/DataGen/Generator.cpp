@@ -6,6 +6,15 @@
 #include "Tools/DataGen/DataSet.h"
 #include "Tools/DataGen/CursorModule.h"
 #include "Tools/DataGen/FontModule.h"
+#include "Tools/DataGen/DialogLayoutsModule.h"
+#include "Tools/DataGen/InterfaceLayoutModule.h"
+#include "Tools/DataGen/LevelSelectLayoutModule.h"
+#include "Tools/DataGen/LevelsModule.h"
+#include "Tools/DataGen/MainMenuLayoutModule.h"
+#include "Tools/DataGen/ProfileLayoutModule.h"
+#include "Tools/DataGen/StartEndLayoutModule.h"
+#include "Tools/DataGen/TutorialLayoutModule.h"
+#include "Tools/DataGen/UpgradeLayoutModule.h"
 #include "Tools/DataGen/LogoModule.h"
 #include "Tools/DataGen/MusicModule.h"
 #include "Tools/DataGen/ParticleModule.h"
@@ -114,6 +123,15 @@ std::vector<std::unique_ptr<Module>> Generator::DefaultModules()
     modules.push_back(std::make_unique<CursorModule>());
     modules.push_back(std::make_unique<ParticleModule>());
     modules.push_back(std::make_unique<SceneModule>());
+    modules.push_back(std::make_unique<InterfaceLayoutModule>());
+    modules.push_back(std::make_unique<MainMenuLayoutModule>(OB_DATAGEN_FONT));
+    modules.push_back(std::make_unique<LevelSelectLayoutModule>());
+    modules.push_back(std::make_unique<StartEndLayoutModule>());
+    modules.push_back(std::make_unique<DialogLayoutsModule>());
+    modules.push_back(std::make_unique<ProfileLayoutModule>());
+    modules.push_back(std::make_unique<TutorialLayoutModule>());
+    modules.push_back(std::make_unique<UpgradeLayoutModule>());
+    modules.push_back(std::make_unique<LevelsModule>());
     // Last: it checks that the tracks and effect scenes it names are in the set.
     modules.push_back(std::make_unique<SettingsModule>(std::vector<DialogEffect>{SceneModule::DialogEffectScenes()}));
     return modules;

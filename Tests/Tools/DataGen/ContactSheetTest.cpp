@@ -13,7 +13,7 @@
 #include "Core/Render/TextLayout.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Tests/Support/PngFile.h"
-#include "Tests/Tools/DataGen/DataFixture.h"
+#include "Tests/Tools/DataGen/SheetFixture.h"
 #include "Tools/DataGen/ParticleModule.h"
 
 #include <gtest/gtest.h>
@@ -32,71 +32,10 @@ namespace
 {
 
 const math::Color kWhite(1, 1, 1, 1);
+using test::Hex;
 
-math::Color Hex(std::uint32_t rgb)
+class ContactSheetTest : public test::SheetFixture
 {
-    return math::Color(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f);
-}
-
-class ContactSheetTest : public test::DataRenderFixture
-{
-protected:
-    void SetUp() override
-    {
-        DataRenderFixture::SetUp();
-        for (const wchar_t* name : {L"data/font/24", L"data/font/32", L"data/font/42"})
-        {
-            mFonts.push_back(resource::ResourceManager::Instance()->Get<render::BMFont>(name));
-            render::BMFont* font = mFonts.back().GetAs<render::BMFont>();
-            ASSERT_NE(font, nullptr);
-            font->SetRender(GetRender());
-            ASSERT_EQ(font->Load(), OB_OK);
-        }
-    }
-
-    void TearDown() override
-    {
-        mFonts.clear();
-        DataRenderFixture::TearDown();
-    }
-
-    /// The font of index 0 (24), 1 (32) or 2 (42).
-    render::BMFont* Font(int index) const { return mFonts[static_cast<std::size_t>(index)].GetAs<render::BMFont>(); }
-
-    /// Text in font at (x, y) scaled by scale, with the letter spacing the game gives the font
-    /// plus the labels' 2 pixels, wrapped at width (0: none), aligned as lineAlign.
-    void Text(render::Graphics& graphics, int font, const std::wstring& text, float x, float y, float scale = 1.0f,
-              float width = 0.0f, int lineAlign = 0)
-    {
-        static const float kGameSpacing[] = {-2.0f, -3.0f, -4.0f};
-        math::Transform place;
-        place.Scale(scale, scale, 1);
-        place.Translate(x, y, 0);
-        graphics.SetColor(kWhite);
-        graphics.SetFont(Font(font));
-        graphics.SetTransform(&place);
-        {
-            auto draw = graphics.DrawText(text);
-            render::TextLayout layout;
-            layout.letterSpacing = kGameSpacing[font] + 2.0f;
-            layout.maxWidth = width;
-            layout.lineAlign = lineAlign;
-            layout.lineSpacing = width > 0.0f ? -5.0f : 0.0f;
-            draw->SetLayout(layout);
-        }
-        graphics.SetTransform(nullptr);
-    }
-
-    /// Draws one frame of body and writes it to the contact sheet name.
-    void Sheet(const std::string& name, const std::function<void(render::Graphics&)>& body)
-    {
-        ASSERT_EQ(mScreen->Frame(body), OB_OK);
-        const test::SurfacePixels frame = mScreen->ReadBackBuffer();
-        const std::filesystem::path path = std::filesystem::path(OB_CONTACT_SHEETS) / name;
-        EXPECT_TRUE(test::WritePng(path, frame.width, frame.height, frame.values)) << path;
-    }
-
-    std::vector<resource::ResourcePtr> mFonts;
 };
 
 TEST_F(ContactSheetTest, Fonts)
@@ -251,7 +190,7 @@ TEST_F(ContactSheetTest, BackgroundsAtThreeMoments)
             // The object layers belong to the tree, not to the scene layer.
             background.DeleteChildren(true);
         }
-        const std::filesystem::path path = std::filesystem::path(OB_CONTACT_SHEETS) / ("backgrounds_" + std::to_string(sheet + 1) + ".png");
+        const std::filesystem::path path = SheetPath("backgrounds_" + std::to_string(sheet + 1) + ".png");
         EXPECT_TRUE(test::WritePng(path, 768, 768, pixels)) << path;
     }
     ExpectCleanLog();

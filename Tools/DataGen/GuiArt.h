@@ -1,0 +1,93 @@
+#pragma once
+
+// Drawing recipes of the screens and dialogs, in the style of Style.h: cream plates with a
+// caramel rim, raised keys lit from the top left with a plum outline, icon glyphs in cream with
+// a plum edge. Every recipe draws inside the rectangle it is given (outline and shadow included).
+
+#include "Tools/DataGen/Canvas.h"
+
+#include <string>
+
+namespace datagen::art
+{
+
+/// The two colours of a raised shape, lit at the top and shaded at the foot.
+struct Tone
+{
+    Rgba top;    ///< colour at the top
+    Rgba bottom; ///< colour at the foot
+
+    /// The tone mixed towards white by t (a lit look).
+    Tone Lit(double t) const;
+    /// The tone mixed towards plum ink by t (a shaded look).
+    Tone Shaded(double t) const;
+};
+
+/// Tones of the keys and parts: play and confirm in meadow green, neutral in sky blue, warm in
+/// gold, cancel and delete in berry, crystals and magic in violet, plates in cream.
+Tone Green();
+/// See Green.
+Tone Blue();
+/// See Green.
+Tone Gold();
+/// See Green.
+Tone Berry();
+/// See Green.
+Tone Violet();
+/// See Green.
+Tone Cream();
+
+/// A dialog plate filling the canvas' rectangle (x, y, w, h): soft shadow, plum outline, caramel
+/// rim and a cream face.
+void Plate(Canvas& canvas, double x, double y, double w, double h, double radius);
+/// A recessed well: a darker cream hollow with an inner shadow at its top.
+void Well(Canvas& canvas, double x, double y, double w, double h, double radius, double depth = 1.0);
+/// A title ribbon of tone across (x, y, w, h): a raised band with folded tails at its ends.
+void Ribbon(Canvas& canvas, double x, double y, double w, double h, const Tone& tone);
+/// The face of a key (a button look): a raised rounded shape of tone with a gloss; lit adds a
+/// cream inner ring and brighter colours (the hover look). Same silhouette lit or not.
+void Key(Canvas& canvas, double x, double y, double w, double h, double radius, const Tone& tone, bool lit);
+/// The base of a key: the same shape depth pixels lower in a dark tone, with a soft shadow
+/// (the button's "sh" plate; (x, y, w, h) is the face's rectangle).
+void KeyBase(Canvas& canvas, double x, double y, double w, double h, double radius, const Tone& tone, double depth);
+/// A round key of diameter d centred at (cx, cy).
+void RoundKey(Canvas& canvas, double cx, double cy, double d, const Tone& tone, bool lit);
+
+/// Icon glyphs drawn in cream with a plum edge (for keys without a label).
+enum class Glyph
+{
+    Tick,
+    Cross,
+    Left,
+    Right,
+    Play,
+    Home,
+    Restart,
+    Plus,
+    Trash,
+    Speaker,
+    Note,
+    Window,
+    FullScreen,
+};
+
+/// Glyph g centred at (cx, cy), size pixels across.
+void DrawGlyph(Canvas& canvas, Glyph g, double cx, double cy, double size);
+
+/// The current path filled with fill and edged in plum (outline pixels), with a small shadow.
+void Emboss(Canvas& canvas, const Rgba& fill, double outline, double shadow);
+
+/// A five-pointed star of radius r at (cx, cy): gold when filled, else a hollow socket.
+void StarPiece(Canvas& canvas, double cx, double cy, double r, bool filled);
+/// A violet crystal (the currency) size pixels high centred at (cx, cy).
+void Crystal(Canvas& canvas, double cx, double cy, double size);
+/// A padlock size pixels high centred at (cx, cy).
+void Padlock(Canvas& canvas, double cx, double cy, double size);
+/// Paints the PNG picture png with its top-left at (x, y), scaled by scale. False when png is
+/// not a picture cairo can read.
+bool PaintPng(Canvas& canvas, const std::string& png, double x, double y, double scale = 1.0);
+
+/// A sun-gold check mark size pixels across centred at (cx, cy) on a green badge.
+void CheckBadge(Canvas& canvas, double cx, double cy, double size);
+
+} // namespace datagen::art

@@ -1,0 +1,50 @@
+#pragma once
+
+// The game's pieces as pictures: chips, bonus chips, figures, the slot machine's reel icons and
+// the quest icons. One look wherever a piece appears (board, panels, quest cells, tutorial
+// pictures). The four chip colours differ in shape and symbol as well as in hue, so that they
+// stay apart for colour-blind players: red round with a heart, blue square with a drop, green
+// hexagonal with a leaf, yellow star-shaped with a sparkle.
+
+#include "Tools/DataGen/Canvas.h"
+
+namespace datagen::art
+{
+
+/// Chip colour 1..4 (red, blue, green, yellow) size pixels across centred at (cx, cy).
+void ChipPiece(Canvas& canvas, int colour, double cx, double cy, double size);
+/// The colour of chip colour 1..4 (Style.h).
+Rgba ChipColour(int colour);
+
+/// Bonus kind 1..4 (bomb, lightning, chained bomb, chained lightning) size pixels across.
+void BonusPiece(Canvas& canvas, int kind, double cx, double cy, double size);
+
+/// The colour of figure type 1..4 (L, I, S, O).
+Rgba FigureColour(int type);
+/// The cells (column, row) of figure type 1..4 as the panels and icons draw it.
+void FigureCells(int type, int cells[4][2]);
+/// The width and height of figure type's cells in cells.
+void FigureExtent(int type, int& columns, int& rows);
+/// One raised square of a figure: colour, the rectangle (x, y, size, size).
+void FigureSquare(Canvas& canvas, const Rgba& colour, double x, double y, double size);
+/// Figure type 1..4 of squares size pixels (pitch size + gap) with its top-left at (x, y);
+/// hollow draws the empty outline instead.
+void FigureShape(Canvas& canvas, int type, double x, double y, double size, double gap, bool hollow);
+
+/// Reel icon kind 0..3 (time, luck, score, crystals) size pixels across centred at (cx, cy).
+void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size);
+
+/// A gold trophy size pixels high centred at (cx, cy).
+void Trophy(Canvas& canvas, double cx, double cy, double size);
+/// A small slot machine size pixels high centred at (cx, cy).
+void SlotMachineIcon(Canvas& canvas, double cx, double cy, double size);
+
+/// The medallion of upgrade kind 0..6 (time, lightning, chained lightning, bomb, chained bomb,
+/// slot machine, luck) size pixels across centred at (cx, cy); active: gold and glowing (the
+/// kind in the carousel's middle), else muted.
+void UpgradeMedallion(Canvas& canvas, int kind, double cx, double cy, double size, bool active);
+
+/// The quest icon of quest kind 0..16 filling a square canvas.
+void QuestIcon(Canvas& canvas, int kind);
+
+} // namespace datagen::art
