@@ -108,6 +108,17 @@ TEST_F(SlotMachineTest, JarsOrderedGreenYellowBlueRedCountDownTheirLastFiveChips
     EXPECT_FALSE(mMachine->IsIdle());
 }
 
+TEST_F(SlotMachineTest, WithoutAPositiveCapacityTheJarsHoldOneChip)
+{
+    GameConfig::SetCurrent(nullptr);
+    Make();
+    EXPECT_EQ(mMachine->GetCapacity(), 1u);
+    EXPECT_TRUE(LogMentions(L"capacity 0 is not positive"));
+    EXPECT_TRUE(mMachine->IsIdle()); // empty jars are not full
+    FillJars(1);
+    EXPECT_FALSE(mMachine->IsIdle());
+}
+
 TEST_F(SlotMachineTest, ChipsOfAColourWithoutAJarAreLogged)
 {
     Make();
