@@ -100,7 +100,7 @@ layer::ParticlesLayer* ParticlesController::Create(const std::string& name, cons
     if (emitter == nullptr)
     {
         if (mReportedNames.insert(name).second)
-            OB_LOG(L"The particle effect '%s' cannot be played; it is left out\n", base::ToWide(name, 1));
+            OB_LOG(L"The particle effect '%s' cannot be played; it is left out\n", base::ToWide(name, base::ENCODING_UTF8));
         return nullptr;
     }
     emitter->SetPosition(position.x, position.y, 1);
