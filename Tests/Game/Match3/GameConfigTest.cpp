@@ -52,6 +52,29 @@ protected:
         document.Parse(game);
         return mConfig.Load(document);
     }
+
+    /// Expects a loaded set of every level, each with one to three quests and the colours its row
+    /// asks for, the figures all available by the last level and never fewer from one to the next,
+    /// and nothing logged about the file.
+    void ExpectEveryLevelPlayable() const
+    {
+        EXPECT_FALSE(LogMentions(L"data/levels.xml"));
+        ASSERT_EQ(mConfig.GetLevels().size(), static_cast<std::size_t>(GameConfig::kLevelCount));
+        int previousFigures = 0;
+        for (const LevelRecord& level : mConfig.GetLevels())
+        {
+            SCOPED_TRACE(level.GetIndex());
+            EXPECT_EQ(level.GetIndex(), &level - mConfig.GetLevels().data());
+            EXPECT_GE(level.GetQuests().size(), 1u);
+            EXPECT_LE(level.GetQuests().size(), 3u);
+            std::vector<int> colours;
+            level.ResolveChipColours(colours);
+            EXPECT_EQ(colours.size(), level.GetColours().size());
+            EXPECT_GE(level.GetAvailableFigureCount(), previousFigures);
+            previousFigures = level.GetAvailableFigureCount();
+        }
+        EXPECT_EQ(previousFigures, LevelRecord::kFigureCount);
+    }
 };
 
 TEST_F(GameConfigTest, ASetOfValidRowsLoadsWhole)
@@ -114,25 +137,27 @@ TEST_F(GameConfigTest, AFullSetOfTheDataSetsShapeLoadsWithEveryRowValid)
     tinyxml2::XMLDocument game;
     game.Parse(GameDocumentText());
     ASSERT_EQ(mConfig.Load(game), OB_OK);
-    EXPECT_FALSE(LogMentions(L"data/levels.xml"));
-
-    ASSERT_EQ(mConfig.GetLevels().size(), static_cast<std::size_t>(GameConfig::kLevelCount));
-    int previousFigures = 0;
-    for (const LevelRecord& level : mConfig.GetLevels())
-    {
-        SCOPED_TRACE(level.GetIndex());
-        EXPECT_EQ(level.GetIndex(), &level - mConfig.GetLevels().data());
-        EXPECT_GE(level.GetQuests().size(), 1u);
-        EXPECT_LE(level.GetQuests().size(), 3u);
-        std::vector<int> colours;
-        level.ResolveChipColours(colours);
-        EXPECT_EQ(colours.size(), level.GetColours().size());
-        EXPECT_GE(level.GetAvailableFigureCount(), previousFigures);
-        previousFigures = level.GetAvailableFigureCount();
-    }
-    EXPECT_EQ(previousFigures, LevelRecord::kFigureCount);
+    ExpectEveryLevelPlayable();
     EXPECT_EQ(mConfig.GetUpgrades().GetSlotCapacity(5), 10);
     EXPECT_EQ(mConfig.GetSlotLuckScore(4), 5000);
+}
+
+TEST_F(GameConfigTest, TheGeneratedDataSetLoadsWithEveryRowValid)
+{
+#ifndef OB_DATA_ROOT
+    GTEST_SKIP() << "this build generates no data set";
+#else
+    const std::filesystem::path root = OB_DATA_ROOT;
+    if (!std::filesystem::exists(root / "data/levels.xml"))
+        GTEST_SKIP() << "the generated data set holds no data/levels.xml";
+    std::filesystem::create_directories(mFolder.Path() / "data");
+    std::filesystem::copy_file(root / "data/levels.xml", mFolder.Path() / "data/levels.xml");
+    tinyxml2::XMLDocument game;
+    ASSERT_EQ(game.LoadFile((root / "data/game.xml").c_str()), tinyxml2::XML_SUCCESS);
+    ASSERT_EQ(mConfig.Load(game), OB_OK);
+    ExpectEveryLevelPlayable();
+    EXPECT_GT(mConfig.GetStarsToUnlockCluster(), 0);
+#endif
 }
 
 TEST_F(GameConfigTest, RowsOfNoUpgradeAreSkippedAndRepeatedSlotRowsOverwrite)
