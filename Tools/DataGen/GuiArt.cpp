@@ -1,5 +1,7 @@
 #include "Tools/DataGen/GuiArt.h"
 
+#include "Tools/DataGen/Art.h"
+
 #include "Tools/DataGen/Style.h"
 
 #include <algorithm>
@@ -382,30 +384,20 @@ void RoundKey(Canvas& canvas, double cx, double cy, double d, const Tone& tone, 
 void Emboss(Canvas& canvas, const Rgba& fill, double outline, double shadow)
 {
     cairo_t* cr = canvas.Cr();
-    cairo_path_t* path = cairo_copy_path(cr);
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    if (shadow > 0)
-    {
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_translate(cr, shadow * 0.5, shadow);
-        cairo_append_path(cr, path);
-        canvas.SetColor(style::kInk.WithAlpha(style::kShadowAlpha));
-        cairo_set_line_width(cr, 2 * outline);
-        cairo_stroke_preserve(cr);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
+    Raised(canvas, fill, fill.Mix(style::kInk, 0.14), y0, y1, outline, shadow);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void Rim(Canvas& canvas, double y0, double y1)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), y0, y1);
     canvas.SetColor(style::kInk);
-    cairo_set_line_width(cr, 2 * outline);
-    cairo_stroke_preserve(cr);
-    canvas.FillVertical(fill, fill.Mix(style::kInk, 0.14), y0, y1);
-    cairo_new_path(cr);
-    cairo_path_destroy(path);
+    cairo_set_line_width(cr, style::kOutlineSmall);
+    cairo_stroke(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 

@@ -74,8 +74,12 @@ enum class Glyph
 /// Glyph g centred at (cx, cy), size pixels across.
 void DrawGlyph(Canvas& canvas, Glyph g, double cx, double cy, double size);
 
-/// The current path filled with fill and edged in plum (outline pixels), with a small shadow.
+/// The current path filled with fill (shaded a little towards its foot) and edged in plum
+/// (outline pixels), with a shadow shadow pixels down; the path is consumed.
 void Emboss(Canvas& canvas, const Rgba& fill, double outline, double shadow);
+/// The current path (its holes by the even-odd rule) as a caramel rim with a plum edge, the
+/// caramel shaded from y0 to y1; the path is consumed.
+void Rim(Canvas& canvas, double y0, double y1);
 
 /// A five-pointed star of radius r at (cx, cy): gold when filled, else a hollow socket.
 void StarPiece(Canvas& canvas, double cx, double cy, double r, bool filled);

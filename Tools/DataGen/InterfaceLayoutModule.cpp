@@ -241,12 +241,7 @@ void AddFigurePanel(LayoutWriter& layout)
                            canvas.RoundedRect(slot.Right() - kFigurePanel.x, slot.y - kFigurePanel.y, -slot.width,
                                               slot.height, 10);
                        }
-                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                       canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), 0, kFigurePanel.height);
-                       canvas.SetColor(style::kInk);
-                       cairo_set_line_width(cr, style::kOutlineSmall);
-                       cairo_stroke(cr);
-                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                       art::Rim(canvas, 0, kFigurePanel.height);
                    });
 }
 
@@ -327,12 +322,7 @@ void AddScoreAndTime(LayoutWriter& layout)
                        cairo_new_path(cr);
                        canvas.RoundedRect(1.5, 1.5, rim.width - 3, rim.height - 3, rim.width / 2.0 - 1.5);
                        canvas.RoundedRect(rim.width - 7, 8, -(rim.width - 14), rim.height - 16, rim.width / 2.0 - 7);
-                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                       canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), 0, rim.height);
-                       canvas.SetColor(style::kInk);
-                       cairo_set_line_width(cr, style::kOutlineSmall);
-                       cairo_stroke(cr);
-                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                       art::Rim(canvas, 0, rim.height);
                        // A glint on the glass.
                        cairo_new_path(cr);
                        canvas.RoundedRect(rim.width - 16, 26, 4, rim.height * 0.3, 2);

@@ -1,5 +1,6 @@
 #include "Tools/DataGen/PieceArt.h"
 
+#include "Tools/DataGen/Art.h"
 #include "Tools/DataGen/GuiArt.h"
 #include "Tools/DataGen/Style.h"
 
@@ -59,20 +60,7 @@ Points Ring(double cx, double cy, int count, double r0, double r1, double angle)
 /// The current path as a raised body: plum outline, fill from top to bottom colour, gloss.
 void Body(Canvas& canvas, const Rgba& top, const Rgba& bottom, double y0, double y1, double outline)
 {
-    cairo_t* cr = canvas.Cr();
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    canvas.SetColor(style::kInk);
-    cairo_set_line_width(cr, 2 * outline);
-    cairo_stroke_preserve(cr);
-    canvas.FillVertical(top, bottom, y0, y1);
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_rectangle(cr, -1e4, y0 - 1e4, 2e4, 1e4 + (y1 - y0) * 0.46);
-    canvas.FillVertical(kWhite.WithAlpha(0.45), kWhite.WithAlpha(0.04), y0, y0 + (y1 - y0) * 0.46);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_path_destroy(path);
+    Raised(canvas, top, bottom, y0, y1, outline, 0);
 }
 
 // ---- chip symbols, in units of the symbol's size around (0, 0) --------------------------------
@@ -256,6 +244,19 @@ void Chain(Canvas& canvas, double cx, double cy, double size)
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         Emboss(canvas, Rgba::Hex(0xE4EAF2), std::max(1.0, size * 0.022), 0);
     }
+}
+
+/// The round badge figure icons stand on, in a light tint.
+void FigureBadge(Canvas& canvas, double cx, double cy, double size, const Rgba& tint)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, size * 0.46, 0, 2 * kPi);
+    canvas.SetColor(tint);
+    cairo_fill_preserve(cr);
+    canvas.SetColor(style::kInk.WithAlpha(0.6));
+    cairo_set_line_width(cr, std::max(1.5, size * 0.03));
+    cairo_stroke(cr);
 }
 
 } // namespace
@@ -589,15 +590,17 @@ void QuestIcon(Canvas& canvas, int kind)
     }
     else if (kind == 5)
     {
-        FigureShape(canvas, 1, cx - 0.44 * s, cy - 0.44 * s, s * 0.2, s * 0.02, false);
-        FigureShape(canvas, 3, cx - 0.2 * s, cy + 0.02 * s, s * 0.2, s * 0.02, false);
+        FigureBadge(canvas, cx, cy, s, Rgba::Hex(0xFFE9C4));
+        FigureShape(canvas, 1, cx - 0.34 * s, cy - 0.3 * s, s * 0.14, s * 0.02, false);
+        FigureShape(canvas, 3, cx - 0.02 * s, cy - 0.01 * s, s * 0.14, s * 0.02, false);
     }
     else if (kind >= 6 && kind <= 9)
     {
         const int type = kind - 5;
+        FigureBadge(canvas, cx, cy, s, FigureColour(type).Mix(kWhite, 0.72));
         int columns = 0, rows = 0;
         FigureExtent(type, columns, rows);
-        const double square = std::min(0.86 * s / std::max(columns, rows), s * 0.26);
+        const double square = std::min(0.74 * s / std::max(columns, rows), s * 0.22);
         const double gap = square * 0.1;
         FigureShape(canvas, type, cx - (columns * square + (columns - 1) * gap) / 2,
                     cy - (rows * square + (rows - 1) * gap) / 2, square, gap, false);

@@ -11,7 +11,11 @@ namespace
 {
 
 constexpr LayoutRect kPlate{152, 70, 720, 628};
-constexpr LayoutRect kRibbon{262, 42, 500, 96};
+// The title ribbon's picture has room above the ribbon, so that the band stands in the picture's
+// middle: the level start centres its title on the picture, the summary on "start/title_txt".
+constexpr int kRibbonBand = 96;
+constexpr int kRibbonTop = 16;
+constexpr LayoutRect kRibbon{262, 42 - kRibbonTop, 500, kRibbonBand + kRibbonTop};
 constexpr LayoutRect kQuests{192, 294, 640, 200};
 constexpr int kCellX = kQuests.x + (kQuests.width - metrics::kQuestCellWidth) / 2;
 
@@ -35,8 +39,8 @@ void AddShared(LayoutWriter& layout)
     layout.Picture("back", kPlate,
                    [](Canvas& canvas) { art::Plate(canvas, 0, 0, kPlate.width, kPlate.height, style::kRadiusDialog); });
     layout.Picture("title", kRibbon,
-                   [](Canvas& canvas) { art::Ribbon(canvas, 0, 0, kRibbon.width, kRibbon.height, art::Gold()); });
-    layout.Area("start/title_txt", {kRibbon.x + 80, kRibbon.y + 8, kRibbon.width - 160, 62});
+                   [](Canvas& canvas) { art::Ribbon(canvas, 0, kRibbonTop, kRibbon.width, kRibbonBand, art::Gold()); });
+    layout.Area("start/title_txt", {kRibbon.x + 80, kRibbon.CentreY() - 31, kRibbon.width - 160, 62});
     layout.Picture("start/quests", kQuests, [](Canvas& canvas) { SummaryPlate(canvas); });
 }
 

@@ -210,6 +210,33 @@ protected:
         }
     }
 
+    /// What a game screen shows: panel fills, the time line's share left and counter, quests,
+    /// score and jars.
+    struct ScreenState
+    {
+        int figures[4];
+        float left;
+        std::wstring counter;
+        int kinds[3];
+        std::wstring texts[3];
+        int done;
+        std::wstring score;
+        float jars[4];
+        bool bought;
+    };
+
+    /// The whole screen: background, board, panels on both sides.
+    void Screen(render::Graphics& graphics, test::LayoutPainter& ui, test::LayoutPainter& icons,
+                const ScreenState& state)
+    {
+        EXPECT_EQ(mScene.Draw(&graphics), OB_OK);
+        Board(graphics, ui);
+        RightPanels(graphics, ui, state.figures, state.left, state.counter);
+        Quests(graphics, ui, icons, state.kinds, state.texts, state.done);
+        Score(graphics, ui, state.score);
+        SlotMachine(graphics, ui, state.jars, state.bought);
+    }
+
     resource::ResourcePtr mBackground;
     layer::SceneLWLayer mScene;
 };
@@ -218,19 +245,13 @@ TEST_F(GameScreenSheetTest, APlayedLevel)
 {
     test::LayoutPainter ui("data/gui/interface", GetRender());
     test::LayoutPainter icons("data/gui/quest_icons", GetRender());
-    const int fills[4] = {1, 3, 0, 2};
-    const int kinds[3] = {1, 7, 15};
-    const std::wstring texts[3] = {L"12/30", L"", L"4 250/6 000"};
-    const float jars[4] = {0.9f, 0.45f, 1.0f, 0.2f};
+    const ScreenState state{
+        {1, 3, 0, 2}, 0.6f, L"18", {1, 7, 15}, {L"12/30", L"", L"4250/6000"}, 2, L"12 340", {0.9f, 0.45f, 1.0f, 0.2f},
+        false};
     Sheet("game_screen.png",
           [&](render::Graphics& graphics)
           {
-              EXPECT_EQ(mScene.Draw(&graphics), OB_OK);
-              Board(graphics, ui);
-              RightPanels(graphics, ui, fills, 0.6f, L"18");
-              Quests(graphics, ui, icons, kinds, texts, 2);
-              Score(graphics, ui, L"12 340");
-              SlotMachine(graphics, ui, jars, false);
+              Screen(graphics, ui, icons, state);
               Button(graphics, ui, "menu", false, L"Menu", 1);
               ui.DrawCentred(graphics, "start_end/start_txt_back", 512, 384);
               Text(graphics, 2, L"All quests done!", 512, 379, 1, 0, 0, 2, 2);
@@ -242,21 +263,14 @@ TEST_F(GameScreenSheetTest, ASpinAndTheFifthSlot)
 {
     test::LayoutPainter ui("data/gui/interface", GetRender());
     test::LayoutPainter icons("data/gui/quest_icons", GetRender());
-    const int fills[4] = {0, 0, 0, 0};
-    const int kinds[3] = {0, 16, 10};
-    const std::wstring texts[3] = {L"35/80", L"0/1", L"1/2"};
-    const float jars[4] = {1, 1, 1, 1};
+    const ScreenState state{{0, 0, 0, 0}, 0.15f,        L"5", {0, 16, 10}, {L"35/80", L"0/1", L"1/2"}, 0,
+                            L"1 234 567", {1, 1, 1, 1}, true};
     static const char* const kReelIcons[4] = {"slot/icons/time_ico", "slot/icons/luck_ico", "slot/icons/score_ico",
                                               "slot/icons/gem_ico"};
     Sheet("game_screen_spin.png",
           [&](render::Graphics& graphics)
           {
-              EXPECT_EQ(mScene.Draw(&graphics), OB_OK);
-              Board(graphics, ui);
-              RightPanels(graphics, ui, fills, 0.15f, L"5");
-              Quests(graphics, ui, icons, kinds, texts, 0);
-              Score(graphics, ui, L"1 234 567");
-              SlotMachine(graphics, ui, jars, true);
+              Screen(graphics, ui, icons, state);
               // The reels: windows at each jar's top-left, icons 35 pixels apart, one stopped in the middle.
               ui.Draw(graphics, "slot/frames/middle_frame_5");
               for (int j = 0; j < 5; ++j)

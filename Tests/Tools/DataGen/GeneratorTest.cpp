@@ -82,7 +82,7 @@ TEST_F(GeneratorTest, AFailureLeavesThePreviousSetAsItWasAndNothingStaged)
 TEST_F(GeneratorTest, TheSameSetComesOutByteForByteEveryRun)
 {
     // The modules whose bytes come through encoders and writers of their own (fonts with their
-    // kerning, texts, sounds, particles); the pictures of the others are drawn the same way, and
+    // kerning, texts, sounds, particles, levels); the pictures of the others are drawn the same way, and
     // the composer is checked on its own below.
     const auto modules = []
     {
@@ -90,7 +90,7 @@ TEST_F(GeneratorTest, TheSameSetComesOutByteForByteEveryRun)
         for (auto& module : datagen::Generator::DefaultModules())
         {
             const std::string name = module->Name();
-            if (name == "fonts" || name == "texts" || name == "sounds" || name == "particles")
+            if (name == "fonts" || name == "texts" || name == "sounds" || name == "particles" || name == "levels")
                 kept.push_back(std::move(module));
         }
         kept.push_back(std::make_unique<FakeModule>("logo", false)); // a set needs its logo folder

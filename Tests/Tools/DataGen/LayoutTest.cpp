@@ -282,6 +282,21 @@ TEST_F(LayoutGeometryTest, QuestIconsFitTheUpperPartOfAQuestCell)
     EXPECT_LE(R("start_end", "end/complete").w, cell.w / 3);
 }
 
+TEST_F(LayoutGeometryTest, TheLevelStartAndSummaryPutTheirTitlesInOnePlace)
+{
+    // The start centres its title on the title picture, the summary on "start/title_txt".
+    const base::Rect picture = R("start_end", "title");
+    const base::Rect area = R("start_end", "start/title_txt");
+    EXPECT_EQ(picture.x + picture.w / 2, area.x + area.w / 2);
+    EXPECT_EQ(picture.y + picture.h / 2, area.y + area.h / 2);
+    for (const char* plate : {"start/tale", "start/quests", "end/stars", "end/score", "end/gems", "end/goals"})
+        EXPECT_TRUE(Inside(R("start_end", plate), R("start_end", "back"))) << plate;
+    const base::Rect tale = R("start_end", "start/tale");
+    const base::Rect text = R("start_end", "start/level_txt");
+    EXPECT_EQ(tale.x + tale.w / 2, text.x + text.w / 2); // the description is centred on the plate
+    EXPECT_TRUE(Inside(text, tale));
+}
+
 TEST_F(LayoutGeometryTest, ButtonLooksShareOneRectangleWithTheirBaseBeneath)
 {
     // Every normal look ("in") and its hover look ("ac") share one rectangle, so that the button

@@ -64,6 +64,16 @@ protected:
         {
             LevelRow row;
             ASSERT_EQ(record->ReadInt(L"num", row.num), OB_OK);
+            // No column the game does not read: a misspelt quest would silently be no quest.
+            for (int i = 0; i < record->GetAttributeCount(); ++i)
+            {
+                std::wstring name;
+                ASSERT_EQ(record->GetAttributeName(i, name), OB_OK);
+                const std::string column(name.begin(), name.end());
+                EXPECT_TRUE(column == "num" || column == "moves" || column == "time" || column == "chips" ||
+                            std::find(std::begin(kColumns), std::end(kColumns), column) != std::end(kColumns))
+                    << row.num << ": " << column;
+            }
             ASSERT_EQ(record->ReadInt(L"moves", row.moves), OB_OK) << row.num;
             ASSERT_EQ(record->ReadFloat(L"time", row.time), OB_OK) << row.num;
             ASSERT_EQ(record->ReadInt(L"chips", row.chips), OB_OK) << row.num;

@@ -130,12 +130,18 @@ protected:
         }
     }
 
-    /// The shared plate of the level start and summary, with its title.
-    void StartEndPlate(render::Graphics& graphics, test::LayoutPainter& ui, const std::wstring& title)
+    /// The shared plate of the level start and summary, with its title: the start centres it on
+    /// the title's picture, the summary on its area.
+    void StartEndPlate(render::Graphics& graphics, test::LayoutPainter& ui, const std::wstring& title, bool start)
     {
         ui.Draw(graphics, "back");
         ui.Draw(graphics, "title");
-        AreaText(graphics, ui, "start/title_txt", title, 2);
+        const base::Rect picture = ui.Rect("title");
+        if (start)
+            Text(graphics, 2, title, static_cast<float>(picture.x) + static_cast<float>(picture.w) / 2,
+                 static_cast<float>(picture.y) + static_cast<float>(picture.h) / 2, 1, 0, 2, 2, 2);
+        else
+            AreaText(graphics, ui, "start/title_txt", title, 2);
     }
 
     /// count quest cells (cell element cell) of kinds at their final places, with their numbers.
@@ -234,7 +240,7 @@ TEST_F(MenuSheetTest, LevelStartAndSummary)
           {
               MainMenu(graphics, menu, true);
               Dim(graphics);
-              StartEndPlate(graphics, ui, Gui("LevelTitle") + L" 8-19");
+              StartEndPlate(graphics, ui, Gui("LevelTitle") + L" 8-19", true);
               ui.Draw(graphics, "start/tale");
               AreaText(graphics, ui, "start/level_txt", Gui("Level_8_19_Description"), 1, Place::Centre, true);
               ui.Draw(graphics, "start/quests");
@@ -250,7 +256,7 @@ TEST_F(MenuSheetTest, LevelStartAndSummary)
           {
               MainMenu(graphics, menu, true);
               Dim(graphics);
-              StartEndPlate(graphics, ui, Gui("WinnerTitle"));
+              StartEndPlate(graphics, ui, Gui("WinnerTitle"), false);
               ui.Draw(graphics, "end/stars");
               const float fills[3] = {1.0f, 1.0f, 3.0f / 7.0f};
               for (int i = 1; i <= 3; ++i)
