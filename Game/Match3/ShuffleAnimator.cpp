@@ -13,9 +13,6 @@
 namespace
 {
 
-/// The icon of each result kind.
-const wchar_t* const kKindIcons[] = {L"slot/icons/time_ico", L"slot/icons/luck_ico", L"slot/icons/score_ico",
-                                     L"slot/icons/gem_ico"};
 constexpr int kStripTop = 106;  ///< y of icon 0 at the start, and the lowest y an icon shows at
 constexpr int kIconPitch = 35;  ///< pixels between icons of the strip
 constexpr float kMaxTime = 2.0f;
@@ -45,7 +42,7 @@ ShuffleAnimator::ShuffleAnimator(layer::Layer* parent, file::ImageContainer* lay
     for (int k = 0; k < kStripIcons; ++k)
     {
         StripIcon icon;
-        icon.layer = gui::CreateImageLayer(layout, kKindIcons[k & 3], mWindow).layer;
+        icon.layer = gui::CreateImageLayer(layout, KindIcon(k), mWindow).layer;
         PictureSize(icon.layer, icon.width, icon.height);
         mStrip.push_back(icon);
     }
@@ -150,6 +147,13 @@ void ShuffleAnimator::SetWindowAlpha(float alpha)
 
 // ---------------------------------------------------------------------------------------------
 // Queries
+
+const wchar_t* ShuffleAnimator::KindIcon(int kind)
+{
+    static const wchar_t* const icons[] = {L"slot/icons/time_ico", L"slot/icons/luck_ico", L"slot/icons/score_ico",
+                                           L"slot/icons/gem_ico"};
+    return icons[kind & 3];
+}
 
 float ShuffleAnimator::GetScrollDuration() const
 {

@@ -25,6 +25,8 @@ class ShuffleAnimator
 public:
     /// Icons on the strip.
     static constexpr int kStripIcons = 33;
+    /// The picture of result kind (0..3; other values taken & 3) in the interface layout.
+    static const wchar_t* KindIcon(int kind);
     /// Told once a spin when the reel has stopped.
     using StopHandler = std::function<void(ShuffleAnimator*)>;
 

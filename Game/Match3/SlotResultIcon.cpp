@@ -11,14 +11,12 @@
 #include "Game/Match3/DropLayer.h"
 #include "Game/Match3/FlyState.h"
 #include "Game/Match3/ScaleState.h"
+#include "Game/Match3/ShuffleAnimator.h"
 #include "Game/Match3/SlotEffect.h"
 
 namespace
 {
 
-/// The icon of each result kind.
-const wchar_t* const kIcons[] = {L"slot/icons/time_ico", L"slot/icons/luck_ico", L"slot/icons/score_ico",
-                                 L"slot/icons/gem_ico"};
 /// The panel each result kind flies to.
 const wchar_t* const kTargets[] = {L"timer/timer_back", L"quests/quests_back", L"time_score/score_back",
                                    L"time_score/score_back"};
@@ -60,7 +58,7 @@ void SlotResultIcon::Prepare(int kind)
     mScale.reset();
     mFly.reset();
     DropLayer(mIcon);
-    gui::LayoutLayer<layer::ImageLayer> icon = gui::CreateImageLayer(mLayout, kIcons[mKind], mHolder);
+    gui::LayoutLayer<layer::ImageLayer> icon = gui::CreateImageLayer(mLayout, ShuffleAnimator::KindIcon(mKind), mHolder);
     mIcon = icon.layer;
     if (mIcon != nullptr)
     {
