@@ -1,0 +1,68 @@
+#include "Tests/Benchmark/Sprites/FrameStats.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+namespace bench
+{
+
+namespace
+{
+
+/// The value of a "Name: n kB" line of /proc/self/status, in megabytes.
+double StatusMegabytes(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind(name + ":", 0) == 0)
+            return std::stod(line.substr(name.size() + 1)) / 1024.0;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
+void FrameStats::Add(const FrameTime& time)
+{
+    mTotals.push_back(time.Total());
+    mRecords.push_back(time.record);
+    mReplays.push_back(time.replay);
+    mPresents.push_back(time.present);
+}
+
+FrameTime FrameStats::MedianParts() const
+{
+    return {Median(mRecords), Median(mReplays), Median(mPresents)};
+}
+
+double PeakMemoryMegabytes()
+{
+    return StatusMegabytes("VmHWM");
+}
+
+double MemoryMegabytes()
+{
+    return StatusMegabytes("VmRSS");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+double FrameStats::Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 != 0)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) * 0.5;
+}
+
+} // namespace bench
