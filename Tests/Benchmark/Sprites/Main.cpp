@@ -11,6 +11,8 @@
 #include "Tests/Benchmark/Sprites/SdlSprites.h"
 #include "Tests/Support/TestApplication.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -139,29 +141,43 @@ void PrintParts(const SpriteScene& scene, const Entry& engine)
                 parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present);
 }
 
+/// A started renderer of kind R, with the resident memory its start added; null when it did
+/// not start.
+template <typename R> std::unique_ptr<R> Start(double& megabytes)
+{
+    const double before = bench::MemoryMegabytes();
+    auto renderer = std::make_unique<R>();
+    megabytes = bench::MemoryMegabytes() - before;
+    return renderer->Started() ? std::move(renderer) : nullptr;
+}
+
+/// Loads the OpenGL driver with a context of its own, made and dropped, so that the memory of
+/// the driver itself is counted to none of the renderers.
+void LoadOpenGlDriver()
+{
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* window =
+        SDL_CreateWindow("OpenGL", 0, 0, 16, 16, static_cast<Uint32>(SDL_WINDOW_OPENGL) | SDL_WINDOW_HIDDEN);
+    if (window != nullptr)
+    {
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (context != nullptr)
+            SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+    }
+}
+
 int Run(const Options& options)
 {
-    std::vector<std::unique_ptr<SpriteRenderer>> renderers;
-    std::vector<Entry> entries;
-    const auto start = [&](std::unique_ptr<SpriteRenderer> renderer, bool started)
-    {
-        const double before = bench::MemoryMegabytes();
-        if (!started)
-            return false;
-        entries.push_back({renderer.get(), {}, -1, 0.0});
-        renderers.push_back(std::move(renderer));
-        entries.back().startMegabytes = bench::MemoryMegabytes() - before;
-        return true;
-    };
-    auto engine = std::make_unique<bench::EngineSprites>();
-    const bool engineStarted = engine->Started();
-    auto sdl = std::make_unique<bench::SdlSprites>();
-    const bool sdlStarted = sdl->Started();
-    auto raw = std::make_unique<bench::GlSprites>();
-    const bool rawStarted = raw->Started();
-    if (!start(std::move(engine), engineStarted) || !start(std::move(sdl), sdlStarted) ||
-        !start(std::move(raw), rawStarted))
+    LoadOpenGlDriver();
+    double engineMegabytes = 0.0, sdlMegabytes = 0.0, rawMegabytes = 0.0;
+    const std::unique_ptr<bench::EngineSprites> engine = Start<bench::EngineSprites>(engineMegabytes);
+    const std::unique_ptr<bench::SdlSprites> sdl = Start<bench::SdlSprites>(sdlMegabytes);
+    const std::unique_ptr<bench::GlSprites> raw = Start<bench::GlSprites>(rawMegabytes);
+    if (!engine || !sdl || !raw)
         return 1;
+    std::vector<Entry> entries = {
+        {engine.get(), {}, -1, engineMegabytes}, {sdl.get(), {}, -1, sdlMegabytes}, {raw.get(), {}, -1, rawMegabytes}};
 
     std::printf("Sprites in %d x %d windows, alpha-blended, linearly filtered. Medians of %d interleaved rounds of %d "
                 "frames, each frame timed to after present and glFinish (ms). Load averages: %s\n\n",
@@ -203,5 +219,6 @@ int main(int argc, char** argv)
     test::ResetEngine();
     const int result = Run(options);
     test::ResetEngine();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return result;
 }
