@@ -54,9 +54,7 @@ TEST(DrawParamTest, PointsMoveAsTheXAndYOfTheVerticesDo)
     const auto transformed = [&](const std::function<void(math::Transform2D&)>& build) -> Make
     {
         return [&payload, build]
-        {
-            return std::make_unique<render::DrawTransform2DParam<DrawImageParam>>(payload, Transform(build), false);
-        };
+        { return std::make_unique<render::DrawTransform2DParam<DrawImageParam>>(payload, Transform(build), false); };
     };
     struct Case
     {
@@ -64,20 +62,18 @@ TEST(DrawParamTest, PointsMoveAsTheXAndYOfTheVerticesDo)
         Make make;
     };
     const Case cases[] = {
-        {"as it is",
-         [&] { return std::make_unique<render::DrawUntransformedParam<DrawImageParam>>(payload, false); }},
+        {"as it is", [&] { return std::make_unique<render::DrawUntransformedParam<DrawImageParam>>(payload, false); }},
         {"translated",
          [&] { return std::make_unique<render::DrawTranslate2DParam<DrawImageParam>>(payload, 3.25f, -7.5f, false); }},
         {"rotated", transformed([](math::Transform2D& t) { t.Rotate(0.7f); })},
         {"scaled", transformed([](math::Transform2D& t) { t.Scale(-2.0f, 3.0f); })},
-        {"scaled, rotated, translated",
-         transformed(
-             [](math::Transform2D& t)
-             {
-                 t.Scale(1.5f, 2.5f);
-                 t.Rotate(-1.2f);
-                 t.Translate(100.0f, 50.0f);
-             })},
+        {"scaled, rotated, translated", transformed(
+                                            [](math::Transform2D& t)
+                                            {
+                                                t.Scale(1.5f, 2.5f);
+                                                t.Rotate(-1.2f);
+                                                t.Translate(100.0f, 50.0f);
+                                            })},
         {"a translation skipped", transformed(
                                       [](math::Transform2D& t)
                                       {

@@ -97,13 +97,12 @@ protected:
     }
 
 private:
-    static constexpr std::array<std::pair<SDL_GLattr, int>, 6> kAttributes = {
-        {{SDL_GL_RED_SIZE, 8},
-         {SDL_GL_GREEN_SIZE, 8},
-         {SDL_GL_BLUE_SIZE, 8},
-         {SDL_GL_ALPHA_SIZE, 8},
-         {SDL_GL_DEPTH_SIZE, 24},
-         {SDL_GL_STENCIL_SIZE, 8}}};
+    static constexpr std::array<std::pair<SDL_GLattr, int>, 6> kAttributes = {{{SDL_GL_RED_SIZE, 8},
+                                                                               {SDL_GL_GREEN_SIZE, 8},
+                                                                               {SDL_GL_BLUE_SIZE, 8},
+                                                                               {SDL_GL_ALPHA_SIZE, 8},
+                                                                               {SDL_GL_DEPTH_SIZE, 24},
+                                                                               {SDL_GL_STENCIL_SIZE, 8}}};
     std::array<int, 6> mSaved{};
 };
 

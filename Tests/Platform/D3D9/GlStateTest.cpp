@@ -100,7 +100,8 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
         UINT size;    // the projection's target size
         bool reaches; // pixel (6, 6) is covered
     };
-    const Step steps[] = {{true, kSize / 2, true}, {false, kSize, false}, {true, kSize, false}, {true, kSize / 2, true}};
+    const Step steps[] = {
+        {true, kSize / 2, true}, {false, kSize, false}, {true, kSize, false}, {true, kSize / 2, true}};
     for (const Step& step : steps)
     {
         SCOPED_TRACE(::testing::Message() << (step.geometry ? "geometry" : "textured") << " at " << step.size);
