@@ -1,6 +1,7 @@
 #include "Tests/Benchmark/Sprites/FrameStats.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -34,11 +35,19 @@ void FrameStats::Add(const FrameTime& time)
     mRecords.push_back(time.record);
     mReplays.push_back(time.replay);
     mPresents.push_back(time.present);
+    mCpus.push_back(time.cpu);
 }
 
 FrameTime FrameStats::MedianParts() const
 {
-    return {Median(mRecords), Median(mReplays), Median(mPresents)};
+    return {Median(mRecords), Median(mReplays), Median(mPresents), Median(mCpus)};
+}
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 double PeakMemoryMegabytes()

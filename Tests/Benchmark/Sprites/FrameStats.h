@@ -16,7 +16,8 @@ public:
 
     /// The median of the whole frames, in milliseconds; 0 without frames.
     double MedianTotal() const { return Median(mTotals); }
-    /// The median of each part on its own (their sum need not be the median total).
+    /// The median of each part on its own (their sum need not be the median total), and of the
+    /// drawing thread's processor time.
     FrameTime MedianParts() const;
     /// Frames added.
     std::size_t Count() const { return mTotals.size(); }
@@ -28,7 +29,11 @@ private:
     std::vector<double> mRecords;
     std::vector<double> mReplays;
     std::vector<double> mPresents;
+    std::vector<double> mCpus;
 };
+
+/// The processor time of the calling thread so far, in milliseconds.
+double ThreadMilliseconds();
 
 /// The process's peak resident memory (VmHWM), in megabytes; 0 when it cannot be read.
 double PeakMemoryMegabytes();

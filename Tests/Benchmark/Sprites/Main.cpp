@@ -86,8 +86,10 @@ bool DrawFrames(Entry& entry, const SpriteScene& scene, int first, int count, bo
     for (int frame = first; frame < first + count; ++frame)
     {
         bench::FrameTime time;
+        const double cpu = bench::ThreadMilliseconds();
         if (!entry.renderer->Frame(scene.Frame(frame), time))
             return false;
+        time.cpu = bench::ThreadMilliseconds() - cpu;
         if (measured)
             entry.stats.Add(time);
     }
@@ -133,12 +135,13 @@ void PrintTimes(const SpriteScene& scene, const std::vector<Entry>& entries)
                 Draws(entries[2].draws).c_str());
 }
 
-/// One line of the table of the engine's frame parts.
-void PrintParts(const SpriteScene& scene, const Entry& engine)
+/// One line of the table of the engine's frame parts and the drawing threads' processor times.
+void PrintParts(const SpriteScene& scene, const std::vector<FrameStats>& stats)
 {
-    const bench::FrameTime parts = engine.stats.MedianParts();
-    std::printf("%-30s %8.3f %8.1f %8.3f %8.3f\n", scene.Name().c_str(), parts.record,
-                parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present);
+    const bench::FrameTime parts = stats[0].MedianParts();
+    std::printf("%-30s %8.3f %8.1f %8.3f %8.3f %10.2f %8.2f %8.2f\n", scene.Name().c_str(), parts.record,
+                parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present, parts.cpu,
+                stats[1].MedianParts().cpu, stats[2].MedianParts().cpu);
 }
 
 /// A started renderer of kind R, with the resident memory its start added; null when it did
@@ -184,7 +187,7 @@ int Run(const Options& options)
                 bench::kWindowWidth, bench::kWindowHeight, options.rounds, options.frames, LoadAverages().c_str());
     std::printf("%-30s %8s %8s %8s %10s %10s   %s\n", "scene", "engine", "SDL", "raw GL", "SDL/engine", "raw/engine",
                 "draws a frame (engine / SDL / raw)");
-    std::vector<std::pair<SpriteScene, FrameStats>> engineParts;
+    std::vector<std::pair<SpriteScene, std::vector<FrameStats>>> parts;
     for (const SpriteScene& scene : SpriteScene::All())
     {
         if (scene.Name().find(options.scene) == std::string::npos)
@@ -195,13 +198,14 @@ int Run(const Options& options)
             return 1;
         }
         PrintTimes(scene, entries);
-        engineParts.emplace_back(scene, entries[0].stats);
+        parts.emplace_back(scene, std::vector<FrameStats>{entries[0].stats, entries[1].stats, entries[2].stats});
     }
 
-    std::printf("\nThe engine's frame in parts (medians, ms)\n%-30s %8s %8s %8s %8s\n", "scene", "record", "ns/sprite",
-                "replay", "present");
-    for (const auto& [scene, stats] : engineParts)
-        PrintParts(scene, Entry{nullptr, stats});
+    std::printf("\nThe engine's frame in parts, and the drawing thread's processor time (OpenGL's rasterizing "
+                "threads not counted) of each (medians, ms)\n%-30s %8s %8s %8s %8s %10s %8s %8s\n",
+                "scene", "record", "ns/sprite", "replay", "present", "engine CPU", "SDL CPU", "raw CPU");
+    for (const auto& [scene, stats] : parts)
+        PrintParts(scene, stats);
     std::printf("\nMemory: the process's peak %.1f MB; resident memory each start added: engine %.1f MB, SDL %.1f MB, "
                 "raw GL %.1f MB. Load averages at the end: %s\n",
                 bench::PeakMemoryMegabytes(), entries[0].startMegabytes, entries[1].startMegabytes,
