@@ -36,18 +36,34 @@ void FrameStats::Add(const FrameTime& time)
     mReplays.push_back(time.replay);
     mPresents.push_back(time.present);
     mCpus.push_back(time.cpu);
+    mCpusAll.push_back(time.cpuAll);
 }
 
 FrameTime FrameStats::MedianParts() const
 {
-    return {Median(mRecords), Median(mReplays), Median(mPresents), Median(mCpus)};
+    return {Median(mRecords), Median(mReplays), Median(mPresents), Median(mCpus), Median(mCpusAll)};
 }
+
+namespace
+{
+
+double ClockMilliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+} // namespace
 
 double ThreadMilliseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessMilliseconds()
+{
+    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double PeakMemoryMegabytes()

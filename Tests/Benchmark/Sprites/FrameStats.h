@@ -30,10 +30,13 @@ private:
     std::vector<double> mReplays;
     std::vector<double> mPresents;
     std::vector<double> mCpus;
+    std::vector<double> mCpusAll;
 };
 
 /// The processor time of the calling thread so far, in milliseconds.
 double ThreadMilliseconds();
+/// The processor time of every thread of the process so far, in milliseconds.
+double ProcessMilliseconds();
 
 /// The process's peak resident memory (VmHWM), in megabytes; 0 when it cannot be read.
 double PeakMemoryMegabytes();

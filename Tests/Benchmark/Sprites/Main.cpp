@@ -87,9 +87,11 @@ bool DrawFrames(Entry& entry, const SpriteScene& scene, int first, int count, bo
     {
         bench::FrameTime time;
         const double cpu = bench::ThreadMilliseconds();
+        const double cpuAll = bench::ProcessMilliseconds();
         if (!entry.renderer->Frame(scene.Frame(frame), time))
             return false;
         time.cpu = bench::ThreadMilliseconds() - cpu;
+        time.cpuAll = bench::ProcessMilliseconds() - cpuAll;
         if (measured)
             entry.stats.Add(time);
     }
@@ -139,9 +141,11 @@ void PrintTimes(const SpriteScene& scene, const std::vector<Entry>& entries)
 void PrintParts(const SpriteScene& scene, const std::vector<FrameStats>& stats)
 {
     const bench::FrameTime parts = stats[0].MedianParts();
-    std::printf("%-30s %8.3f %8.1f %8.3f %8.3f %10.2f %8.2f %8.2f\n", scene.Name().c_str(), parts.record,
-                parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present, parts.cpu,
-                stats[1].MedianParts().cpu, stats[2].MedianParts().cpu);
+    const bench::FrameTime sdl = stats[1].MedianParts();
+    const bench::FrameTime raw = stats[2].MedianParts();
+    std::printf("%-30s %8.3f %8.1f %8.3f %8.3f   %5.2f %5.2f %5.2f   %6.2f %6.2f %6.2f\n", scene.Name().c_str(),
+                parts.record, parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present,
+                parts.cpu, sdl.cpu, raw.cpu, parts.cpuAll, sdl.cpuAll, raw.cpuAll);
 }
 
 /// A started renderer of kind R, with the resident memory its start added; null when it did
@@ -201,9 +205,9 @@ int Run(const Options& options)
         parts.emplace_back(scene, std::vector<FrameStats>{entries[0].stats, entries[1].stats, entries[2].stats});
     }
 
-    std::printf("\nThe engine's frame in parts, and the drawing thread's processor time (OpenGL's rasterizing "
-                "threads not counted) of each (medians, ms)\n%-30s %8s %8s %8s %8s %10s %8s %8s\n",
-                "scene", "record", "ns/sprite", "replay", "present", "engine CPU", "SDL CPU", "raw CPU");
+    std::printf("\nThe engine's frame in parts; the processor time of the drawing thread and of all threads "
+                "(OpenGL's rasterizers too), engine / SDL / raw (medians, ms)\n%-30s %8s %8s %8s %8s   %-17s   %s\n",
+                "scene", "record", "ns/sprite", "replay", "present", "drawing thread", "all threads");
     for (const auto& [scene, stats] : parts)
         PrintParts(scene, stats);
     std::printf("\nMemory: the process's peak %.1f MB; resident memory each start added: engine %.1f MB, SDL %.1f MB, "

@@ -21,14 +21,15 @@ inline double Milliseconds(Clock::time_point start, Clock::time_point end)
 /// Where the time of one frame went, in milliseconds: building the frame's draws (for the
 /// engine, recording the command buffer), handing them to OpenGL (the engine's replay; SDL
 /// does both in its present), and presenting up to the end of glFinish; besides, the processor
-/// time the drawing thread itself took (OpenGL's rasterizing threads not counted), which a busy
-/// machine disturbs less than the clock.
+/// time the drawing thread took and the one every thread took (OpenGL's rasterizing threads too),
+/// which a busy machine disturbs less than the clock.
 struct FrameTime
 {
     double record = 0.0;  ///< building the draws
     double replay = 0.0;  ///< handing them to OpenGL
     double present = 0.0; ///< presenting, then waiting for OpenGL to finish
     double cpu = 0.0;     ///< the processor time of the drawing thread over the frame
+    double cpuAll = 0.0;  ///< the processor time of every thread (OpenGL's rasterizers too) over the frame
 
     /// The whole frame.
     double Total() const { return record + replay + present; }
