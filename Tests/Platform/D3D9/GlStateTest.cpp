@@ -1,10 +1,9 @@
 #include "Tests/Support/DeviceFixture.h"
 
-#include "Platform/D3D9/Compiler.h"
 #include "Platform/D3D9/IDirect3DPixelShader9.h"
 #include "Platform/D3D9/IDirect3DVertexShader9.h"
 
-#include <cstring>
+#include <tuple>
 
 using namespace d3d9;
 
@@ -23,29 +22,6 @@ struct Stage
     Ref<ID3DXBuffer> code;
     Ref<ID3DXConstantTable> table;
 };
-
-void CompileStage(BuiltinProgram program, ShaderStage stage, Stage& out)
-{
-    const char* source = BuiltinProgramSource(program, stage);
-    const bool vertex = stage == ShaderStage::Vertex;
-    ASSERT_EQ(D3DXCompileShader(source, static_cast<UINT>(std::strlen(source)), nullptr, nullptr,
-                                vertex ? "vertex_shader" : "pixel_shader", vertex ? "vs_1_1" : "ps_2_0", 0,
-                                out.code.Out(), nullptr, out.table.Out()),
-              D3D_OK);
-}
-
-/// The renderer's projection of a target of size × size pixels.
-D3DXMATRIX Projection(UINT size)
-{
-    D3DXMATRIX m{};
-    m.m[0][0] = 2.0f / static_cast<float>(size);
-    m.m[1][1] = -2.0f / static_cast<float>(size);
-    m.m[2][2] = 1.0f;
-    m.m[3][0] = -1.0f;
-    m.m[3][1] = 1.0f;
-    m.m[3][3] = 1.0f;
-    return m;
-}
 
 TEST_F(DeviceTest, ATextureMadeAfterTheBoundOneWasReleasedIsTheOneDrawn)
 {
@@ -71,10 +47,11 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
     // the other draws with. A 4-pixel square drawn through the projection of a target of half
     // the size covers 8 pixels.
     Stage geometryVertex, geometryPixel, texturedVertex, texturedPixel;
-    CompileStage(BuiltinProgram::Geometry, ShaderStage::Vertex, geometryVertex);
-    CompileStage(BuiltinProgram::Geometry, ShaderStage::Pixel, geometryPixel);
-    CompileStage(BuiltinProgram::TexturedMultiply, ShaderStage::Vertex, texturedVertex);
-    CompileStage(BuiltinProgram::TexturedMultiply, ShaderStage::Pixel, texturedPixel);
+    for (auto [program, stage, out] : {std::tuple{BuiltinProgram::Geometry, ShaderStage::Vertex, &geometryVertex},
+                                       std::tuple{BuiltinProgram::Geometry, ShaderStage::Pixel, &geometryPixel},
+                                       std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Vertex, &texturedVertex},
+                                       std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Pixel, &texturedPixel}})
+        Compile(program, stage, out->code, out->table);
     Ref<IDirect3DVertexShader9> geometry, textured;
     Ref<IDirect3DPixelShader9> geometryColour, texturedColour;
     const auto code = [](const Stage& stage) { return static_cast<const DWORD*>(stage.code->GetBufferPointer()); };
@@ -90,7 +67,7 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
     {
         ASSERT_EQ(mDevice->SetVertexShader(vertex), D3D_OK);
         ASSERT_EQ(mDevice->SetPixelShader(pixel), D3D_OK);
-        const D3DXMATRIX projection = Projection(size);
+        const D3DXMATRIX projection = PixelProjection(size, size);
         ASSERT_EQ(stage.table->SetMatrix(mDevice.get(), stage.table->GetConstantByName(nullptr, "Proj"), &projection),
                   D3D_OK);
     };
