@@ -47,10 +47,11 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
     // the other draws with. A 4-pixel square drawn through the projection of a target of half
     // the size covers 8 pixels.
     Stage geometryVertex, geometryPixel, texturedVertex, texturedPixel;
-    for (auto [program, stage, out] : {std::tuple{BuiltinProgram::Geometry, ShaderStage::Vertex, &geometryVertex},
-                                       std::tuple{BuiltinProgram::Geometry, ShaderStage::Pixel, &geometryPixel},
-                                       std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Vertex, &texturedVertex},
-                                       std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Pixel, &texturedPixel}})
+    for (auto [program, stage, out] :
+         {std::tuple{BuiltinProgram::Geometry, ShaderStage::Vertex, &geometryVertex},
+          std::tuple{BuiltinProgram::Geometry, ShaderStage::Pixel, &geometryPixel},
+          std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Vertex, &texturedVertex},
+          std::tuple{BuiltinProgram::TexturedMultiply, ShaderStage::Pixel, &texturedPixel}})
         Compile(program, stage, out->code, out->table);
     Ref<IDirect3DVertexShader9> geometry, textured;
     Ref<IDirect3DPixelShader9> geometryColour, texturedColour;
