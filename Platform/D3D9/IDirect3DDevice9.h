@@ -159,7 +159,9 @@ public:
     void BindTextureForTransfer(unsigned texture);
 
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
-    /// first. False when there is no context or OpenGL cannot read them.
+    /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
+    /// which after a present is what the platform left there). False when there is no context
+    /// or OpenGL cannot read them.
     bool ReadPixels(const IDirect3DSurface9& surface, std::vector<std::uint32_t>& pixels);
 
     /// Counts a default-pool resource coming (+1) or going (-1).
