@@ -99,24 +99,6 @@ OBResultEnum GraphicsFriend::SetShader(Shader* shader) const
     return shader->SetProjection(&mGraphics->GetProjection());
 }
 
-void GraphicsFriend::SetShaderImpl(ShaderImpl* program)
-{
-    if (mState != nullptr)
-        Take(mState->shader, program);
-}
-
-void GraphicsFriend::SetVertexBuffer(VertexBufferImpl* buffer)
-{
-    if (mState != nullptr)
-        Take(mState->vertexBuffer, buffer);
-}
-
-void GraphicsFriend::SetIndexBuffer(IndexBufferImpl* buffer)
-{
-    if (mState != nullptr)
-        Take(mState->indexBuffer, buffer);
-}
-
 OBResultEnum GraphicsFriend::CommitState()
 {
     if (CheckBound(L"Committing the state") != OB_OK)

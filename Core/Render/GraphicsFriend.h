@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/Result.h"
+#include "Core/Render/RenderState.h"
 
 namespace math
 {
@@ -18,7 +19,6 @@ class Shader;
 class ShaderImpl;
 class VertexBufferImpl;
 class VertexFormat;
-struct RenderState;
 
 /// The part of everything that draws through a drawing context (the draw payloads, fonts,
 /// particle emitters, meshes): the context it is bound to, with the operations that write the
@@ -43,11 +43,23 @@ protected:
     /// Gives shader the context's projection (Graphics::GetProjection).
     OBResultEnum SetShader(Shader* shader) const;
     /// The context's state takes program (marked changed only when it is another).
-    void SetShaderImpl(ShaderImpl* program);
+    void SetShaderImpl(ShaderImpl* program)
+    {
+        if (mState != nullptr)
+            Take(mState->shader, program);
+    }
     /// The context's state takes buffer (marked changed only when it is another).
-    void SetVertexBuffer(VertexBufferImpl* buffer);
+    void SetVertexBuffer(VertexBufferImpl* buffer)
+    {
+        if (mState != nullptr)
+            Take(mState->vertexBuffer, buffer);
+    }
     /// The context's state takes buffer (marked changed only when it is another).
-    void SetIndexBuffer(IndexBufferImpl* buffer);
+    void SetIndexBuffer(IndexBufferImpl* buffer)
+    {
+        if (mState != nullptr)
+            Take(mState->indexBuffer, buffer);
+    }
     /// Hands the context's state to the render, forced when it changed since the last commit
     /// (otherwise the render skips the block it took last).
     OBResultEnum CommitState();

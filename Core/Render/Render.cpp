@@ -442,11 +442,6 @@ void Render::GetTexturedTintShader(resource::ResourcePtr& out) const
     out = resource::ResourcePtr(mTexturedTintShader.get(), nullptr);
 }
 
-BufferDoubleCacheBase* Render::GetVertexCache(unsigned formatId) const
-{
-    return formatId < mVertexCaches.size() ? mVertexCaches[formatId].get() : nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Protected operations
 

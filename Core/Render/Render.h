@@ -214,7 +214,10 @@ public:
     /// out := an uncounted handle to the built-in textured-tint shader; see GetGeomShader.
     void GetTexturedTintShader(resource::ResourcePtr& out) const;
     /// The cache of the vertex format with that id; null when the format has none.
-    BufferDoubleCacheBase* GetVertexCache(unsigned formatId) const;
+    BufferDoubleCacheBase* GetVertexCache(unsigned formatId) const
+    {
+        return formatId < mVertexCaches.size() ? mVertexCaches[formatId].get() : nullptr;
+    }
     /// The cache of vertex record V; null when its format has none.
     template <typename V>
     BufferDoubleCache<VertexBuffer<V>>* GetVertexCache() const
