@@ -756,4 +756,28 @@ TEST(RenderTest, TheQuadPatternIsMadeOnceAndOnlyWithinAScene)
     }
 }
 
+TEST(RenderTest, WithoutAQuadPatternQuadsKeepTakingTheCachesRoom)
+{
+    test::LogCapture log;
+    test::RecordingRender recorder;
+    ASSERT_EQ(recorder.Start(800, 600), OB_OK);
+    recorder.failing = {"Create ib2"}; // the pattern
+    ASSERT_EQ(recorder.BeginScene(), OB_OK);
+    unsigned short* taken = nullptr;
+    render::CacheAllocation<render::IndexBuffer<unsigned short>> room;
+    ASSERT_EQ(recorder.GetIndexCache16()->Allocate(10240, taken, room), OB_OK);
+    for (const unsigned first : {0u, 4u})
+    {
+        render::QuadIndices quads;
+        ASSERT_EQ(recorder.AllocateQuadIndices(first, 1, quads), OB_OK);
+        EXPECT_EQ(test::NameOf(quads.buffer), "ib3") << "an extra buffer of the cache";
+        const auto a = static_cast<unsigned short>(first);
+        EXPECT_EQ(test::RecordedElements<unsigned short>(quads.buffer, quads.first, 3),
+                  (std::vector<unsigned short>{a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2)}));
+    }
+    const auto made = [](const std::wstring& text) { return text.find(L"pattern cannot be made") != std::wstring::npos; };
+    EXPECT_EQ(std::count_if(log.Texts().begin(), log.Texts().end(), made), 1) << "said once, not tried again";
+    EXPECT_EQ(recorder.EndScene(), OB_OK);
+}
+
 } // namespace
