@@ -107,7 +107,8 @@ OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex
     {
         float uv[2];
         std::memcpy(uv, vertex, sizeof uv);
-        MapUV(uv[0], uv[1]);
+        uv[0] = uv[0] * mRegion.du + mRegion.u;
+        uv[1] = uv[1] * mRegion.dv + mRegion.v;
         std::memcpy(vertex, uv, sizeof uv);
     }
     return OB_OK;

@@ -2,7 +2,6 @@
 
 #include "Platform/D3D9/CompiledStage.h"
 #include "Platform/D3D9/Gl.h"
-#include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/Report.h"
 
 #include <algorithm>
@@ -21,9 +20,9 @@ ProgramCache::~ProgramCache()
 
 // ---- public operations ----
 
-LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel)
+const LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel)
 {
-    for (LinkedProgram& program : mPrograms)
+    for (const LinkedProgram& program : mPrograms)
     {
         if (program.vertex == &vertex && program.pixel == &pixel)
             return program.name != 0 ? &program : nullptr;
@@ -75,14 +74,14 @@ LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStag
 
     linked.name = name;
     linked.vertexConstants = glGetUniformLocation(name, "VertexConstants");
-    linked.targetClip = glGetUniformLocation(name, "TargetClip");
+    linked.pixelCentreShift = glGetUniformLocation(name, "PixelCentreShift");
     for (const ShaderConstant& constant : vertex.Shader().constants)
     {
         if (constant.registerSet == D3DXRS_FLOAT4)
             linked.vertexRegisters = std::max(linked.vertexRegisters, constant.registerIndex + constant.registerCount);
     }
     // Samplers read the texture unit of their register, as the device binds textures by sampler.
-    mGl.UseProgram(name);
+    glUseProgram(name);
     for (const ShaderConstant& constant : pixel.Shader().constants)
     {
         if (constant.registerSet == D3DXRS_SAMPLER)

@@ -41,10 +41,7 @@ SDL_Window* WindowOfHandle(HWND window)
     return reinterpret_cast<SDL_Window*>(window);
 }
 
-} // namespace
-
-// ---- helpers ----
-
+/// The renderer's pixel projection: (0, 0) maps to (-1, 1), (width, height) to (1, -1).
 D3DXMATRIX PixelProjection(UINT width, UINT height)
 {
     D3DXMATRIX m{};
@@ -57,6 +54,7 @@ D3DXMATRIX PixelProjection(UINT width, UINT height)
     return m;
 }
 
+/// Compiles one stage of a built-in program; the table is handed out when asked for.
 void Compile(BuiltinProgram program, ShaderStage stage, Ref<ID3DXBuffer>& code, Ref<ID3DXConstantTable>& table)
 {
     const char* source = BuiltinProgramSource(program, stage);
@@ -66,6 +64,8 @@ void Compile(BuiltinProgram program, ShaderStage stage, Ref<ID3DXBuffer>& code, 
                                 D3DXSHADER_DEBUG, code.Out(), nullptr, table.Out()),
               D3D_OK);
 }
+
+} // namespace
 
 // ---- fixture ----
 
