@@ -71,6 +71,29 @@ OBResultEnum Board::FillChips()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Pointer
+
+OBResultEnum Board::OnMouseDown(const math::Vector3& point, int button)
+{
+    return mHitTestListener.BaseMouseDown(point, button);
+}
+
+OBResultEnum Board::OnWidgetMouseDown(const math::Vector3& /*point*/, int /*button*/)
+{
+    return OB_OK;
+}
+
+OBResultEnum Board::OnWidgetMouseMove(const math::Vector3& /*point*/)
+{
+    return OB_OK;
+}
+
+void Board::FillCapture(const math::Vector3& point, widget::MouseCapture& capture)
+{
+    mHitTestListener.BaseFillCapture(point, capture);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Geometry
 
 bool Board::IsInside(const CellCoord& cell) const

@@ -4,8 +4,8 @@
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Widget/Widget.h"
-#include "Core/Widget/WidgetHitTestListener.h"
 #include "Core/Widget/WidgetListener.h"
+#include "Game/Match3/BoardHitTestListener.h"
 #include "Game/Match3/Cell.h"
 #include "Game/Match3/CellCoord.h"
 #include "Game/Match3/CellRect.h"
@@ -13,6 +13,11 @@
 
 #include <memory>
 #include <vector>
+
+namespace widget
+{
+class MouseCapture;
+}
 
 namespace match3
 {
@@ -59,6 +64,17 @@ public:
     /// Puts the chips into the new cells; nothing here.
     virtual OBResultEnum FillChips();
 
+    /// A press on one of the board's layers: the widget behaviour here (frame activation, the
+    /// capture for a board that captures on press, OnWidgetMouseDown).
+    virtual OBResultEnum OnMouseDown(const math::Vector3& point, int button);
+    /// A press on the enabled board; nothing here.
+    virtual OBResultEnum OnWidgetMouseDown(const math::Vector3& point, int button);
+    /// A move over the enabled board; nothing here.
+    virtual OBResultEnum OnWidgetMouseMove(const math::Vector3& point);
+    /// Fills the capture a press starts: here the board, the receiving layer and the point, in
+    /// the layer's parent space.
+    virtual void FillCapture(const math::Vector3& point, widget::MouseCapture& capture);
+
     /// True for 0 <= col < cols and 0 <= row < rows.
     bool IsInside(const CellCoord& cell) const;
     /// True within the board and its one-cell margin: -1 <= col <= cols, -1 <= row <= rows.
@@ -98,7 +114,7 @@ public:
     /// The board layer (the widget's layer).
     layer::Layer& GetBoardLayer() { return mLayer; }
     /// The hit-test listener that serves the board's layers.
-    widget::WidgetHitTestListener& GetHitTestListener() { return mHitTestListener; }
+    BoardHitTestListener& GetHitTestListener() { return mHitTestListener; }
 
 protected:
     /// The chips, for the board that makes and deletes them.
@@ -107,7 +123,7 @@ protected:
     void DeleteChips();
 
 private:
-    widget::WidgetHitTestListener mHitTestListener;
+    BoardHitTestListener mHitTestListener;
     layer::Layer mLayer;
     unsigned mCols = 0;
     unsigned mRows = 0;

@@ -1,12 +1,18 @@
 #include "Game/Match3/BrannicBoard.h"
 
+#include "Core/Animation/AnimData.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/LogSite.h"
+#include "Core/Base/WFormat.h"
 #include "Core/File/ImageContainer.h"
 #include "Core/Layer/ParticlesLayer.h"
+#include "Core/Math/Random.h"
+#include "Core/Math/StepTowards.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Core/Render/Render.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Widget/MouseCapture.h"
 #include "Framework/GuiDefaults.h"
 #include "Game/Match3/BonusTargetList.h"
 #include "Game/Match3/BrannicChip.h"
@@ -50,17 +56,44 @@ constexpr const char* kCrusts[BrannicBoard::kKindCount][2] = {{"red_crust_a", "r
 
 /// Seconds between the pop-ins of neighbouring diagonals.
 constexpr float kDropInStep = 0.07f;
+/// Seconds between the idle trails of single chips, and between idle sweeps.
+constexpr float kTrailMin = 1.0f;
+constexpr float kTrailMax = 2.0f;
+constexpr float kSweepMin = 5.0f;
+constexpr float kSweepMax = 10.0f;
+/// Seconds between the trails of neighbouring diagonals of a sweep.
+constexpr float kSweepStep = 0.1f;
+/// The cells of the smallest strip scene.
+constexpr int kFirstStrip = 2;
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-BrannicBoard::BrannicBoard() = default;
+BrannicBoard::BrannicBoard()
+{
+    mHitLayer.SetHitTestListener(&GetHitTestListener());
+    GetBoardLayer().AddChild(&mHitLayer);
+    // The chips only draw: presses on them belong to the hit layer beneath.
+    mChipLayer.SetHitTestable(false);
+}
 
 BrannicBoard::~BrannicBoard()
 {
+    layer::Layer& board = GetBoardLayer();
+    board.RemoveChild(&mChipLayer);
+    board.RemoveChild(&mHitLayer);
+    board.RemoveChild(mArrows.get());
+    mArrows.reset();
+    for (int i = 0; i <= kKindCount; ++i)
+    {
+        mChipArt[i].image.reset();
+        mBonusArt[i].image.reset();
+    }
     mExecutors.clear();
+    for (resource::ResourcePtr& scene : mStripScenes)
+        scene.Reset();
     DeleteChips();
 }
 
@@ -71,6 +104,8 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
                                 const std::vector<int>& colours, file::ImageContainer* layout)
 {
     mField = field;
+    mTrailTimer = math::RandomFloat(kTrailMin, kTrailMax);
+    mSweepInterval = math::RandomFloat(kSweepMin, kSweepMax);
     mColours = colours;
     if (layout == nullptr || cols < 2 || rows < 2)
     {
@@ -88,9 +123,11 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     math::Vector3 pitch;
     if (LoadGrid(layout, cols, rows, origin, pitch) != OB_OK)
         return OB_FAIL;
+    mHitPitch = {pitch.x, pitch.y};
     GetBoardLayer().AddChild(&mChipLayer);
     if (const OBResultEnum made = CreateCells(cols, rows, origin, pitch); made != OB_OK)
         return made;
+    PlaceHitLayer();
     std::unique_ptr<render::Image> arrow;
     if (gui::GuiDefaults::GetRender()->CreateImage(L"field/arrow/arrow", layout, arrow, nullptr) != OB_OK)
     {
@@ -100,7 +137,42 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     mArrows = std::make_unique<PathArrows>();
     mArrows->Init(std::move(arrow), cols * rows - 1);
     GetBoardLayer().AddChild(mArrows.get());
+    if (const OBResultEnum loaded = LoadStripScenes(); loaded != OB_OK)
+        return loaded;
     mReshuffle.Init(this);
+    return OB_OK;
+}
+
+void BrannicBoard::PlaceHitLayer()
+{
+    const math::Vector3& origin = GetOrigin();
+    const math::Vector3& pitch = GetPitch();
+    mHitLayer.SetPosition({origin.x - 1.5f * pitch.x, origin.y - 1.5f * pitch.y, 0.0f});
+    mHitLayer.SetRect(0.0f, 0.0f, static_cast<float>(GetCols() + 2) * pitch.x,
+                      static_cast<float>(GetRows() + 2) * pitch.y);
+}
+
+OBResultEnum BrannicBoard::LoadStripScenes()
+{
+    for (int i = 0; i < kStripCount; ++i)
+    {
+        const std::wstring name = base::WFormat(L"data/scene/%d_la.scn").Arg(i + kFirstStrip).GetResult();
+        mStripScenes[i] = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
+        auto* scene = mStripScenes[i].GetAs<animation::AnimData>();
+        if (scene == nullptr)
+        {
+            OB_LOG(L"The lightning strip scene '%s' cannot be had\n", name);
+            return OB_FAIL;
+        }
+        scene->SetRender(gui::GuiDefaults::GetRender());
+        if (scene->IsLoaded())
+            continue;
+        if (const OBResultEnum loaded = scene->Load(); loaded != OB_OK)
+        {
+            OB_LOG(L"The lightning strip scene '%s' cannot be loaded\n", name);
+            return loaded;
+        }
+    }
     return OB_OK;
 }
 
@@ -213,18 +285,8 @@ OBResultEnum BrannicBoard::OnUpdate(float dt)
     UpdateExecutors(dt);
     if (const OBResultEnum updated = UpdateChips(dt); updated != OB_OK)
         return updated;
-    if (mDroppingIn)
-    {
-        bool popping = false;
-        for (const auto& chip : GetChips())
-            popping = popping || static_cast<const BrannicChip*>(chip.get())->IsPoppingIn();
-        if (!popping)
-        {
-            mDroppingIn = false;
-            if (mField != nullptr)
-                mField->ShowStartText();
-        }
-    }
+    UpdateIdleEffects(dt);
+    CheckDropIn();
     if (!mReshuffle.IsDone())
     {
         mReshuffle.Update(dt);
@@ -242,6 +304,7 @@ void BrannicBoard::UpdateExecutors(float dt)
 {
     if (mExecutors.empty())
         return;
+    mSweepTime = 0.0f;
     for (std::size_t i = 0; i < mExecutors.size();)
     {
         mExecutors[i]->Update(dt);
@@ -256,6 +319,18 @@ void BrannicBoard::UpdateExecutors(float dt)
     RebuildGroups();
     if (mField != nullptr)
         mField->CheckAfterMove(mInputLocked);
+    ResumeHeldPress();
+}
+
+void BrannicBoard::ResumeHeldPress()
+{
+    // A press held over a locked end of the move is not resumed: the field has taken the board.
+    if (!mHeld || mInputLocked || !IsInside(mPressCell))
+        return;
+    match3::ChipPath& path = GetPath();
+    path.Start(mPressCell.col, mPressCell.row);
+    if (mCurrentCell != mPressCell)
+        path.DragTo(mCurrentCell.col, mCurrentCell.row);
 }
 
 OBResultEnum BrannicBoard::UpdateChips(float dt)
@@ -272,6 +347,61 @@ OBResultEnum BrannicBoard::UpdateChips(float dt)
             ++i;
     }
     return OB_OK;
+}
+
+void BrannicBoard::UpdateIdleEffects(float dt)
+{
+    if (!mExecutors.empty() || mPaused || mDroppingIn || !mReshuffle.IsDone() || GetChips().empty())
+        return;
+    if (math::StepTowards(mTrailTimer, dt, 0.0f))
+    {
+        mTrailTimer = math::RandomFloat(kTrailMin, kTrailMax);
+        const int col = static_cast<int>(NextRandom() % GetCols());
+        const int row = static_cast<int>(NextRandom() % GetRows());
+        if (BrannicChip* chip = GetChipAt({col, row}))
+            chip->PlayTrail(0.0f, false);
+    }
+    if (IsCaptured())
+        return;
+    mSweepTime += dt;
+    if (mSweepTime <= mSweepInterval)
+        return;
+    mSweepTime = 0.0f;
+    mSweepInterval = math::RandomFloat(kSweepMin, kSweepMax);
+    PlaySweep(static_cast<int>(NextRandom() & 3u));
+}
+
+void BrannicBoard::PlaySweep(int corner)
+{
+    const int cols = static_cast<int>(GetCols());
+    const int rows = static_cast<int>(GetRows());
+    for (int col = 0; col < cols; ++col)
+    {
+        for (int row = 0; row < rows; ++row)
+        {
+            BrannicChip* chip = GetChipAt({col, row});
+            if (chip == nullptr)
+                continue;
+            // The diagonal's distance from the corner the wave starts in.
+            const int distances[4] = {col + row, cols - 1 - col + row, rows - 1 - row + col,
+                                      cols + rows - 2 - col - row};
+            chip->PlayTrail(kSweepStep * static_cast<float>(distances[corner]), true);
+        }
+    }
+}
+
+void BrannicBoard::CheckDropIn()
+{
+    if (!mDroppingIn)
+        return;
+    for (const auto& chip : GetChips())
+    {
+        if (static_cast<const BrannicChip*>(chip.get())->IsPoppingIn())
+            return;
+    }
+    mDroppingIn = false;
+    if (mField != nullptr)
+        mField->ShowStartText();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,6 +521,68 @@ void BrannicBoard::CancelPath()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Pointer
+
+match3::CellCoord BrannicBoard::CellAt(const math::Vector3& point) const
+{
+    // Before Init there is no grid: every point lies outside the board and its margin.
+    if (mHitPitch.x <= 0.0f || mHitPitch.y <= 0.0f)
+        return {-2, -2};
+    return {static_cast<int>(point.x / mHitPitch.x) - 1, static_cast<int>(point.y / mHitPitch.y) - 1};
+}
+
+OBResultEnum BrannicBoard::OnMouseDown(const math::Vector3& point, int button)
+{
+    SetCaptureOnPress(IsInside(CellAt(point)));
+    return Board::OnMouseDown(point, button);
+}
+
+void BrannicBoard::FillCapture(const math::Vector3& point, widget::MouseCapture& capture)
+{
+    capture.Set(this, &mHitLayer, point, false);
+}
+
+OBResultEnum BrannicBoard::OnWidgetMouseDown(const math::Vector3& point, int /*button*/)
+{
+    mPressCell = CellAt(point);
+    mCurrentCell = mPressCell;
+    if (IsExecuting() || mInputLocked)
+    {
+        mHeld = true;
+        return OB_OK;
+    }
+    if (IsInside(mPressCell))
+        GetPath().Start(mPressCell.col, mPressCell.row);
+    return OB_OK;
+}
+
+OBResultEnum BrannicBoard::OnWidgetMouseMove(const math::Vector3& point)
+{
+    mCurrentCell = CellAt(point);
+    return OB_OK;
+}
+
+OBResultEnum BrannicBoard::OnCaptureMouseDrag(widget::MouseCapture& /*capture*/, const math::Vector3& point)
+{
+    const CellCoord cell = CellAt(point);
+    if (mInputLocked || !IsInsideMargin(cell) || cell == mCurrentCell)
+        return OB_OK;
+    mCurrentCell = cell;
+    if (!IsExecuting())
+        GetPath().DragTo(cell.col, cell.row);
+    return OB_OK;
+}
+
+OBResultEnum BrannicBoard::OnCaptureMouseUp(widget::MouseCapture& capture, const math::Vector3& point, int button)
+{
+    const OBResultEnum released = Board::OnCaptureMouseUp(capture, point, button);
+    mHeld = false;
+    mSweepTime = 0.0f;
+    ReleasePath();
+    return released;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Art and lookups
 
 render::Image* BrannicBoard::GetChipImage(int colour) const
@@ -415,6 +607,11 @@ math::Vector3 BrannicBoard::GetBonusOffset(int kind) const
 {
     const ChipArt* art = FindArt(mBonusArt, kind);
     return art != nullptr ? art->offset : math::Vector3();
+}
+
+resource::ResourcePtr BrannicBoard::GetStripScene(int n) const
+{
+    return n >= kFirstStrip && n < kFirstStrip + kStripCount ? mStripScenes[n - kFirstStrip] : resource::ResourcePtr();
 }
 
 BrannicChip* BrannicBoard::GetChipAt(const CellCoord& cell)

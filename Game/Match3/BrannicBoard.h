@@ -2,7 +2,10 @@
 
 #include "Core/Base/Result.h"
 #include "Core/Layer/Layer.h"
+#include "Core/Layer/RectHitLayer.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Resource/ResourcePtr.h"
 #include "Game/Match3/Board.h"
 #include "Game/Match3/ReshuffleWave.h"
 
@@ -26,27 +29,33 @@ class PathArrows;
 class PathExecutor;
 
 /// The game's board: chip pictures and grid geometry from the level's interface layout, the
-/// chips it makes and deletes, the path arrows, the path executions with their refill, the
-/// reshuffle wave and the opening drop-in, and the reports to the game field.
+/// chips it makes and deletes, the mouse road to the path, the path arrows, the path executions
+/// with their refill, the reshuffle wave, the opening drop-in, the idle trails and sweeps of a
+/// waiting board, and the reports to the game field.
 ///
-/// Layer tree of the board layer, in drawing order: the chip layer (every chip's layer), the
-/// path arrows, then the lightning strip of each running execution.
+/// Layer tree of the board layer, in drawing order: the hit layer (the board and a one-cell
+/// margin; it takes the pointer), the chip layer (every chip's layer), the path arrows, then
+/// the lightning strip of each running execution. Only the hit layer takes the pointer.
 class BrannicBoard : public match3::Board
 {
 public:
     /// The number of chip colours (1 red, 2 blue, 3 green, 4 yellow) and of bonus kinds.
     static constexpr int kKindCount = 4;
+    /// The number of lightning strip scenes, "data/scene/2_la.scn" to "data/scene/7_la.scn".
+    static constexpr int kStripCount = 6;
 
     /// An empty board.
     BrannicBoard();
-    /// Deletes the chips, the executions and the arrows.
+    /// Takes its layers out of the board layer, deletes the arrows, the pictures and the
+    /// executions, lets go of the strip scenes, then deletes the chips.
     ~BrannicBoard() override;
 
     /// Sets the board up for a level: keeps field (not owned; it must outlive the board) and
     /// the colours new chips draw from; loads the chip and bonus pictures with their centre
     /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
-    /// cols × rows cells (at least 2 × 2) filled with chips; makes the path arrows. The first
-    /// failure is returned (missing elements are logged).
+    /// cols × rows cells (at least 2 × 2) filled with chips; places the hit layer over the cells
+    /// and their margin; makes the path arrows; loads the lightning strip scenes. The first
+    /// failure is returned (missing elements and scenes are logged).
     OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
                       file::ImageContainer* layout);
 
@@ -63,9 +72,26 @@ public:
     virtual void UnmarkBonusArea(const BonusTargetList& list);
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
-    /// groups and lets the field check the level), chips (those shrunk out are deleted), the
-    /// end of the drop-in, the reshuffle wave. Returns the first failure.
+    /// groups, lets the field check the level and resumes a held press when input is not
+    /// locked), chips (those shrunk out are deleted), the idle trails and sweeps of a waiting
+    /// board, the end of the drop-in, the reshuffle wave. Returns the first failure.
     OBResultEnum OnUpdate(float dt) override;
+
+    /// A press on the hit layer: the capture starts only for a press on a cell of the board.
+    OBResultEnum OnMouseDown(const math::Vector3& point, int button) override;
+    /// The capture of a press: the board and the hit layer, points in the hit layer's own space.
+    void FillCapture(const math::Vector3& point, widget::MouseCapture& capture) override;
+    /// Starts the path at the pressed cell; while busy or locked the press is held instead.
+    OBResultEnum OnWidgetMouseDown(const math::Vector3& point, int button) override;
+    /// Follows the pointer's cell.
+    OBResultEnum OnWidgetMouseMove(const math::Vector3& point) override;
+    /// Extends the path to the dragged cell (within the board and its margin) unless input is
+    /// locked; while an execution runs only the pointer's cell is followed.
+    OBResultEnum OnCaptureMouseDrag(widget::MouseCapture& capture, const math::Vector3& point) override;
+    /// Lets go of the capture and releases the path (ReleasePath); a held press ends.
+    OBResultEnum OnCaptureMouseUp(widget::MouseCapture& capture, const math::Vector3& point, int button) override;
+    /// The cell under point (hit layer space); the margin ring is -1 and cols or rows.
+    match3::CellCoord CellAt(const math::Vector3& point) const;
 
     /// out := a new chip of a colour drawn from the level's colours (the shared random
     /// sequence), in the chip layer and the chip list. OB_FAIL (logged) when the level has no
@@ -90,6 +116,16 @@ public:
     /// Clears the bonus-transform marks of every chip.
     void ClearBonusTransforms();
 
+    /// Stops (true) or resumes the idle effects, while the level is paused or ending.
+    void SetPaused(bool paused) { mPaused = paused; }
+    /// True while the idle effects are stopped.
+    bool IsPaused() const { return mPaused; }
+    /// True while a press made when the board was busy waits for the executions to end.
+    bool IsHeld() const { return mHeld; }
+    /// The layer that takes the pointer: the cells and a one-cell margin around them.
+    layer::RectHitLayer& GetHitLayer() { return mHitLayer; }
+    /// The lightning strip scene over n cells (2..7), or an empty handle.
+    resource::ResourcePtr GetStripScene(int n) const;
     /// True while a path execution runs.
     bool IsExecuting() const { return !mExecutors.empty(); }
     /// True while no path may be started, extended or released.
@@ -138,20 +174,44 @@ private:
                           math::Vector3& pitch) const;
     /// Updates every executor, deleting those finished; the end of the last one ends the move.
     void UpdateExecutors(float dt);
+    /// Starts the held press as a path, dragged on to the pointer's cell, when input is not
+    /// locked and the press was on a cell of the board.
+    void ResumeHeldPress();
     /// Updates every chip and deletes those shrunk out; the first failure is returned.
     OBResultEnum UpdateChips(float dt);
+    /// The idle trail of a random chip, and the sweep of trails across the board while the
+    /// mouse is not captured.
+    void UpdateIdleEffects(float dt);
+    /// Every chip plays its fast trail in a diagonal wave from corner (0..3).
+    void PlaySweep(int corner);
+    /// Ends the drop-in when no chip is still popping in.
+    void CheckDropIn();
+    /// Places the hit layer over the cells and their one-cell margin.
+    void PlaceHitLayer();
+    /// Loads the lightning strip scenes; the first failure is returned.
+    OBResultEnum LoadStripScenes();
     /// The art of index (1..4) in table, or null outside.
     static const ChipArt* FindArt(const ChipArt* table, int index);
 
     GameFieldListener* mField = nullptr;
+    layer::RectHitLayer mHitLayer;
+    math::Vector2 mHitPitch;
     ChipArt mChipArt[kKindCount + 1];
     ChipArt mBonusArt[kKindCount + 1];
     std::vector<int> mColours;
+    bool mPaused = false;
     bool mDroppingIn = false;
     bool mInputLocked = false;
+    match3::CellCoord mPressCell;
+    match3::CellCoord mCurrentCell;
+    bool mHeld = false;
     bool mColoursReported = false;
     layer::Layer mChipLayer;
     std::unique_ptr<PathArrows> mArrows;
     std::vector<std::unique_ptr<PathExecutor>> mExecutors;
     ReshuffleWave mReshuffle;
+    resource::ResourcePtr mStripScenes[kStripCount];
+    float mSweepTime = 0.0f;
+    float mTrailTimer = 0.0f;
+    float mSweepInterval = 0.0f;
 };

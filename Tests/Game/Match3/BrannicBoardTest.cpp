@@ -1,5 +1,6 @@
 #include "Game/Match3/BrannicBoard.h"
 #include "Core/File/FileManager.h"
+#include "Core/Resource/Resource.h"
 #include "Core/File/ImageContainer.h"
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Render/Image.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -36,10 +38,18 @@ TEST_F(BrannicBoardTest, TheLayoutGivesArtAndGeometryAndTheDropInSettlesEveryChi
     }
     EXPECT_EQ(board.GetChipImage(0), nullptr);
     EXPECT_EQ(board.GetChipImage(5), nullptr);
-    // Chip layer, then the arrows, in the board layer; one chip per cell, all popped in.
-    ASSERT_EQ(board.GetBoardLayer().GetChildren().size(), 2u);
-    EXPECT_EQ(board.GetBoardLayer().GetChildren()[0], &board.GetChipLayer());
-    EXPECT_EQ(board.GetBoardLayer().GetChildren()[1], board.GetArrows());
+    // The hit layer over the cells and a one-cell margin, the chip layer, then the arrows, in
+    // the board layer; one chip per cell, all popped in.
+    const layer::Layer::Children tree = {&board.GetHitLayer(), &board.GetChipLayer(), board.GetArrows()};
+    EXPECT_EQ(board.GetBoardLayer().GetChildren(), tree);
+    EXPECT_EQ(board.GetHitLayer().GetPosition(), math::Vector3(-48.0f, -48.0f, 0.0f));
+    EXPECT_EQ(board.GetHitLayer().GetRectWidth(), 640.0f);
+    EXPECT_EQ(board.GetHitLayer().GetRectHeight(), 640.0f);
+    for (int cells = 2; cells <= 7; ++cells)
+    {
+        ASSERT_TRUE(board.GetStripScene(cells));
+        EXPECT_TRUE(board.GetStripScene(cells)->IsLoaded());
+    }
     EXPECT_EQ(board.GetArrows()->GetCapacity(), 64u);
     EXPECT_EQ(board.GetChipLayer().GetChildren().size(), 64u);
     EXPECT_TRUE(rig.RestFaults().empty());
@@ -52,10 +62,11 @@ TEST_F(BrannicBoardTest, TheLayoutGivesArtAndGeometryAndTheDropInSettlesEveryChi
     EXPECT_EQ(chip->GetImageLayer()->GetImage(), board.GetChipImage(chip->GetColour()));
 }
 
-TEST_F(BrannicBoardTest, TheDropInPopsTheChipsDiagonalByDiagonal)
+TEST_F(BrannicBoardTest, TheDropInPopsTheChipsDiagonalByDiagonalAlsoWhilePaused)
 {
     test::BoardRig& rig = MakeRig();
     BrannicBoard& board = rig.Board();
+    board.SetPaused(true);
     board.DropInChips();
     EXPECT_TRUE(board.IsDroppingIn());
     // Chip (0, 0) starts at once; chip (7, 7) waits 14 × 0.07 = 0.98 s, invisible until then.
@@ -108,6 +119,37 @@ TEST_F(BrannicBoardTest, ALayoutWithoutAnElementTheBoardNeedsFailsItsSetUp)
         EXPECT_TRUE(LogMentions(c.logged));
     }
     gui::GuiDefaults::SetRender(nullptr);
+}
+
+TEST_F(BrannicBoardTest, AMissingLightningStripSceneFailsTheSetUp)
+{
+    test::BoardRig::Options options;
+    test::WriteLightningScenes(mFolder);
+    std::filesystem::remove(mFolder.Path() / "data/scene/5_la.scn");
+    options.scenes = false;
+    test::BoardRig rig(mFolder, options);
+    EXPECT_EQ(rig.Ready(), OB_FAIL);
+    EXPECT_TRUE(LogMentions(L"'data/scene/5_la.scn' cannot be loaded"));
+}
+
+/// Cells along a row of the hit layer (its own space) and the cells they fall in.
+struct CellCase
+{
+    float x;
+    int col;
+};
+
+TEST_F(BrannicBoardTest, PointsOfTheHitLayerFallInTheCellsOfTheBoardAndItsMargin)
+{
+    BrannicBoard& board = MakeRig().Board();
+    const CellCase cases[] = {{0.0f, -1}, {63.9f, -1}, {64.0f, 0}, {127.9f, 0}, {128.0f, 1},
+                              {575.9f, 7}, {576.0f, 8}, {639.9f, 8}, {-10.0f, -1}, {-64.0f, -2}};
+    for (const CellCase& c : cases)
+    {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(board.CellAt({c.x, 100.0f, 0.0f}), CellCoord({c.col, 0}));
+        EXPECT_EQ(board.CellAt({100.0f, c.x, 0.0f}), CellCoord({0, c.col}));
+    }
 }
 
 TEST_F(BrannicBoardTest, ALevelWithoutColoursMakesNoChipAndSaysSo)

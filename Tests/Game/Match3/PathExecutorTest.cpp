@@ -3,6 +3,7 @@
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/BrannicFallingChips.h"
+#include "Game/Match3/PathArrows.h"
 #include "Game/Match3/PathExecutionLightning.h"
 #include "Tests/Game/Support/BoardFixture.h"
 
@@ -263,7 +264,7 @@ TEST_F(PathExecutorTest, AnLShapedPathLightsFourSegmentsTheMiddleTwoAtTheCorner)
     rig.Step(0.01f, 2);
     EXPECT_GT(segments[2].alpha, 0.0f);
     ASSERT_TRUE(rig.Settle(0.02f));
-    EXPECT_EQ(board.GetBoardLayer().GetChildren().size(), 2u);
+    EXPECT_EQ(board.GetBoardLayer().GetChildren().back(), board.GetArrows()); // the strip is gone
 }
 
 TEST_F(PathExecutorTest, WithoutItsLightningPictureAPathIsExecutedWithoutTheStrip)
@@ -274,7 +275,7 @@ TEST_F(PathExecutorTest, WithoutItsLightningPictureAPathIsExecutedWithoutTheStri
     rig.Play({{3, 0}, {4, 0}, {5, 0}});
     EXPECT_TRUE(LogMentions(L"lightning strip cannot be made"));
     EXPECT_EQ(Executor().GetLightning(), nullptr);
-    EXPECT_EQ(rig.Board().GetBoardLayer().GetChildren().size(), 2u);
+    EXPECT_EQ(rig.Board().GetBoardLayer().GetChildren().back(), rig.Board().GetArrows()); // no strip
     ASSERT_TRUE(rig.Settle(0.02f));
     EXPECT_EQ(rig.Field().collected.size(), 3u);
     EXPECT_TRUE(rig.RestFaults().empty());

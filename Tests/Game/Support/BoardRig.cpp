@@ -50,6 +50,8 @@ BoardRig::BoardRig(const TempFolder& folder, const Options& options)
 {
     *math::RandomSeed() = 0;
     WriteInterfaceLayout(folder, options.geometry);
+    if (options.scenes)
+        WriteLightningScenes(folder);
     if (options.lightning)
         WriteLightningPicture(folder);
     if (options.effects)

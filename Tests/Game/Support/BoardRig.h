@@ -38,6 +38,7 @@ public:
         std::vector<int> colours{1, 2, 3, 4}; ///< the level's colours
         bool effects = false;                ///< write and load the effects of WriteBoardEffects
         bool lightning = true;               ///< write the lightning picture
+        bool scenes = true;                  ///< write the lightning strip scenes
         render::Render* render = nullptr;    ///< the render pictures are made by (a recording one when null)
     };
 

@@ -4,6 +4,7 @@
 #include "Platform/Magic/Writer.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/PngFile.h"
+#include "Tests/Support/SceneFixtures.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <sstream>
@@ -116,6 +117,15 @@ void WriteLightningPicture(const TempFolder& folder)
         }
     }
     folder.WriteFile("data/fx/lightning.png", EncodePng(side, side, pixels));
+}
+
+void WriteLightningScenes(const TempFolder& folder)
+{
+    scenewriter::SceneDesc scene;
+    scene.end = 1.0f;
+    scene.objects = {scenewriter::SceneObjectDesc("bolt")};
+    for (int cells = 2; cells <= 7; ++cells)
+        WriteSceneFile(folder, "data/scene/" + std::to_string(cells) + "_la.scn", scene);
 }
 
 void WriteBoardEffects(const TempFolder& folder)
