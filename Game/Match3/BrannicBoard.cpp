@@ -1,12 +1,15 @@
 #include "Game/Match3/BrannicBoard.h"
 
+#include "Core/Animation/AnimData.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/LogSite.h"
+#include "Core/Base/WFormat.h"
 #include "Core/File/ImageContainer.h"
 #include "Core/Layer/ParticlesLayer.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Core/Render/Render.h"
+#include "Core/Resource/ResourceManager.h"
 #include "Framework/GuiDefaults.h"
 #include "Game/Match3/BonusTargetList.h"
 #include "Game/Match3/BrannicChip.h"
@@ -50,6 +53,8 @@ constexpr const char* kCrusts[BrannicBoard::kKindCount][2] = {{"red_crust_a", "r
 
 /// Seconds between the pop-ins of neighbouring diagonals.
 constexpr float kDropInStep = 0.07f;
+/// The number of the first lightning scene, "2_la" (two cells long).
+constexpr int kFirstLightningScene = 2;
 
 } // namespace
 
@@ -100,6 +105,9 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     mArrows = std::make_unique<PathArrows>();
     mArrows->Init(std::move(arrow), cols * rows - 1);
     GetBoardLayer().AddChild(mArrows.get());
+    mBonusTargets.Init(this);
+    if (const OBResultEnum loaded = LoadLightningScenes(); loaded != OB_OK)
+        return loaded;
     mReshuffle.Init(this);
     return OB_OK;
 }
@@ -176,7 +184,7 @@ OBResultEnum BrannicBoard::FillChips()
 
 void BrannicBoard::MarkBonusArea(int kind, const CellCoord& cell, bool attract, BonusTargetList& list)
 {
-    list.kind = kind;
+    mBonusTargets.Build(kind, cell, list);
     match3::Cell* bonusCell = FindCell(cell);
     if (!attract || bonusCell == nullptr || list.areas.empty())
         return;
@@ -198,6 +206,20 @@ void BrannicBoard::UnmarkBonusArea(const BonusTargetList& list)
         if (BrannicChip* chip = GetChipAt(target))
             chip->RemoveAttractor(bonusCell);
     }
+}
+
+void BrannicBoard::FireBonusAt(const CellCoord& cell)
+{
+    BrannicChip* chip = GetChipAt(cell);
+    if (chip == nullptr || !chip->IsBonus())
+    {
+        OB_LOG(L"Cell (%d, %d) holds no bonus chip to fire\n", cell.col, cell.row);
+        return;
+    }
+    chip->ShowBonusArea(cell);
+    auto executor = std::make_unique<PathExecutor>();
+    executor->Start(this, &cell, 1);
+    mExecutors.push_back(std::move(executor));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,6 +443,41 @@ BrannicChip* BrannicBoard::GetChipAt(const CellCoord& cell)
 {
     const match3::Cell* record = FindCell(cell);
     return record != nullptr ? static_cast<BrannicChip*>(record->chip) : nullptr;
+}
+
+const resource::ResourcePtr& BrannicBoard::GetLightningScene(int number) const
+{
+    static const resource::ResourcePtr kNone;
+    const int index = number - kFirstLightningScene;
+    if (index < 0 || index >= static_cast<int>(mLightningScenes.size()))
+        return kNone;
+    return mLightningScenes[static_cast<std::size_t>(index)];
+}
+
+OBResultEnum BrannicBoard::LoadLightningScenes()
+{
+    for (std::size_t i = 0; i < mLightningScenes.size(); ++i)
+    {
+        const std::wstring name =
+            base::WFormat(L"data/scene/%d_la.scn").Arg(static_cast<int>(i) + kFirstLightningScene).GetResult();
+        resource::ResourcePtr scene = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
+        if (!scene)
+        {
+            OB_LOG(L"The lightning scene '%s' cannot be made\n", name);
+            return OB_FAIL;
+        }
+        scene.GetAs<animation::AnimData>()->SetRender(gui::GuiDefaults::GetRender());
+        if (!scene->IsLoaded())
+        {
+            if (const OBResultEnum loaded = scene->Load(); loaded != OB_OK)
+            {
+                OB_LOG(L"The lightning scene '%s' cannot be loaded\n", name);
+                return loaded;
+            }
+        }
+        mLightningScenes[i] = scene;
+    }
+    return OB_OK;
 }
 
 const BrannicBoard::ChipArt* BrannicBoard::FindArt(const ChipArt* table, int index)

@@ -3,9 +3,12 @@
 #include "Core/Base/Result.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Vector3.h"
+#include "Core/Resource/ResourcePtr.h"
 #include "Game/Match3/Board.h"
+#include "Game/Match3/BonusTargets.h"
 #include "Game/Match3/ReshuffleWave.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +48,8 @@ public:
     /// Sets the board up for a level: keeps field (not owned; it must outlive the board) and
     /// the colours new chips draw from; loads the chip and bonus pictures with their centre
     /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
-    /// cols × rows cells (at least 2 × 2) filled with chips; makes the path arrows. The first
+    /// cols × rows cells (at least 2 × 2) filled with chips; builds the bonus targets; makes the
+    /// path arrows; loads the lightning scenes "data/scene/2_la.scn" to "7_la.scn". The first
     /// failure is returned (missing elements are logged).
     OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
                       file::ImageContainer* layout);
@@ -56,10 +60,11 @@ public:
     void OnPathCellRemoved() override;
     /// One new chip per cell, at the cell's centre, invisible until it pops in.
     OBResultEnum FillChips() override;
-    /// Marks the targets of a bonus of kind standing in cell into list; with attract the
-    /// chips of its first area sway towards the bonus cell.
+    /// Builds the targets of a bonus of kind standing in cell into list; with attract the
+    /// chips of its first area sway towards the bonus cell. A list left without an area
+    /// attracts nothing.
     virtual void MarkBonusArea(int kind, const match3::CellCoord& cell, bool attract, BonusTargetList& list);
-    /// Releases the chips the first area of list attracts.
+    /// Releases the chips the first area of list attracts; nothing for a list without an area.
     virtual void UnmarkBonusArea(const BonusTargetList& list);
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
@@ -89,6 +94,9 @@ public:
     void PlaceBonus(const match3::CellCoord& cell, int kind, bool confirm);
     /// Clears the bonus-transform marks of every chip.
     void ClearBonusTransforms();
+    /// Fires the bonus chip of cell by itself: its preview shows, and an execution of the one
+    /// cell starts. Nothing (logged) when the cell holds no bonus chip.
+    void FireBonusAt(const match3::CellCoord& cell);
 
     /// True while a path execution runs.
     bool IsExecuting() const { return !mExecutors.empty(); }
@@ -120,6 +128,10 @@ public:
     math::Vector3 GetBonusOffset(int kind) const;
     /// The chip of cell as the game's chip, or null.
     BrannicChip* GetChipAt(const match3::CellCoord& cell);
+    /// The bonus target tables.
+    BonusTargets& GetBonusTargets() { return mBonusTargets; }
+    /// The lightning scene "data/scene/<number>_la.scn" (number 2..7); an empty handle outside.
+    const resource::ResourcePtr& GetLightningScene(int number) const;
 
 private:
     /// A picture with its offset from the chip's position.
@@ -142,6 +154,9 @@ private:
     OBResultEnum UpdateChips(float dt);
     /// The art of index (1..4) in table, or null outside.
     static const ChipArt* FindArt(const ChipArt* table, int index);
+    /// Loads the six lightning scenes through the resource manager; the first failure is
+    /// returned (logged).
+    OBResultEnum LoadLightningScenes();
 
     GameFieldListener* mField = nullptr;
     ChipArt mChipArt[kKindCount + 1];
@@ -154,4 +169,6 @@ private:
     std::unique_ptr<PathArrows> mArrows;
     std::vector<std::unique_ptr<PathExecutor>> mExecutors;
     ReshuffleWave mReshuffle;
+    BonusTargets mBonusTargets;
+    std::array<resource::ResourcePtr, 6> mLightningScenes; ///< "2_la" to "7_la"
 };

@@ -50,6 +50,7 @@ BoardRig::BoardRig(const TempFolder& folder, const Options& options)
 {
     *math::RandomSeed() = 0;
     WriteInterfaceLayout(folder, options.geometry);
+    WriteLightningScenes(folder);
     if (options.lightning)
         WriteLightningPicture(folder);
     if (options.effects)

@@ -4,9 +4,11 @@
 #include "Platform/Magic/Writer.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/PngFile.h"
+#include "Tests/Support/SceneFixtures.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace test
@@ -118,13 +120,22 @@ void WriteLightningPicture(const TempFolder& folder)
     folder.WriteFile("data/fx/lightning.png", EncodePng(side, side, pixels));
 }
 
+void WriteLightningScenes(const TempFolder& folder)
+{
+    scenewriter::SceneDesc scene;
+    scene.end = 2.0f;
+    scene.objects = {scenewriter::SceneObjectDesc("bolt")};
+    for (int cells = 2; cells <= 7; ++cells)
+        WriteSceneFile(folder, "data/scene/" + std::to_string(cells) + "_la.scn", scene);
+}
+
 void WriteBoardEffects(const TempFolder& folder)
 {
     static const char* const names[] = {
         "red_t",         "blue_t",        "green_t",       "yellow_t",      "red_t_fast",    "blue_t_fast",
         "green_t_fast",  "yellow_t_fast", "red_crust_a",   "blue_crust_a",  "green_crust_a", "yellow_crust_a",
         "red_crust_b",   "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",     "meteor",
-        "blow_01"};
+        "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2"};
     magic::LibraryDesc library;
     library.atlases = {"atlas.png"};
     for (const char* name : names)
