@@ -4,12 +4,13 @@
 
 #include <vector>
 
-/// One target area of a bonus: the cells it destroys, the cells whose chips it pushes (they may
-/// lie outside the board and repeat), how far it reaches and, for a lightning cross, how many
-/// board cells each arm has.
+/// One target area of a bonus around its origin: the cells it destroys, the cells whose chips it
+/// pushes (they may lie outside the board and repeat), how far it reaches and, for a lightning
+/// cross, how many board cells each arm has.
 struct BonusTarget
 {
-    std::vector<match3::CellCoord> cells;     ///< destroyed; the bonus cell first
+    match3::CellCoord origin;                 ///< the cell the area is built around
+    std::vector<match3::CellCoord> cells;     ///< destroyed; the origin first when inside
     std::vector<match3::CellCoord> pushCells; ///< pushed
     int reach = 0;                            ///< the last ring used, or the longest arm
     int left = 0;                             ///< cells of the left arm

@@ -63,8 +63,8 @@ constexpr float kSweepMin = 5.0f;
 constexpr float kSweepMax = 10.0f;
 /// Seconds between the trails of neighbouring diagonals of a sweep.
 constexpr float kSweepStep = 0.1f;
-/// The cells of the smallest strip scene.
-constexpr int kFirstStrip = 2;
+/// The number of the first lightning scene, "2_la" (two cells long).
+constexpr int kFirstLightningScene = 2;
 
 } // namespace
 
@@ -92,7 +92,7 @@ BrannicBoard::~BrannicBoard()
         mBonusArt[i].image.reset();
     }
     mExecutors.clear();
-    for (resource::ResourcePtr& scene : mStripScenes)
+    for (resource::ResourcePtr& scene : mLightningScenes)
         scene.Reset();
     DeleteChips();
 }
@@ -137,7 +137,8 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     mArrows = std::make_unique<PathArrows>();
     mArrows->Init(std::move(arrow), cols * rows - 1);
     GetBoardLayer().AddChild(mArrows.get());
-    if (const OBResultEnum loaded = LoadStripScenes(); loaded != OB_OK)
+    mBonusTargets.Init(this);
+    if (const OBResultEnum loaded = LoadLightningScenes(); loaded != OB_OK)
         return loaded;
     mReshuffle.Init(this);
     return OB_OK;
@@ -150,30 +151,6 @@ void BrannicBoard::PlaceHitLayer()
     mHitLayer.SetPosition({origin.x - 1.5f * pitch.x, origin.y - 1.5f * pitch.y, 0.0f});
     mHitLayer.SetRect(0.0f, 0.0f, static_cast<float>(GetCols() + 2) * pitch.x,
                       static_cast<float>(GetRows() + 2) * pitch.y);
-}
-
-OBResultEnum BrannicBoard::LoadStripScenes()
-{
-    for (int i = 0; i < kStripCount; ++i)
-    {
-        const std::wstring name = base::WFormat(L"data/scene/%d_la.scn").Arg(i + kFirstStrip).GetResult();
-        mStripScenes[i] = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
-        auto* scene = mStripScenes[i].GetAs<animation::AnimData>();
-        if (scene == nullptr)
-        {
-            OB_LOG(L"The lightning strip scene '%s' cannot be had\n", name);
-            return OB_FAIL;
-        }
-        scene->SetRender(gui::GuiDefaults::GetRender());
-        if (scene->IsLoaded())
-            continue;
-        if (const OBResultEnum loaded = scene->Load(); loaded != OB_OK)
-        {
-            OB_LOG(L"The lightning strip scene '%s' cannot be loaded\n", name);
-            return loaded;
-        }
-    }
-    return OB_OK;
 }
 
 OBResultEnum BrannicBoard::LoadChipImage(file::ImageContainer* layout, const std::wstring& imageName,
@@ -248,7 +225,7 @@ OBResultEnum BrannicBoard::FillChips()
 
 void BrannicBoard::MarkBonusArea(int kind, const CellCoord& cell, bool attract, BonusTargetList& list)
 {
-    list.kind = kind;
+    mBonusTargets.Build(kind, cell, list);
     match3::Cell* bonusCell = FindCell(cell);
     if (!attract || bonusCell == nullptr || list.areas.empty())
         return;
@@ -270,6 +247,20 @@ void BrannicBoard::UnmarkBonusArea(const BonusTargetList& list)
         if (BrannicChip* chip = GetChipAt(target))
             chip->RemoveAttractor(bonusCell);
     }
+}
+
+void BrannicBoard::FireBonusAt(const CellCoord& cell)
+{
+    BrannicChip* chip = GetChipAt(cell);
+    if (chip == nullptr || !chip->IsBonus())
+    {
+        OB_LOG(L"Cell (%d, %d) holds no bonus chip to fire\n", cell.col, cell.row);
+        return;
+    }
+    chip->ShowBonusArea(cell);
+    auto executor = std::make_unique<PathExecutor>();
+    executor->Start(this, &cell, 1);
+    mExecutors.push_back(std::move(executor));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -609,15 +600,45 @@ math::Vector3 BrannicBoard::GetBonusOffset(int kind) const
     return art != nullptr ? art->offset : math::Vector3();
 }
 
-resource::ResourcePtr BrannicBoard::GetStripScene(int n) const
-{
-    return n >= kFirstStrip && n < kFirstStrip + kStripCount ? mStripScenes[n - kFirstStrip] : resource::ResourcePtr();
-}
-
 BrannicChip* BrannicBoard::GetChipAt(const CellCoord& cell)
 {
     const match3::Cell* record = FindCell(cell);
     return record != nullptr ? static_cast<BrannicChip*>(record->chip) : nullptr;
+}
+
+const resource::ResourcePtr& BrannicBoard::GetLightningScene(int number) const
+{
+    static const resource::ResourcePtr kNone;
+    const int index = number - kFirstLightningScene;
+    if (index < 0 || index >= static_cast<int>(mLightningScenes.size()))
+        return kNone;
+    return mLightningScenes[static_cast<std::size_t>(index)];
+}
+
+OBResultEnum BrannicBoard::LoadLightningScenes()
+{
+    for (std::size_t i = 0; i < mLightningScenes.size(); ++i)
+    {
+        const std::wstring name =
+            base::WFormat(L"data/scene/%d_la.scn").Arg(static_cast<int>(i) + kFirstLightningScene).GetResult();
+        resource::ResourcePtr scene = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
+        if (!scene)
+        {
+            OB_LOG(L"The lightning scene '%s' cannot be made\n", name);
+            return OB_FAIL;
+        }
+        scene.GetAs<animation::AnimData>()->SetRender(gui::GuiDefaults::GetRender());
+        if (!scene->IsLoaded())
+        {
+            if (const OBResultEnum loaded = scene->Load(); loaded != OB_OK)
+            {
+                OB_LOG(L"The lightning scene '%s' cannot be loaded\n", name);
+                return loaded;
+            }
+        }
+        mLightningScenes[i] = scene;
+    }
+    return OB_OK;
 }
 
 const BrannicBoard::ChipArt* BrannicBoard::FindArt(const ChipArt* table, int index)

@@ -7,8 +7,10 @@
 #include "Core/Math/Vector3.h"
 #include "Core/Resource/ResourcePtr.h"
 #include "Game/Match3/Board.h"
+#include "Game/Match3/BonusTargets.h"
 #include "Game/Match3/ReshuffleWave.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +43,6 @@ class BrannicBoard : public match3::Board
 public:
     /// The number of chip colours (1 red, 2 blue, 3 green, 4 yellow) and of bonus kinds.
     static constexpr int kKindCount = 4;
-    /// The number of lightning strip scenes, "data/scene/2_la.scn" to "data/scene/7_la.scn".
-    static constexpr int kStripCount = 6;
 
     /// An empty board.
     BrannicBoard();
@@ -54,8 +54,9 @@ public:
     /// the colours new chips draw from; loads the chip and bonus pictures with their centre
     /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
     /// cols × rows cells (at least 2 × 2) filled with chips; places the hit layer over the cells
-    /// and their margin; makes the path arrows; loads the lightning strip scenes. The first
-    /// failure is returned (missing elements and scenes are logged).
+    /// and their margin; builds the bonus targets; makes the path arrows; loads the lightning
+    /// scenes "data/scene/2_la.scn" to "7_la.scn". The first failure is returned (missing
+    /// elements and scenes are logged).
     OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
                       file::ImageContainer* layout);
 
@@ -65,10 +66,11 @@ public:
     void OnPathCellRemoved() override;
     /// One new chip per cell, at the cell's centre, invisible until it pops in.
     OBResultEnum FillChips() override;
-    /// Marks the targets of a bonus of kind standing in cell into list; with attract the
-    /// chips of its first area sway towards the bonus cell.
+    /// Builds the targets of a bonus of kind standing in cell into list; with attract the
+    /// chips of its first area sway towards the bonus cell. A list left without an area
+    /// attracts nothing.
     virtual void MarkBonusArea(int kind, const match3::CellCoord& cell, bool attract, BonusTargetList& list);
-    /// Releases the chips the first area of list attracts.
+    /// Releases the chips the first area of list attracts; nothing for a list without an area.
     virtual void UnmarkBonusArea(const BonusTargetList& list);
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
@@ -115,6 +117,9 @@ public:
     void PlaceBonus(const match3::CellCoord& cell, int kind, bool confirm);
     /// Clears the bonus-transform marks of every chip.
     void ClearBonusTransforms();
+    /// Fires the bonus chip of cell by itself: its preview shows, and an execution of the one
+    /// cell starts. Nothing (logged) when the cell holds no bonus chip.
+    void FireBonusAt(const match3::CellCoord& cell);
 
     /// Stops (true) or resumes the idle effects, while the level is paused or ending.
     void SetPaused(bool paused) { mPaused = paused; }
@@ -124,8 +129,6 @@ public:
     bool IsHeld() const { return mHeld; }
     /// The layer that takes the pointer: the cells and a one-cell margin around them.
     layer::RectHitLayer& GetHitLayer() { return mHitLayer; }
-    /// The lightning strip scene over n cells (2..7), or an empty handle.
-    resource::ResourcePtr GetStripScene(int n) const;
     /// True while a path execution runs.
     bool IsExecuting() const { return !mExecutors.empty(); }
     /// True while no path may be started, extended or released.
@@ -156,6 +159,10 @@ public:
     math::Vector3 GetBonusOffset(int kind) const;
     /// The chip of cell as the game's chip, or null.
     BrannicChip* GetChipAt(const match3::CellCoord& cell);
+    /// The bonus target tables.
+    BonusTargets& GetBonusTargets() { return mBonusTargets; }
+    /// The lightning scene "data/scene/<number>_la.scn" (number 2..7); an empty handle outside.
+    const resource::ResourcePtr& GetLightningScene(int number) const;
 
 private:
     /// A picture with its offset from the chip's position.
@@ -188,10 +195,11 @@ private:
     void CheckDropIn();
     /// Places the hit layer over the cells and their one-cell margin.
     void PlaceHitLayer();
-    /// Loads the lightning strip scenes; the first failure is returned.
-    OBResultEnum LoadStripScenes();
     /// The art of index (1..4) in table, or null outside.
     static const ChipArt* FindArt(const ChipArt* table, int index);
+    /// Loads the six lightning scenes through the resource manager; the first failure is
+    /// returned (logged).
+    OBResultEnum LoadLightningScenes();
 
     GameFieldListener* mField = nullptr;
     layer::RectHitLayer mHitLayer;
@@ -210,7 +218,8 @@ private:
     std::unique_ptr<PathArrows> mArrows;
     std::vector<std::unique_ptr<PathExecutor>> mExecutors;
     ReshuffleWave mReshuffle;
-    resource::ResourcePtr mStripScenes[kStripCount];
+    BonusTargets mBonusTargets;
+    std::array<resource::ResourcePtr, 6> mLightningScenes; ///< "2_la" to "7_la"
     float mSweepTime = 0.0f;
     float mTrailTimer = 0.0f;
     float mSweepInterval = 0.0f;

@@ -20,6 +20,10 @@ namespace
 constexpr float kHoldAbove = 0.14f;
 /// Seconds between the lightning of a middle cell's two segments.
 constexpr float kSecondSegmentDelay = 0.02f;
+/// How far a blast pushes a chip, in pitches.
+constexpr float kPushShare = 0.2f;
+/// A chip closer than this to a blast's centre is not pushed (no direction).
+constexpr float kPushMinimum = 0.0002f;
 
 /// The chip resting in cell.
 BrannicChip* RestingChip(const Cell& cell)
@@ -161,6 +165,26 @@ void PathExecutor::CollectAt(const CellCoord& cell, bool holdAbove)
     if (chip != nullptr && !chip->IsBecomingBonus())
         record->chip = nullptr;
     CollectChip(cell, chip, true, holdAbove);
+}
+
+void PathExecutor::PushChip(const CellCoord& origin, const CellCoord& cell)
+{
+    // Above the board only the new chips of the column's top group can be met.
+    const bool above = cell.row < 0 && cell.col >= 0 && cell.col < static_cast<int>(mBoard->GetCols());
+    if (!mBoard->IsInside(cell) && !above)
+        return;
+    const Cell& record = mBoard->GetCell(above ? CellCoord{cell.col, 0} : cell);
+    BrannicChip* chip = above ? nullptr : RestingChip(record);
+    if (chip == nullptr && record.falling != nullptr)
+        chip = static_cast<BrannicChip*>(record.falling->FindChipInRect(mBoard->GetCellRect(cell)));
+    if (chip == nullptr)
+        return;
+    math::Vector3 away = chip->GetPosition() - mBoard->GetCellCentre(origin);
+    away.z = 0.0f;
+    const float length = away.Length();
+    if (length <= kPushMinimum)
+        return;
+    chip->Push(away * (kPushShare * mBoard->GetPitch().x / length));
 }
 
 void PathExecutor::CollectFromFallingGroup(const CellCoord& cell, bool holdAbove)

@@ -53,6 +53,10 @@ public:
     void CollectChip(const match3::CellCoord& cell, BrannicChip* chip, bool collapse, bool holdAbove);
     /// Collects whatever is in cell (used by bonus firings).
     void CollectAt(const match3::CellCoord& cell, bool holdAbove);
+    /// Pushes the chip in cell (resting, or falling inside it; above the board, a new chip
+    /// inside it) 0.2 pitch away from the centre of origin and back. Nothing for other cells
+    /// outside the board, or a chip standing on origin's centre.
+    void PushChip(const match3::CellCoord& origin, const match3::CellCoord& cell);
     /// Lets the chips above the emptied cell fall as one group together with the empty cells
     /// below it, joining a group already falling just above or below.
     void CollapseColumn(const match3::CellCoord& cell);

@@ -47,8 +47,8 @@ TEST_F(BrannicBoardTest, TheLayoutGivesArtAndGeometryAndTheDropInSettlesEveryChi
     EXPECT_EQ(board.GetHitLayer().GetRectHeight(), 640.0f);
     for (int cells = 2; cells <= 7; ++cells)
     {
-        ASSERT_TRUE(board.GetStripScene(cells));
-        EXPECT_TRUE(board.GetStripScene(cells)->IsLoaded());
+        ASSERT_TRUE(board.GetLightningScene(cells));
+        EXPECT_TRUE(board.GetLightningScene(cells)->IsLoaded());
     }
     EXPECT_EQ(board.GetArrows()->GetCapacity(), 64u);
     EXPECT_EQ(board.GetChipLayer().GetChildren().size(), 64u);
@@ -121,7 +121,7 @@ TEST_F(BrannicBoardTest, ALayoutWithoutAnElementTheBoardNeedsFailsItsSetUp)
     gui::GuiDefaults::SetRender(nullptr);
 }
 
-TEST_F(BrannicBoardTest, AMissingLightningStripSceneFailsTheSetUp)
+TEST_F(BrannicBoardTest, AMissingLightningSceneFailsTheSetUp)
 {
     test::BoardRig::Options options;
     test::WriteLightningScenes(mFolder);

@@ -21,9 +21,9 @@ namespace test
 
 class TempFolder;
 
-/// A board of the game played by a test: its layout, lightning picture (and, when asked, its
-/// effects) written into a folder that is the current folder, a render for its pictures (a
-/// recording one unless given), a TestField, the shared random counter reset to 0, and the
+/// A board of the game played by a test: its layout, lightning picture and scenes (and, when
+/// asked, its effects) written into a folder that is the current folder, a render for its
+/// pictures (a recording one unless given), a TestField, the shared random counter reset to 0, and the
 /// opening drop-in played to its end. Frame times are the test's.
 ///
 /// A board is painted as text, one string per row from the top: "R", "B", "G", "Y" are colour

@@ -8,6 +8,7 @@
 #include "Tests/Support/TempFolder.h"
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace test
@@ -122,7 +123,7 @@ void WriteLightningPicture(const TempFolder& folder)
 void WriteLightningScenes(const TempFolder& folder)
 {
     scenewriter::SceneDesc scene;
-    scene.end = 1.0f;
+    scene.end = 2.0f;
     scene.objects = {scenewriter::SceneObjectDesc("bolt")};
     for (int cells = 2; cells <= 7; ++cells)
         WriteSceneFile(folder, "data/scene/" + std::to_string(cells) + "_la.scn", scene);
@@ -134,7 +135,7 @@ void WriteBoardEffects(const TempFolder& folder)
         "red_t",         "blue_t",        "green_t",       "yellow_t",      "red_t_fast",    "blue_t_fast",
         "green_t_fast",  "yellow_t_fast", "red_crust_a",   "blue_crust_a",  "green_crust_a", "yellow_crust_a",
         "red_crust_b",   "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",     "meteor",
-        "blow_01"};
+        "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2"};
     magic::LibraryDesc library;
     library.atlases = {"atlas.png"};
     for (const char* name : names)

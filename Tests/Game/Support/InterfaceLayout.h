@@ -32,8 +32,8 @@ std::uint32_t BonusFill(int kind);
 void WriteInterfaceLayout(const TempFolder& folder, const BoardGeometry& geometry);
 /// Writes "data/fx/lightning.png": a 64 × 64 picture in four quadrants, each a bright band.
 void WriteLightningPicture(const TempFolder& folder);
-/// Writes the lightning strip scenes "data/scene/2_la.scn" to "data/scene/7_la.scn": 1 s long,
-/// one object without a mesh.
+/// Writes the lightning scenes "data/scene/2_la.scn" to "7_la.scn": one object without a mesh,
+/// 2 s long.
 void WriteLightningScenes(const TempFolder& folder);
 /// Writes "data/fx/fx2.ptc" with every effect the board, its chips and the meteors play (short
 /// effects that end by themselves within a second) and its atlas.
