@@ -75,7 +75,8 @@ BrannicBoard::BrannicBoard()
 {
     mHitLayer.SetHitTestListener(&GetHitTestListener());
     GetBoardLayer().AddChild(&mHitLayer);
-    // The chips only draw: presses on them belong to the hit layer beneath.
+    // The figures and the chips only draw: presses on them belong to the hit layer beneath.
+    mShapes.SetHitTestable(false);
     mChipLayer.SetHitTestable(false);
 }
 
@@ -85,6 +86,7 @@ BrannicBoard::~BrannicBoard()
     board.RemoveChild(&mChipLayer);
     board.RemoveChild(&mHitLayer);
     board.RemoveChild(mArrows.get());
+    board.RemoveChild(&mShapes);
     mArrows.reset();
     for (int i = 0; i <= kKindCount; ++i)
     {
@@ -124,10 +126,13 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     if (LoadGrid(layout, cols, rows, origin, pitch) != OB_OK)
         return OB_FAIL;
     mHitPitch = {pitch.x, pitch.y};
+    GetBoardLayer().AddChild(&mShapes);
     GetBoardLayer().AddChild(&mChipLayer);
     if (const OBResultEnum made = CreateCells(cols, rows, origin, pitch); made != OB_OK)
         return made;
     PlaceHitLayer();
+    if (const OBResultEnum made = mShapes.Init(this, layout); made != OB_OK)
+        return made;
     std::unique_ptr<render::Image> arrow;
     if (gui::GuiDefaults::GetRender()->CreateImage(L"field/arrow/arrow", layout, arrow, nullptr) != OB_OK)
     {
@@ -276,6 +281,7 @@ OBResultEnum BrannicBoard::OnUpdate(float dt)
     UpdateExecutors(dt);
     if (const OBResultEnum updated = UpdateChips(dt); updated != OB_OK)
         return updated;
+    mShapes.Update(dt);
     UpdateIdleEffects(dt);
     CheckDropIn();
     if (!mReshuffle.IsDone())
@@ -322,6 +328,7 @@ void BrannicBoard::ResumeHeldPress()
     path.Start(mPressCell.col, mPressCell.row);
     if (mCurrentCell != mPressCell)
         path.DragTo(mCurrentCell.col, mCurrentCell.row);
+    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
 }
 
 OBResultEnum BrannicBoard::UpdateChips(float dt)
@@ -489,6 +496,13 @@ void BrannicBoard::ClearBonusTransforms()
 // ---------------------------------------------------------------------------------------------
 // Path
 
+void BrannicBoard::DragPathTo(const CellCoord& cell)
+{
+    match3::ChipPath& path = GetPath();
+    path.DragTo(cell.col, cell.row);
+    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
+}
+
 void BrannicBoard::ReleasePath()
 {
     match3::ChipPath& path = GetPath();
@@ -497,11 +511,16 @@ void BrannicBoard::ReleasePath()
         return;
     if (length >= 3)
     {
+        mShapes.OnPathReleased(path.GetCells(), length);
         auto executor = std::make_unique<PathExecutor>();
         executor->Start(this, path.GetCells(), length);
         mExecutors.push_back(std::move(executor));
         if (mField != nullptr)
             mField->OnMoveMade();
+    }
+    else
+    {
+        mShapes.Clear();
     }
     path.Clear(length < 3);
 }
@@ -509,6 +528,7 @@ void BrannicBoard::ReleasePath()
 void BrannicBoard::CancelPath()
 {
     GetPath().Clear(false);
+    mShapes.Clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -559,8 +579,11 @@ OBResultEnum BrannicBoard::OnCaptureMouseDrag(widget::MouseCapture& /*capture*/,
     if (mInputLocked || !IsInsideMargin(cell) || cell == mCurrentCell)
         return OB_OK;
     mCurrentCell = cell;
-    if (!IsExecuting())
-        GetPath().DragTo(cell.col, cell.row);
+    if (IsExecuting())
+        return OB_OK;
+    match3::ChipPath& path = GetPath();
+    path.DragTo(cell.col, cell.row);
+    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
     return OB_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Match3/Board.h"
 #include "Game/Match3/BonusTargets.h"
 #include "Game/Match3/ReshuffleWave.h"
+#include "Game/Match3/ShapeManager.h"
 
 #include <array>
 #include <memory>
@@ -36,8 +37,9 @@ class PathExecutor;
 /// waiting board, and the reports to the game field.
 ///
 /// Layer tree of the board layer, in drawing order: the hit layer (the board and a one-cell
-/// margin; it takes the pointer), the chip layer (every chip's layer), the path arrows, then
-/// the lightning strip of each running execution. Only the hit layer takes the pointer.
+/// margin; it takes the pointer), the figure recogniser (the figures' squares under the chips),
+/// the chip layer (every chip's layer), the path arrows, then the lightning strip of each
+/// running execution. Only the hit layer takes the pointer.
 class BrannicBoard : public match3::Board
 {
 public:
@@ -54,9 +56,9 @@ public:
     /// the colours new chips draw from; loads the chip and bonus pictures with their centre
     /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
     /// cols × rows cells (at least 2 × 2) filled with chips; places the hit layer over the cells
-    /// and their margin; builds the bonus targets; makes the path arrows; loads the lightning
-    /// scenes "data/scene/2_la.scn" to "7_la.scn". The first failure is returned (missing
-    /// elements and scenes are logged).
+    /// and their margin; sets up the figure recogniser; builds the bonus targets; makes the path
+    /// arrows; loads the lightning scenes "data/scene/2_la.scn" to "7_la.scn". The first failure
+    /// is returned (missing elements and scenes are logged).
     OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
                       file::ImageContainer* layout);
 
@@ -75,8 +77,9 @@ public:
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
     /// groups, lets the field check the level and resumes a held press when input is not
-    /// locked), chips (those shrunk out are deleted), the idle trails and sweeps of a waiting
-    /// board, the end of the drop-in, the reshuffle wave. Returns the first failure.
+    /// locked), chips (those shrunk out are deleted), the flying figures, the idle trails and
+    /// sweeps of a waiting board, the end of the drop-in, the reshuffle wave. Returns the first
+    /// failure.
     OBResultEnum OnUpdate(float dt) override;
 
     /// A press on the hit layer: the capture starts only for a press on a cell of the board.
@@ -102,11 +105,13 @@ public:
     /// Reports a collected chip: a bonus to the field as used; a colour chip with its crust
     /// effects (beneath and above the chips) and to the field as collected.
     void OnChipDestroyed(BrannicChip* chip);
+    /// Extends the path towards cell and recognises its figures afresh.
+    void DragPathTo(const match3::CellCoord& cell);
     /// Executes the path when it has three cells or more (and nothing runs and input is not
-    /// locked), telling the field of the move; then clears the path, hiding the bonus previews
-    /// of a shorter one.
+    /// locked), its figures counted for the awards, telling the field of the move; then clears
+    /// the path, hiding the bonus previews and dropping the figures of a shorter one.
     void ReleasePath();
-    /// Drops the path being dragged, keeping the bonus previews.
+    /// Drops the path being dragged and its figures, keeping the bonus previews.
     void CancelPath();
     /// Starts the opening drop-in: every chip pops in after (col + row) × 0.07 s.
     void DropInChips();
@@ -147,6 +152,8 @@ public:
     const std::vector<std::unique_ptr<PathExecutor>>& GetExecutors() const { return mExecutors; }
     /// The reshuffle wave.
     ReshuffleWave& GetReshuffleWave() { return mReshuffle; }
+    /// The figure recogniser.
+    ShapeManager& GetShapes() { return mShapes; }
     /// The colours new chips draw from.
     const std::vector<int>& GetColours() const { return mColours; }
     /// The picture of colour (1..4), or null.
@@ -214,6 +221,7 @@ private:
     match3::CellCoord mCurrentCell;
     bool mHeld = false;
     bool mColoursReported = false;
+    ShapeManager mShapes;
     layer::Layer mChipLayer;
     std::unique_ptr<PathArrows> mArrows;
     std::vector<std::unique_ptr<PathExecutor>> mExecutors;

@@ -38,9 +38,10 @@ TEST_F(BrannicBoardTest, TheLayoutGivesArtAndGeometryAndTheDropInSettlesEveryChi
     }
     EXPECT_EQ(board.GetChipImage(0), nullptr);
     EXPECT_EQ(board.GetChipImage(5), nullptr);
-    // The hit layer over the cells and a one-cell margin, the chip layer, then the arrows, in
-    // the board layer; one chip per cell, all popped in.
-    const layer::Layer::Children tree = {&board.GetHitLayer(), &board.GetChipLayer(), board.GetArrows()};
+    // The hit layer over the cells and a one-cell margin, the figures, the chip layer, then the
+    // arrows, in the board layer; one chip per cell, all popped in.
+    const layer::Layer::Children tree = {&board.GetHitLayer(), &board.GetShapes(), &board.GetChipLayer(),
+                                         board.GetArrows()};
     EXPECT_EQ(board.GetBoardLayer().GetChildren(), tree);
     EXPECT_EQ(board.GetHitLayer().GetPosition(), math::Vector3(-48.0f, -48.0f, 0.0f));
     EXPECT_EQ(board.GetHitLayer().GetRectWidth(), 640.0f);
@@ -95,6 +96,7 @@ TEST_F(BrannicBoardTest, ALayoutWithoutAnElementTheBoardNeedsFailsItsSetUp)
         {"field/chips/r_b", L"'field/chips/r_b'"},
         {"field/arrow/arrow", L"'field/arrow/arrow'"},
         {"field/bomb", L"'field/bomb'"},
+        {"field/figure_chees_2", L"'field/figure_chees_2'"},
     };
     test::RecordingRender render;
     gui::GuiDefaults::SetRender(&render);
