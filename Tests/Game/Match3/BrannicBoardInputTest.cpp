@@ -3,6 +3,7 @@
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/PathArrows.h"
+#include "Game/Match3/ShapeManager.h"
 #include "Tests/Game/Support/BoardFixture.h"
 #include "Tests/Support/MouseScript.h"
 
@@ -191,28 +192,36 @@ TEST_F(BrannicBoardInputTest, AReleaseOfTwoChipsDeselectsThemAndMakesNoMove)
     EXPECT_FALSE(Captured());
 }
 
-TEST_F(BrannicBoardInputTest, APressHeldThroughAnExecutionStartsThePathAtItsEndAndDragsItToThePointer)
+TEST_F(BrannicBoardInputTest, APressHeldThroughAnExecutionStartsThePathAtItsEndDragsItToThePointerAndFindsItsFigures)
 {
+    test::BoardRig::Options options;
+    options.figures = {1};
+    Show(options);
     BrannicBoard& board = mRig->Board();
     Drag({{7, 5}, {7, 6}, {7, 7}});
     Mouse("up", {7, 7});
     ASSERT_TRUE(board.IsExecuting());
     // Pressed and dragged while the yellow column is collected: only the pointer is followed.
-    Mouse("down", {0, 0});
+    Mouse("down", {2, 0});
     EXPECT_TRUE(board.IsHeld());
     EXPECT_TRUE(Captured());
     Mouse("drag", {1, 0});
-    Mouse("drag", {2, 0});
+    Mouse("drag", {0, 0});
+    Mouse("drag", {0, 1});
     EXPECT_TRUE(Path().empty());
     mRig->Step(0.02f, 5);
     EXPECT_TRUE(Path().empty());
     ASSERT_TRUE(mRig->Settle(0.02f));
-    // The end of the move starts the path at the press and reroutes it to the pointer's cell.
-    EXPECT_EQ(Path(), Cells({{0, 0}, {1, 0}, {2, 0}}));
-    Mouse("up", {2, 0});
+    // The end of the move starts the path at the press and reroutes it to the pointer's cell;
+    // its four cells are an L figure.
+    EXPECT_EQ(Path(), Cells({{2, 0}, {1, 0}, {0, 0}, {0, 1}}));
+    ASSERT_EQ(board.GetShapes().GetRecognised().size(), 1u);
+    EXPECT_NE(board.GetShapes().GetRecognised().front().shape, nullptr);
+    Mouse("up", {0, 1});
     EXPECT_FALSE(board.IsHeld());
     EXPECT_EQ(mRig->Field().movesMade, 2);
     ASSERT_TRUE(mRig->Settle(0.02f));
+    EXPECT_EQ(mRig->Field().figuresCollected, std::vector<int>({1}));
     EXPECT_TRUE(mRig->RestFaults().empty());
 }
 

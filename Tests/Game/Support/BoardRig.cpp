@@ -38,6 +38,30 @@ std::string Name(const match3::CellCoord& cell)
     return name.str();
 }
 
+/// Writes the test's own interface layout, scenes, lightning picture and (when asked) effects.
+void WriteOwnData(const TempFolder& folder, const BoardRig::Options& options)
+{
+    WriteInterfaceLayout(folder, options.geometry);
+    if (options.scenes)
+        WriteLightningScenes(folder);
+    if (options.lightning)
+        WriteLightningPicture(folder);
+    if (options.effects)
+        WriteBoardEffects(folder);
+}
+
+/// Copies the interface layout, the scenes and the effects of the data set at root.
+void CopyDataSet(const TempFolder& folder, const std::filesystem::path& root)
+{
+    for (const char* part : {"data/gui/interface", "data/scene", "data/fx"})
+    {
+        const std::filesystem::path target = folder.Path() / part;
+        std::filesystem::remove_all(target);
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy(root / part, target, std::filesystem::copy_options::recursive);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -49,14 +73,12 @@ BoardRig::BoardRig(const TempFolder& folder, const Options& options)
     : mRender(options.render != nullptr ? options.render : &mRecording), mEffects(options.effects)
 {
     *math::RandomSeed() = 0;
-    WriteInterfaceLayout(folder, options.geometry);
-    if (options.scenes)
-        WriteLightningScenes(folder);
-    if (options.lightning)
-        WriteLightningPicture(folder);
+    if (!options.dataRoot.empty())
+        CopyDataSet(folder, options.dataRoot);
+    else
+        WriteOwnData(folder, options);
     if (options.effects)
     {
-        WriteBoardEffects(folder);
         render::ParticleSystem::Instance()->SetFolder("data/fx/");
         render::ParticleSystem::Instance()->Load("fx2", mRender);
     }
@@ -65,9 +87,18 @@ BoardRig::BoardRig(const TempFolder& folder, const Options& options)
         file::FileManager::Instance()->OpenImageContainer(L"data/gui/interface");
     mBoard = std::make_unique<BrannicBoard>();
     mField.board = mBoard.get();
+    mField.availableFigures = options.figures;
     mReady = mBoard->Init(&mField, options.geometry.cols, options.geometry.rows, options.colours, layout.get());
     if (mReady != OB_OK)
         return;
+    if (options.panel)
+    {
+        mPanel = std::make_unique<ShapePanel>();
+        mField.shapePanel = mPanel.get();
+        mReady = mPanel->Init(&mField, layout.get());
+        if (mReady != OB_OK)
+            return;
+    }
     mBoard->DropInChips();
     for (int frame = 0; frame < 200 && mBoard->IsDroppingIn(); ++frame)
         Step(0.05f);
@@ -76,6 +107,8 @@ BoardRig::BoardRig(const TempFolder& folder, const Options& options)
 BoardRig::~BoardRig()
 {
     mBoard.reset();
+    mField.shapePanel = nullptr;
+    mPanel.reset();
     if (mEffects)
         ReleaseParticleAtlases();
     gui::GuiDefaults::SetRender(nullptr);
@@ -139,6 +172,8 @@ void BoardRig::Step(float dt, int frames)
     {
         mBoard->Update(dt);
         mField.Update(dt);
+        if (mPanel != nullptr)
+            mPanel->Update(dt);
     }
 }
 

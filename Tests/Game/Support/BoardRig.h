@@ -3,10 +3,12 @@
 #include "Core/Base/Result.h"
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/CellCoord.h"
+#include "Game/Match3/ShapePanel.h"
 #include "Tests/Game/Support/InterfaceLayout.h"
 #include "Tests/Game/Support/TestField.h"
 #include "Tests/Support/RecordingRender.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +42,14 @@ public:
         bool lightning = true;               ///< write the lightning picture
         bool scenes = true;                  ///< write the lightning strip scenes
         render::Render* render = nullptr;    ///< the render pictures are made by (a recording one when null)
+        std::filesystem::path dataRoot;      ///< a data set whose interface layout, scenes and effects
+                                             ///< are copied in place of the test's own (empty: none)
+        std::vector<int> figures;            ///< the figure types the level recognises
+        bool panel = false;                  ///< make the field's figure panel from the layout
     };
 
-    /// Writes the files into folder and sets the board up (see Ready).
+    /// Writes the files into folder (or copies them from the data set given) and sets the board
+    /// up (see Ready), with the figure panel when asked.
     BoardRig(const TempFolder& folder, const Options& options);
     /// The rig with the default options.
     explicit BoardRig(const TempFolder& folder);
@@ -86,6 +93,7 @@ private:
     RecordingRender mRecording;
     render::Render* mRender;
     TestField mField;
+    std::unique_ptr<ShapePanel> mPanel;
     std::unique_ptr<BrannicBoard> mBoard;
     OBResultEnum mReady = OB_FAIL;
     bool mEffects;
