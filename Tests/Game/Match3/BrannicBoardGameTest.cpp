@@ -1,3 +1,7 @@
+#include "Core/Math/Color.h"
+#include "Core/Render/ClearFlag.h"
+#include "Core/Render/DX9/RenderDX9.h"
+#include "Core/Render/Graphics.h"
 #include "Core/Widget/Frame.h"
 #include "Core/Widget/FrameManager.h"
 #include "Game/Match3/BrannicBoard.h"
@@ -6,11 +10,15 @@
 #include "Game/Match3/GameProfile.h"
 #include "Tests/Game/Support/BoardFixture.h"
 #include "Tests/Support/MouseScript.h"
+#include "Tests/Support/PngFile.h"
+#include "Tests/Support/TestFiles.h"
+#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,14 +118,21 @@ protected:
         ASSERT_EQ(mConfig.Load(game), OB_OK);
         GameConfig::SetCurrent(&mConfig);
         GameProfile::SetCurrent(&mProfile);
+#endif
+    }
+
+    /// Makes the board with its pictures made by render (a recording one when null) and shows
+    /// it in the frame.
+    void MakeBoard(render::Render* render = nullptr)
+    {
         test::BoardRig::Options options;
         options.dataRoot = mRoot;
         options.figures = {1, 2, 3, 4};
         options.panel = true;
+        options.render = render;
         MakeRig(options);
         ASSERT_EQ(mFrame.AttachChild(&mRig->Board()), OB_OK);
         ASSERT_EQ(mManager.ShowFrame(&mFrame, false, true, false), OB_OK);
-#endif
     }
 
     void TearDown() override
@@ -125,6 +140,8 @@ protected:
         mManager.RemoveAllFrames(false, false);
         if (mRig != nullptr)
             mFrame.RemoveChild(&mRig->Board());
+        mRig.reset();
+        mScreen.reset();
         BoardFixture::TearDown();
         GameConfig::SetCurrent(nullptr);
         GameProfile::SetCurrent(nullptr);
@@ -160,10 +177,12 @@ protected:
     GameProfile mProfile;
     widget::FrameManager mManager;
     widget::Frame mFrame;
+    std::unique_ptr<test::WindowRender> mScreen; ///< for the tests that read pixels back
 };
 
 TEST_F(BrannicBoardGameTest, TwentyMovesDraggedWithTheMouseLeaveTheExpectedBoardAfterEachMove)
 {
+    MakeBoard();
     ASSERT_EQ(BoardText(), kStart);
     int move = 0;
     for (const ScriptedMove& scripted : kScript)
@@ -185,6 +204,67 @@ TEST_F(BrannicBoardGameTest, TwentyMovesDraggedWithTheMouseLeaveTheExpectedBoard
     // which move 11 fired.
     EXPECT_EQ(mRig->Field().bonusesUsed, std::vector<int>({4}));
     EXPECT_EQ(mRig->Field().checks, 20);
+}
+
+/// A board around a bomb in (3, 3), red chips left and right of it.
+const std::vector<std::string> kBombBoard = {
+    "BGYRGYBG", //
+    "GYBGYBGY", //
+    "YBGYBGYB", //
+    "BGR1RGBG", //
+    "GYBRYBGY", //
+    "YBGYBGYB", //
+    "BGYBGYBG", //
+    "GYBGYBGY", //
+};
+
+TEST_F(BrannicBoardGameTest, ADraggedPathThroughABombShowsItsPreviewOnScreen)
+{
+    constexpr unsigned kWidth = 1024;
+    constexpr unsigned kHeight = 768;
+    mScreen = std::make_unique<test::WindowRender>();
+    ASSERT_EQ(mScreen->Start(kWidth, kHeight), OB_OK);
+    MakeBoard(mScreen->GetRender());
+    mRig->Paint(kBombBoard);
+    BrannicBoard& board = mRig->Board();
+    Mouse("down", {2, 3});
+    Mouse("drag", {3, 3});
+    Mouse("drag", {4, 3});
+    ASSERT_EQ(Path(), Cells({{2, 3}, {3, 3}, {4, 3}}));
+    // A bomb of the first upgrade level takes its cell and the four next to it; those chips
+    // sway towards it.
+    const Cells area = {{3, 3}, {3, 2}, {2, 3}, {4, 3}, {3, 4}};
+    for (const CellCoord& cell : area)
+        EXPECT_EQ(board.GetChipAt(cell)->GetAttractors().size(), 1u) << cell.col << ", " << cell.row;
+    EXPECT_TRUE(board.GetChipAt({3, 1})->GetAttractors().empty());
+    mRig->Step(1.0f / 60.0f, 20);
+
+    OBResultEnum drawn = OB_FAIL;
+    ASSERT_EQ(mScreen->Frame(
+                  [&](render::Graphics& graphics)
+                  {
+                      graphics.Clear(render::CLEAR_TARGET, math::Color(0.1f, 0.1f, 0.15f, 1.0f), 1.0f, 0);
+                      drawn = board.GetBoardLayer().Draw(&graphics);
+                  }),
+              OB_OK);
+    EXPECT_EQ(drawn, OB_OK);
+    const test::SurfacePixels frame = mScreen->ReadBackBuffer();
+    ASSERT_EQ(frame.width, kWidth);
+    EXPECT_TRUE(
+        test::WritePng(test::OutputFolder() + "/board_bonus_preview.png", frame.width, frame.height, frame.values));
+    const std::uint32_t background = frame.At(10, 10);
+    // Every chip is drawn at its cell; nothing is drawn beyond the board's margin.
+    for (int col = 0; col < 8; ++col)
+    {
+        for (int row = 0; row < 8; ++row)
+        {
+            const math::Vector3 centre = board.GetCellCentre({col, row});
+            EXPECT_NE(frame.At(static_cast<unsigned>(centre.x), static_cast<unsigned>(centre.y)), background)
+                << col << ", " << row;
+        }
+    }
+    EXPECT_EQ(frame.At(1000, 700), background);
+    EXPECT_EQ(Path().size(), 3u);
 }
 
 } // namespace
