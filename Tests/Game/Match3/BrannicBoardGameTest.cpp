@@ -2,14 +2,12 @@
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
-#include "Core/Widget/Frame.h"
-#include "Core/Widget/FrameManager.h"
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/GameConfig.h"
 #include "Game/Match3/GameProfile.h"
 #include "Tests/Game/Support/BoardFixture.h"
-#include "Tests/Support/MouseScript.h"
+#include "Tests/Game/Support/BoardMouse.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
 #include "Tests/Support/WindowRender.h"
@@ -131,15 +129,12 @@ protected:
         options.panel = true;
         options.render = render;
         MakeRig(options);
-        ASSERT_EQ(mFrame.AttachChild(&mRig->Board()), OB_OK);
-        ASSERT_EQ(mManager.ShowFrame(&mFrame, false, true, false), OB_OK);
+        mMouse.Show(mRig->Board());
     }
 
     void TearDown() override
     {
-        mManager.RemoveAllFrames(false, false);
-        if (mRig != nullptr)
-            mFrame.RemoveChild(&mRig->Board());
+        mMouse.Hide();
         mRig.reset();
         mScreen.reset();
         BoardFixture::TearDown();
@@ -148,20 +143,9 @@ protected:
     }
 
     /// Sends "event" at the centre of cell.
-    void Mouse(const std::string& event, const CellCoord& cell)
-    {
-        const math::Vector3 centre = mRig->Board().GetCellCentre(cell);
-        std::ostringstream line;
-        line << event << " " << centre.x << " " << centre.y;
-        ASSERT_EQ(test::SendMouse(mManager, line.str()), OB_OK) << line.str();
-    }
-
+    void Mouse(const std::string& event, const CellCoord& cell) { mMouse.Send(event, cell); }
     /// The path's cells.
-    Cells Path()
-    {
-        match3::ChipPath& path = mRig->Board().GetPath();
-        return Cells(path.GetCells(), path.GetCells() + path.GetLength());
-    }
+    Cells Path() const { return mMouse.Path(); }
 
     /// The board as one line, rows joined by "/".
     std::string BoardText()
@@ -175,8 +159,7 @@ protected:
     std::filesystem::path mRoot;
     GameConfig mConfig;
     GameProfile mProfile;
-    widget::FrameManager mManager;
-    widget::Frame mFrame;
+    test::BoardMouse mMouse;
     std::unique_ptr<test::WindowRender> mScreen; ///< for the tests that read pixels back
 };
 
@@ -189,9 +172,7 @@ TEST_F(BrannicBoardGameTest, TwentyMovesDraggedWithTheMouseLeaveTheExpectedBoard
     {
         SCOPED_TRACE("move " + std::to_string(++move) + ": " + scripted.path);
         const Cells cells = ReadCells(scripted.path);
-        Mouse("down", cells.front());
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            Mouse("drag", cells[i]);
+        mMouse.Drag(cells);
         ASSERT_EQ(Path(), cells);
         Mouse("up", cells.back());
         EXPECT_TRUE(Path().empty());

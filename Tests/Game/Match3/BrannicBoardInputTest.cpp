@@ -1,16 +1,13 @@
-#include "Core/Widget/Frame.h"
-#include "Core/Widget/FrameManager.h"
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/PathArrows.h"
 #include "Game/Match3/ShapeManager.h"
 #include "Tests/Game/Support/BoardFixture.h"
-#include "Tests/Support/MouseScript.h"
+#include "Tests/Game/Support/BoardMouse.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,60 +44,31 @@ protected:
 
     void TearDown() override
     {
-        mManager.RemoveAllFrames(false, false);
-        mFrame.RemoveChild(&mRig->Board());
+        mMouse.Hide();
         BoardFixture::TearDown();
     }
 
     /// Makes the rig with options, paints kBoard and shows the board in the frame.
     void Show(const test::BoardRig::Options& options)
     {
-        if (mRig != nullptr)
-            mFrame.RemoveChild(&mRig->Board());
+        mMouse.Hide();
         MakeRig(options);
         mRig->Paint(kBoard);
-        ASSERT_EQ(mFrame.AttachChild(&mRig->Board()), OB_OK);
-        if (mManager.GetStack().empty())
-        {
-            ASSERT_EQ(mManager.ShowFrame(&mFrame, false, true, false), OB_OK);
-        }
+        mMouse.Show(mRig->Board());
     }
 
     /// Sends "event" at the centre of cell.
-    void Mouse(const std::string& event, const CellCoord& cell)
-    {
-        const math::Vector3 centre = mRig->Board().GetCellCentre(cell);
-        Mouse(event, centre.x, centre.y);
-    }
-
+    void Mouse(const std::string& event, const CellCoord& cell) { mMouse.Send(event, cell); }
     /// Sends "event x y".
-    void Mouse(const std::string& event, float x, float y)
-    {
-        std::ostringstream line;
-        line << event << " " << x << " " << y;
-        ASSERT_EQ(test::SendMouse(mManager, line.str()), OB_OK) << line.str();
-    }
-
+    void Mouse(const std::string& event, float x, float y) { mMouse.Send(event, x, y); }
     /// Presses on the first cell, drags through the others.
-    void Drag(const Cells& cells)
-    {
-        Mouse("down", cells.front());
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            Mouse("drag", cells[i]);
-    }
-
+    void Drag(const Cells& cells) { mMouse.Drag(cells); }
     /// The path's cells.
-    Cells Path()
-    {
-        match3::ChipPath& path = mRig->Board().GetPath();
-        return Cells(path.GetCells(), path.GetCells() + path.GetLength());
-    }
-
+    Cells Path() const { return mMouse.Path(); }
     /// True while the board holds the frame manager's capture.
-    bool Captured() { return mRig->Board().IsCaptured() && mManager.GetCapture().GetWidget() == &mRig->Board(); }
+    bool Captured() const { return mMouse.Captured(); }
 
-    widget::FrameManager mManager;
-    widget::Frame mFrame;
+    test::BoardMouse mMouse;
 };
 
 TEST_F(BrannicBoardInputTest, APressOnACellCapturesAndStartsThePathThatDragsExtendAndAReleaseExecutes)
