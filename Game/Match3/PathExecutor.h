@@ -75,6 +75,8 @@ public:
     const std::vector<std::unique_ptr<BrannicFallingChips>>& GetFallingGroups() const { return mFallingGroups; }
     /// The lightning strip, or null.
     PathExecutionLightning* GetLightning() const { return mLightning.get(); }
+    /// The bonus firings still running.
+    const std::vector<std::unique_ptr<BonusExecution>>& GetBonusExecutions() const { return mBonusExecutions; }
 
 private:
     /// Collects the chip of cell's falling group that lies inside the cell.

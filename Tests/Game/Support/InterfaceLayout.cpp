@@ -137,10 +137,12 @@ void WriteLightningPicture(const TempFolder& folder)
 void WriteLightningScenes(const TempFolder& folder)
 {
     scenewriter::SceneDesc scene;
-    scene.end = 2.0f;
     scene.objects = {scenewriter::SceneObjectDesc("bolt")};
     for (int cells = 2; cells <= 7; ++cells)
+    {
+        scene.end = static_cast<float>(cells);
         WriteSceneFile(folder, "data/scene/" + std::to_string(cells) + "_la.scn", scene);
+    }
 }
 
 void WriteBoardEffects(const TempFolder& folder)

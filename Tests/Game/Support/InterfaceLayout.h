@@ -36,8 +36,8 @@ std::uint32_t FigureSquareFill(int number);
 void WriteInterfaceLayout(const TempFolder& folder, const BoardGeometry& geometry);
 /// Writes "data/fx/lightning.png": a 64 × 64 picture in four quadrants, each a bright band.
 void WriteLightningPicture(const TempFolder& folder);
-/// Writes the lightning scenes "data/scene/2_la.scn" to "7_la.scn": one object without a mesh,
-/// 2 s long.
+/// Writes the lightning scenes "data/scene/2_la.scn" to "7_la.scn": one object without a mesh;
+/// "N_la" ends at N seconds, so a movie's end time tells which scene it plays.
 void WriteLightningScenes(const TempFolder& folder);
 /// Writes "data/fx/fx2.ptc" with every effect the board, its chips, the figure panel and the
 /// meteors play (short effects that end by themselves within a second) and its atlas.
