@@ -18,8 +18,8 @@ namespace
 
 /// The bonus icon of types 1..4.
 constexpr const wchar_t* kBonusIcons[ShapePanel::kTypeCount] = {
-    L"tetris_bonuses/figure_1/chain_light", L"tetris_bonuses/figure_2/lightning",
-    L"tetris_bonuses/figure_3/chain_bomb", L"tetris_bonuses/figure_4/bomb"};
+    L"tetris_bonuses/figure_1/chain_light", L"tetris_bonuses/figure_2/lightning", L"tetris_bonuses/figure_3/chain_bomb",
+    L"tetris_bonuses/figure_4/bomb"};
 /// The bonus kind of types 1..4.
 constexpr int kBonusKinds[ShapePanel::kTypeCount] = {4, 2, 3, 1};
 
@@ -56,7 +56,9 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-ShapePanel::ShapePanel() : mLink(new SparksLink(this)), mLinkHolder(mLink) {}
+ShapePanel::ShapePanel() : mLink(new SparksLink(this)), mLinkHolder(mLink)
+{
+}
 
 ShapePanel::~ShapePanel()
 {
@@ -118,7 +120,8 @@ OBResultEnum ShapePanel::BuildFigure(int type, file::ImageContainer* layout)
     for (int index = 0; index < kSquareCount; ++index)
     {
         layer::ImageLayer* square = MakeLayer(
-            layout, base::WFormat(L"tetris_bonuses/figure_%d/figure_%d_%d").Arg(type).Arg(type).Arg(index + 1).GetResult());
+            layout,
+            base::WFormat(L"tetris_bonuses/figure_%d/figure_%d_%d").Arg(type).Arg(type).Arg(index + 1).GetResult());
         if (square == nullptr)
             return OB_FAIL;
         square->SetVisible(false);
@@ -280,14 +283,14 @@ layer::ImageLayer* ShapePanel::GetSquare(int type, int index) const
 {
     const Slot* slot = FindSlot(type);
     return slot != nullptr && index >= 0 && index < kSquareCount ? slot->squares[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                 : nullptr;
 }
 
 layer::ImageLayer* ShapePanel::GetStage(int type, int index) const
 {
     const Slot* slot = FindSlot(type);
     return slot != nullptr && index >= 0 && index < kStageCount ? slot->stages[static_cast<std::size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 int ShapePanel::GetBonusKind(int type)
