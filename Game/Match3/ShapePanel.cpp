@@ -245,38 +245,32 @@ int ShapePanel::TakeBonusForFigure(int type)
 
 math::Vector3 ShapePanel::GetFigureCentre(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->centre : math::Vector3();
+    return SlotValue(type, &Slot::centre);
 }
 
 math::Vector3 ShapePanel::GetSquareSize(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->squareSize : math::Vector3();
+    return SlotValue(type, &Slot::squareSize);
 }
 
 int ShapePanel::GetCount(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->count : 0;
+    return SlotValue(type, &Slot::count);
 }
 
 int ShapePanel::GetAwardCount(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->awarded : 0;
+    return SlotValue(type, &Slot::awarded);
 }
 
 float ShapePanel::GetFill(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->fill : 0.0f;
+    return SlotValue(type, &Slot::fill);
 }
 
 float ShapePanel::GetShownFill(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->shownFill : 0.0f;
+    return SlotValue(type, &Slot::shownFill);
 }
 
 layer::ImageLayer* ShapePanel::GetSquare(int type, int index) const
