@@ -114,6 +114,16 @@ int ShapeManager::FindFigure(const CellCoord* cells)
     return third != second->second.end() ? third->second : 0;
 }
 
+GameFieldListener* ShapeManager::Field() const
+{
+    return mBoard != nullptr ? mBoard->GetField() : nullptr;
+}
+
+ShapePanel* ShapeManager::Panel() const
+{
+    return Field() != nullptr ? Field()->GetShapePanel() : nullptr;
+}
+
 render::Image* ShapeManager::GetSquareImage(int index) const
 {
     return index >= 0 && index < kSquareImageCount ? mSquareImages[static_cast<std::size_t>(index)].get() : nullptr;
@@ -125,9 +135,9 @@ render::Image* ShapeManager::GetSquareImage(int index) const
 void ShapeManager::RecogniseFigures(const CellCoord* cells, unsigned count)
 {
     Clear();
-    if (count <= 3 || mBoard == nullptr || mBoard->GetField() == nullptr)
+    if (count <= 3 || Field() == nullptr)
         return;
-    const std::vector<int> available = mBoard->GetField()->GetAvailableFigures();
+    const std::vector<int> available = Field()->GetAvailableFigures();
     int gap = 0;
     int made = 0;
     for (unsigned at = 0; at + 4 <= count;)
@@ -163,7 +173,7 @@ void ShapeManager::Clear()
 
 void ShapeManager::OnPathReleased(const CellCoord* cells, unsigned count)
 {
-    ShapePanel* panel = mBoard != nullptr && mBoard->GetField() != nullptr ? mBoard->GetField()->GetShapePanel() : nullptr;
+    ShapePanel* panel = Panel();
     std::vector<int> kinds;
     for (const Entry& entry : mRecognised)
     {
@@ -201,8 +211,7 @@ void ShapeManager::OnChipCollected()
 
 void ShapeManager::Launch(std::unique_ptr<Shape> shape)
 {
-    GameFieldListener* field = mBoard != nullptr ? mBoard->GetField() : nullptr;
-    ShapePanel* panel = field != nullptr ? field->GetShapePanel() : nullptr;
+    ShapePanel* panel = Panel();
     const int type = shape->GetType();
     if (panel != nullptr)
     {
@@ -213,13 +222,13 @@ void ShapeManager::Launch(std::unique_ptr<Shape> shape)
         shape->FlyTo(panel->GetFigureCentre(type), scale);
         mFlying.push_back(std::move(shape));
     }
-    if (field != nullptr)
+    if (GameFieldListener* field = Field())
         field->OnFigureCollected(type);
 }
 
 void ShapeManager::Update(float dt)
 {
-    ShapePanel* panel = mBoard != nullptr && mBoard->GetField() != nullptr ? mBoard->GetField()->GetShapePanel() : nullptr;
+    ShapePanel* panel = Panel();
     for (std::size_t i = 0; i < mFlying.size();)
     {
         Shape& shape = *mFlying[i];

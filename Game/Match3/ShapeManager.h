@@ -20,7 +20,9 @@ class Image;
 }
 
 class BrannicBoard;
+class GameFieldListener;
 class Shape;
+class ShapePanel;
 
 /// The figure recogniser of the board: while the player drags, every four consecutive cells of
 /// the path that form a figure the level recognises (1 L, 2 I, 3 S, 4 O) are shown as a patch of
@@ -87,6 +89,10 @@ public:
     render::Image* GetSquareImage(int index) const;
 
 private:
+    /// The board's field, or null.
+    GameFieldListener* Field() const;
+    /// The field's figure panel, or null.
+    ShapePanel* Panel() const;
     /// Sends shape to the panel (or, without a panel, only reports it) and tells the field.
     void Launch(std::unique_ptr<Shape> shape);
 

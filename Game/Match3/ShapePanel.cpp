@@ -18,8 +18,8 @@ namespace
 
 /// The bonus icon of types 1..4.
 constexpr const wchar_t* kBonusIcons[ShapePanel::kTypeCount] = {
-    L"tetris_bonuses/figure_1/chain_light", L"tetris_bonuses/figure_2/lightning",
-    L"tetris_bonuses/figure_3/chain_bomb", L"tetris_bonuses/figure_4/bomb"};
+    L"tetris_bonuses/figure_1/chain_light", L"tetris_bonuses/figure_2/lightning", L"tetris_bonuses/figure_3/chain_bomb",
+    L"tetris_bonuses/figure_4/bomb"};
 /// The bonus kind of types 1..4.
 constexpr int kBonusKinds[ShapePanel::kTypeCount] = {4, 2, 3, 1};
 
@@ -56,7 +56,9 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-ShapePanel::ShapePanel() : mLink(new SparksLink(this)), mLinkHolder(mLink) {}
+ShapePanel::ShapePanel() : mLink(new SparksLink(this)), mLinkHolder(mLink)
+{
+}
 
 ShapePanel::~ShapePanel()
 {
@@ -118,7 +120,8 @@ OBResultEnum ShapePanel::BuildFigure(int type, file::ImageContainer* layout)
     for (int index = 0; index < kSquareCount; ++index)
     {
         layer::ImageLayer* square = MakeLayer(
-            layout, base::WFormat(L"tetris_bonuses/figure_%d/figure_%d_%d").Arg(type).Arg(type).Arg(index + 1).GetResult());
+            layout,
+            base::WFormat(L"tetris_bonuses/figure_%d/figure_%d_%d").Arg(type).Arg(type).Arg(index + 1).GetResult());
         if (square == nullptr)
             return OB_FAIL;
         square->SetVisible(false);
@@ -242,52 +245,46 @@ int ShapePanel::TakeBonusForFigure(int type)
 
 math::Vector3 ShapePanel::GetFigureCentre(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->centre : math::Vector3();
+    return SlotValue(type, &Slot::centre);
 }
 
 math::Vector3 ShapePanel::GetSquareSize(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->squareSize : math::Vector3();
+    return SlotValue(type, &Slot::squareSize);
 }
 
 int ShapePanel::GetCount(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->count : 0;
+    return SlotValue(type, &Slot::count);
 }
 
 int ShapePanel::GetAwardCount(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->awarded : 0;
+    return SlotValue(type, &Slot::awarded);
 }
 
 float ShapePanel::GetFill(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->fill : 0.0f;
+    return SlotValue(type, &Slot::fill);
 }
 
 float ShapePanel::GetShownFill(int type) const
 {
-    const Slot* slot = FindSlot(type);
-    return slot != nullptr ? slot->shownFill : 0.0f;
+    return SlotValue(type, &Slot::shownFill);
 }
 
 layer::ImageLayer* ShapePanel::GetSquare(int type, int index) const
 {
     const Slot* slot = FindSlot(type);
     return slot != nullptr && index >= 0 && index < kSquareCount ? slot->squares[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+                                                                 : nullptr;
 }
 
 layer::ImageLayer* ShapePanel::GetStage(int type, int index) const
 {
     const Slot* slot = FindSlot(type);
     return slot != nullptr && index >= 0 && index < kStageCount ? slot->stages[static_cast<std::size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 int ShapePanel::GetBonusKind(int type)

@@ -93,16 +93,16 @@ private:
     /// One figure type's slot.
     struct Slot
     {
-        std::array<layer::ImageLayer*, kSquareCount> squares{};   ///< hidden until filled
-        std::array<layer::ImageLayer*, kStageCount> stages{};     ///< the plate's stages
-        int count = 0;                                            ///< figures shown since it last emptied
-        int awarded = 0;                                          ///< figures counted since the last award
-        float fill = 0.0f;                                        ///< target fill, quarters
-        float shownFill = 0.0f;                                   ///< the glow's fill
-        math::Vector3 centre;                                     ///< mean centre of the squares
-        math::Vector3 squareSize;                                 ///< width and height of a square
-        layer::ImageLayer* bonusIcon = nullptr;                   ///< the bonus the slot earns
-        layer::ImageLayer* emptyOutline = nullptr;                ///< the figure's outline
+        std::array<layer::ImageLayer*, kSquareCount> squares{};                ///< hidden until filled
+        std::array<layer::ImageLayer*, kStageCount> stages{};                  ///< the plate's stages
+        int count = 0;                                                         ///< figures shown since it last emptied
+        int awarded = 0;                                                       ///< figures counted since the last award
+        float fill = 0.0f;                                                     ///< target fill, quarters
+        float shownFill = 0.0f;                                                ///< the glow's fill
+        math::Vector3 centre;                                                  ///< mean centre of the squares
+        math::Vector3 squareSize;                                              ///< width and height of a square
+        layer::ImageLayer* bonusIcon = nullptr;                                ///< the bonus the slot earns
+        layer::ImageLayer* emptyOutline = nullptr;                             ///< the figure's outline
         std::array<std::vector<layer::ParticlesLayer*>, kSquareCount> pending; ///< sparks still playing
     };
 
@@ -115,6 +115,12 @@ private:
     Slot* FindSlot(int type);
     /// The slot of type, or null outside 1..4.
     const Slot* FindSlot(int type) const;
+    /// field of type's slot, or its zero value outside 1..4.
+    template <typename T> T SlotValue(int type, T Slot::*field) const
+    {
+        const Slot* slot = FindSlot(type);
+        return slot != nullptr ? slot->*field : T();
+    }
     /// The centre of layer's picture, in the panel's coordinates.
     static math::Vector3 PictureCentre(const layer::ImageLayer& layer);
 
@@ -122,6 +128,6 @@ private:
     std::array<Slot, kTypeCount + 1> mSlots{};
     layer::ImageLayer* mBottomFrame = nullptr;
     std::vector<std::unique_ptr<layer::ImageLayer>> mLayers;
-    SparksLink* mLink = nullptr;                                     ///< owned by mLinkHolder
+    SparksLink* mLink = nullptr; ///< owned by mLinkHolder
     base::SharedPtr<base::Delegate1<layer::ParticlesLayer*, void>> mLinkHolder;
 };

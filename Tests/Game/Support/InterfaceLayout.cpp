@@ -111,8 +111,7 @@ void WriteInterfaceLayout(const TempFolder& folder, const BoardGeometry& geometr
         const std::string square = "field/figure_chees_" + std::to_string(n);
         AddElement(xml, square, 0, 4 * static_cast<int>(side), static_cast<unsigned>(geometry.pitch),
                    static_cast<unsigned>(geometry.pitch));
-        folder.WriteFile(kLayout + square + ".png",
-                         Square(static_cast<unsigned>(geometry.pitch), FigureSquareFill(n)));
+        folder.WriteFile(kLayout + square + ".png", Square(static_cast<unsigned>(geometry.pitch), FigureSquareFill(n)));
     }
     xml << "</Layers>\n";
     folder.WriteFile(std::string(kLayout) + "layers.xml", xml.str());
