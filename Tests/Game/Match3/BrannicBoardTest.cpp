@@ -152,6 +152,10 @@ TEST_F(BrannicBoardTest, PointsOfTheHitLayerFallInTheCellsOfTheBoardAndItsMargin
         EXPECT_EQ(board.CellAt({c.x, 100.0f, 0.0f}), CellCoord({c.col, 0}));
         EXPECT_EQ(board.CellAt({100.0f, c.x, 0.0f}), CellCoord({0, c.col}));
     }
+    // Before its set-up a board has no grid: no point falls in it or its margin.
+    BrannicBoard empty;
+    EXPECT_FALSE(empty.IsInsideMargin(empty.CellAt({10.0f, 10.0f, 0.0f})));
+    EXPECT_EQ(empty.Update(0.5f), OB_OK);
 }
 
 TEST_F(BrannicBoardTest, ALevelWithoutColoursMakesNoChipAndSaysSo)
