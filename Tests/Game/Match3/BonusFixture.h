@@ -5,6 +5,8 @@
 #include "Game/Match3/GameProfile.h"
 #include "Tests/Game/Support/BoardFixture.h"
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +33,17 @@ protected:
     BrannicChip& PutBonus(int kind, const match3::CellCoord& cell);
     /// Sets the player's level of the upgrade of bonus kind (1..4).
     void SetBonusLevel(int kind, int level);
+
+    /// When the chips that stood in the cells before a firing were collected and first pushed,
+    /// in seconds from the firing.
+    struct Firing
+    {
+        std::map<match3::CellCoord, float> removedAt; ///< by the chip's cell before the firing
+        std::map<match3::CellCoord, float> pushedAt;  ///< by the chip's cell before the firing
+    };
+    /// Fires the bonus of cell by itself and plays frames of dt until its execution ends (at
+    /// most 2 s), calling eachFrame (when given) with the time after every frame.
+    Firing Fire(const match3::CellCoord& cell, float dt, const std::function<void(float)>& eachFrame = {});
 
     /// area as a picture of the board, a row a string: "O" the origin destroyed ("o" also
     /// pushed), "X" a destroyed cell ("x" also pushed), "p" a pushed cell, "." the others.
