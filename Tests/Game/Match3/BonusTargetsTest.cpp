@@ -140,6 +140,37 @@ TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTh
     }
 }
 
+TEST_F(BonusTargetsTest, APathOfThreeShowsTheBombsPullUntilItShrinksOrIsExecuted)
+{
+    test::BoardRig& rig = Rig();
+    BrannicBoard& board = rig.Board();
+    rig.Paint({"", "", "", "RR1R"});
+    const auto attracted = [&board]() {
+        int count = 0;
+        for (const auto& chip : board.GetChips())
+            count += static_cast<int>(static_cast<const BrannicChip*>(chip.get())->GetAttractors().size());
+        return count;
+    };
+    rig.Drag({{0, 3}, {1, 3}});
+    EXPECT_EQ(attracted(), 0);
+    board.GetPath().DragTo(2, 3);
+    EXPECT_EQ(attracted(), 5); // a bomb of 4: its own cell and the four around it
+    EXPECT_TRUE(board.GetChipAt({3, 3})->GetSway().IsActive());
+    board.GetPath().DragTo(1, 3);
+    EXPECT_EQ(attracted(), 0);
+    EXPECT_TRUE(board.GetChipAt({2, 3})->GetTargets().IsEmpty());
+
+    // Executed, the pull ends at once and the targets stay with the chip until it fires.
+    board.GetPath().DragTo(2, 3);
+    board.GetPath().DragTo(3, 3);
+    const BonusTargetList shown = board.GetChipAt({2, 3})->GetTargets();
+    board.ReleasePath();
+    EXPECT_EQ(attracted(), 0);
+    EXPECT_EQ(board.GetChipAt({2, 3})->GetTargets().areas.front().cells, shown.areas.front().cells);
+    ASSERT_TRUE(rig.Settle(0.02f));
+    EXPECT_EQ(rig.Field().bonusesUsed, std::vector<int>{1});
+}
+
 TEST_F(BonusTargetsTest, AnEmptyValueListMarksUnmarksAndFiresNothing)
 {
     test::BoardRig& rig = Rig();
