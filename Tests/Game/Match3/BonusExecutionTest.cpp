@@ -85,6 +85,7 @@ TEST_F(BonusExecutionTest, ChainedLinksStartOneAfterAnotherAsFarApartAsTheirOrig
     const LinkCase cases[] = {
         {"a chained bomb two cells on: 0.28 s, the meteor flying between", 3, {{1, 1}, {3, 1}}, 0},
         {"a chained bomb across the board and on by one", 3, {{1, 1}, {4, 5}, {4, 6}}, 0},
+        {"a chained bomb twice on one cell: the second at once, the meteor staying", 3, {{1, 1}, {1, 1}}, 0},
         {"a chained lightning a cell on: no scene, 0.14 s", 4, {{1, 1}, {2, 1}}, 0},
         {"a chained lightning three cells on: the scene of 4", 4, {{1, 1}, {4, 1}}, 4},
         {"a chained lightning on a slant: the scene of 3, turned and squeezed", 4, {{1, 1}, {3, 2}}, 3},
@@ -218,6 +219,7 @@ TEST_F(BonusExecutionTest, BlastsSetOffTheBonusesTheyReachAndTheBoardRefillsAfte
         {"a chained bomb of three links", {"", "", "", "RR3"}, 3, 2, {3}},
         {"a chained lightning of three links", {"", "", "", "RR4"}, 3, 2, {4}},
         {"a chained bomb of two at the top edge", {"RR3"}, 0, 1, {3}},
+        {"a chained bomb whose second link takes no cell", {"", "", "", "RR3"}, 3, 3, {3}},
     };
     for (const KindCase& c : cases)
     {

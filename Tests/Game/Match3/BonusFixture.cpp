@@ -33,7 +33,7 @@ void BonusFixture::SetUp()
     sheets.upgrades[4] = R"(name="lightning_val" base="4" up1="5" up2="6" up3="8" up4="10" up5="12")";
     sheets.upgrades[6] = R"(name="chained_lightning_val" base="4;3" up1="4;4" up2="5;4;3" up3="6" up4="" up5="7")";
     sheets.upgrades[8] = R"(name="bomb_val" base="4" up1="2" up2="8" up3="10" up4="12" up5="16")";
-    sheets.upgrades[10] = R"(name="chained_bomb_val" base="4;3" up1="4;4" up2="5;4;3" up3="6" up4="8" up5="10")";
+    sheets.upgrades[10] = R"(name="chained_bomb_val" base="4;3" up1="4;4" up2="5;4;3" up3="6;0" up4="8" up5="10")";
     mFolder.WriteFile("data/levels.xml", sheets.Text());
     tinyxml2::XMLDocument game;
     game.Parse(R"(<Game><Brannic stars_count_to_unlock_cluster="40"/></Game>)");

@@ -20,7 +20,8 @@ namespace test
 /// A test of the bonuses on the game's board (its effects loaded): a configuration of the test's
 /// own and an empty progress published for its length. The upgrade values at levels 0 / 1 / 2:
 /// bomb 4 / 2 / 8, lightning 4 / 5 / 6, chained bomb "4;3" / "4;4" / "5;4;3", chained lightning
-/// "4;3" / "4;4" / "5;4;3", and at level 4 an empty chained-lightning list.
+/// "4;3" / "4;4" / "5;4;3"; at level 3 a chained bomb "6;0" (a link without cells), at level 4
+/// an empty chained-lightning list.
 class BonusFixture : public BoardFixture
 {
 protected:
