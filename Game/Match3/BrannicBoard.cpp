@@ -93,8 +93,11 @@ OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigne
     math::Vector3 pitch;
     if (LoadGrid(layout, cols, rows, origin, pitch) != OB_OK)
         return OB_FAIL;
+    GetBoardLayer().AddChild(&mShapes);
     GetBoardLayer().AddChild(&mChipLayer);
     if (const OBResultEnum made = CreateCells(cols, rows, origin, pitch); made != OB_OK)
+        return made;
+    if (const OBResultEnum made = mShapes.Init(this, layout); made != OB_OK)
         return made;
     std::unique_ptr<render::Image> arrow;
     if (gui::GuiDefaults::GetRender()->CreateImage(L"field/arrow/arrow", layout, arrow, nullptr) != OB_OK)
@@ -235,6 +238,7 @@ OBResultEnum BrannicBoard::OnUpdate(float dt)
     UpdateExecutors(dt);
     if (const OBResultEnum updated = UpdateChips(dt); updated != OB_OK)
         return updated;
+    mShapes.Update(dt);
     if (mDroppingIn)
     {
         bool popping = false;
@@ -390,6 +394,13 @@ void BrannicBoard::ClearBonusTransforms()
 // ---------------------------------------------------------------------------------------------
 // Path
 
+void BrannicBoard::DragPathTo(const CellCoord& cell)
+{
+    match3::ChipPath& path = GetPath();
+    path.DragTo(cell.col, cell.row);
+    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
+}
+
 void BrannicBoard::ReleasePath()
 {
     match3::ChipPath& path = GetPath();
@@ -398,11 +409,16 @@ void BrannicBoard::ReleasePath()
         return;
     if (length >= 3)
     {
+        mShapes.OnPathReleased(path.GetCells(), length);
         auto executor = std::make_unique<PathExecutor>();
         executor->Start(this, path.GetCells(), length);
         mExecutors.push_back(std::move(executor));
         if (mField != nullptr)
             mField->OnMoveMade();
+    }
+    else
+    {
+        mShapes.Clear();
     }
     path.Clear(length < 3);
 }
@@ -410,6 +426,7 @@ void BrannicBoard::ReleasePath()
 void BrannicBoard::CancelPath()
 {
     GetPath().Clear(false);
+    mShapes.Clear();
 }
 
 // ---------------------------------------------------------------------------------------------

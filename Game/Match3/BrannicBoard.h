@@ -7,6 +7,7 @@
 #include "Game/Match3/Board.h"
 #include "Game/Match3/BonusTargets.h"
 #include "Game/Match3/ReshuffleWave.h"
+#include "Game/Match3/ShapeManager.h"
 
 #include <array>
 #include <memory>
@@ -32,8 +33,9 @@ class PathExecutor;
 /// chips it makes and deletes, the path arrows, the path executions with their refill, the
 /// reshuffle wave and the opening drop-in, and the reports to the game field.
 ///
-/// Layer tree of the board layer, in drawing order: the chip layer (every chip's layer), the
-/// path arrows, then the lightning strip of each running execution.
+/// Layer tree of the board layer, in drawing order: the figure recogniser (the figures' squares
+/// under the chips), the chip layer (every chip's layer), the path arrows, then the lightning
+/// strip of each running execution.
 class BrannicBoard : public match3::Board
 {
 public:
@@ -48,9 +50,9 @@ public:
     /// Sets the board up for a level: keeps field (not owned; it must outlive the board) and
     /// the colours new chips draw from; loads the chip and bonus pictures with their centre
     /// markers and the grid markers "field/chips/l_t" and "field/chips/r_b" from layout; makes
-    /// cols × rows cells (at least 2 × 2) filled with chips; builds the bonus targets; makes the
-    /// path arrows; loads the lightning scenes "data/scene/2_la.scn" to "7_la.scn". The first
-    /// failure is returned (missing elements are logged).
+    /// cols × rows cells (at least 2 × 2) filled with chips; sets up the figure recogniser; builds
+    /// the bonus targets; makes the path arrows; loads the lightning scenes "data/scene/2_la.scn"
+    /// to "7_la.scn". The first failure is returned (missing elements are logged).
     OBResultEnum Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
                       file::ImageContainer* layout);
 
@@ -69,7 +71,7 @@ public:
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
     /// groups and lets the field check the level), chips (those shrunk out are deleted), the
-    /// end of the drop-in, the reshuffle wave. Returns the first failure.
+    /// flying figures, the end of the drop-in, the reshuffle wave. Returns the first failure.
     OBResultEnum OnUpdate(float dt) override;
 
     /// out := a new chip of a colour drawn from the level's colours (the shared random
@@ -79,11 +81,13 @@ public:
     /// Reports a collected chip: a bonus to the field as used; a colour chip with its crust
     /// effects (beneath and above the chips) and to the field as collected.
     void OnChipDestroyed(BrannicChip* chip);
+    /// Extends the path towards cell and recognises its figures afresh.
+    void DragPathTo(const match3::CellCoord& cell);
     /// Executes the path when it has three cells or more (and nothing runs and input is not
-    /// locked), telling the field of the move; then clears the path, hiding the bonus previews
-    /// of a shorter one.
+    /// locked), its figures counted for the awards, telling the field of the move; then clears
+    /// the path, hiding the bonus previews and dropping the figures of a shorter one.
     void ReleasePath();
-    /// Drops the path being dragged, keeping the bonus previews.
+    /// Drops the path being dragged and its figures, keeping the bonus previews.
     void CancelPath();
     /// Starts the opening drop-in: every chip pops in after (col + row) × 0.07 s.
     void DropInChips();
@@ -116,6 +120,8 @@ public:
     const std::vector<std::unique_ptr<PathExecutor>>& GetExecutors() const { return mExecutors; }
     /// The reshuffle wave.
     ReshuffleWave& GetReshuffleWave() { return mReshuffle; }
+    /// The figure recogniser.
+    ShapeManager& GetShapes() { return mShapes; }
     /// The colours new chips draw from.
     const std::vector<int>& GetColours() const { return mColours; }
     /// The picture of colour (1..4), or null.
@@ -165,6 +171,7 @@ private:
     bool mDroppingIn = false;
     bool mInputLocked = false;
     bool mColoursReported = false;
+    ShapeManager mShapes;
     layer::Layer mChipLayer;
     std::unique_ptr<PathArrows> mArrows;
     std::vector<std::unique_ptr<PathExecutor>> mExecutors;

@@ -3,9 +3,12 @@
 #include "Core/Math/Vector3.h"
 #include "Game/Match3/CellCoord.h"
 
+#include <vector>
+
 class BrannicBoard;
 class MoviesController;
 class ParticlesController;
+class ShapePanel;
 
 /// The level being played as the board, its chips, its executions and the leftover-move meteors
 /// see it: what they report (chips collected, bonuses used, moves made and settled, the opening
@@ -32,6 +35,12 @@ public:
     virtual void ShowStartText() = 0;
     /// A leftover-move meteor landed on cell: its chip becomes a random bonus.
     virtual void PlaceRandomBonus(const match3::CellCoord& cell) = 0;
+    /// A figure of type (1..4) was collected and flies to the figure panel.
+    virtual void OnFigureCollected(int type) = 0;
+    /// The figure types (1..4) the level recognises; empty when it recognises none.
+    virtual std::vector<int> GetAvailableFigures() = 0;
+    /// The figure panel; may be null.
+    virtual ShapePanel* GetShapePanel() = 0;
 
     /// The particle effects drawn beneath the board's chips (the first controller); may be null.
     virtual ParticlesController* GetUnderBoardEffects() = 0;

@@ -7,6 +7,7 @@
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/BrannicFallingChips.h"
 #include "Game/Match3/PathExecutionLightning.h"
+#include "Game/Match3/ShapeManager.h"
 
 #include <algorithm>
 
@@ -91,6 +92,8 @@ void PathExecutor::Update(float dt)
         Cell& record = mBoard->GetCell(cell);
         BrannicChip* chip = RestingChip(record);
         record.locked = false;
+        if (count != 1)
+            mBoard->GetShapes().OnChipCollected();
         if (chip != nullptr)
         {
             if (!chip->IsBecomingBonus())

@@ -36,10 +36,12 @@ TEST_F(BrannicBoardTest, TheLayoutGivesArtAndGeometryAndTheDropInSettlesEveryChi
     }
     EXPECT_EQ(board.GetChipImage(0), nullptr);
     EXPECT_EQ(board.GetChipImage(5), nullptr);
-    // Chip layer, then the arrows, in the board layer; one chip per cell, all popped in.
-    ASSERT_EQ(board.GetBoardLayer().GetChildren().size(), 2u);
-    EXPECT_EQ(board.GetBoardLayer().GetChildren()[0], &board.GetChipLayer());
-    EXPECT_EQ(board.GetBoardLayer().GetChildren()[1], board.GetArrows());
+    // The figures, the chip layer, then the arrows, in the board layer; one chip per cell, all
+    // popped in.
+    ASSERT_EQ(board.GetBoardLayer().GetChildren().size(), 3u);
+    EXPECT_EQ(board.GetBoardLayer().GetChildren()[0], &board.GetShapes());
+    EXPECT_EQ(board.GetBoardLayer().GetChildren()[1], &board.GetChipLayer());
+    EXPECT_EQ(board.GetBoardLayer().GetChildren()[2], board.GetArrows());
     EXPECT_EQ(board.GetArrows()->GetCapacity(), 64u);
     EXPECT_EQ(board.GetChipLayer().GetChildren().size(), 64u);
     EXPECT_TRUE(rig.RestFaults().empty());
@@ -84,6 +86,7 @@ TEST_F(BrannicBoardTest, ALayoutWithoutAnElementTheBoardNeedsFailsItsSetUp)
         {"field/chips/r_b", L"'field/chips/r_b'"},
         {"field/arrow/arrow", L"'field/arrow/arrow'"},
         {"field/bomb", L"'field/bomb'"},
+        {"field/figure_chees_2", L"'field/figure_chees_2'"},
     };
     test::RecordingRender render;
     gui::GuiDefaults::SetRender(&render);

@@ -227,6 +227,7 @@ TEST_F(PathExecutorTest, AnLShapedPathLightsFourSegmentsTheMiddleTwoAtTheCorner)
 {
     test::BoardRig& rig = Painted();
     BrannicBoard& board = rig.Board();
+    const std::size_t layers = board.GetBoardLayer().GetChildren().size();
     rig.Play({{3, 0}, {4, 0}, {4, 1}});
     const PathExecutionLightning* lightning = Executor().GetLightning();
     ASSERT_NE(lightning, nullptr);
@@ -263,7 +264,7 @@ TEST_F(PathExecutorTest, AnLShapedPathLightsFourSegmentsTheMiddleTwoAtTheCorner)
     rig.Step(0.01f, 2);
     EXPECT_GT(segments[2].alpha, 0.0f);
     ASSERT_TRUE(rig.Settle(0.02f));
-    EXPECT_EQ(board.GetBoardLayer().GetChildren().size(), 2u);
+    EXPECT_EQ(board.GetBoardLayer().GetChildren().size(), layers);
 }
 
 TEST_F(PathExecutorTest, WithoutItsLightningPictureAPathIsExecutedWithoutTheStrip)
@@ -271,10 +272,11 @@ TEST_F(PathExecutorTest, WithoutItsLightningPictureAPathIsExecutedWithoutTheStri
     test::BoardRig::Options options;
     options.lightning = false;
     test::BoardRig& rig = Painted(options);
+    const std::size_t layers = rig.Board().GetBoardLayer().GetChildren().size();
     rig.Play({{3, 0}, {4, 0}, {5, 0}});
     EXPECT_TRUE(LogMentions(L"lightning strip cannot be made"));
     EXPECT_EQ(Executor().GetLightning(), nullptr);
-    EXPECT_EQ(rig.Board().GetBoardLayer().GetChildren().size(), 2u);
+    EXPECT_EQ(rig.Board().GetBoardLayer().GetChildren().size(), layers);
     ASSERT_TRUE(rig.Settle(0.02f));
     EXPECT_EQ(rig.Field().collected.size(), 3u);
     EXPECT_TRUE(rig.RestFaults().empty());

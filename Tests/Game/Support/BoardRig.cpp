@@ -167,7 +167,7 @@ void BoardRig::Drag(const std::vector<match3::CellCoord>& cells)
     match3::ChipPath& path = mBoard->GetPath();
     path.Start(cells.front().col, cells.front().row);
     for (std::size_t i = 1; i < cells.size(); ++i)
-        path.DragTo(cells[i].col, cells[i].row);
+        mBoard->DragPathTo(cells[i]);
 }
 
 void BoardRig::Play(const std::vector<match3::CellCoord>& cells)

@@ -66,7 +66,8 @@ public:
     /// Frames of dt until no execution runs, no chip is leaving and no reshuffle runs; false
     /// when that takes more than maxFrames. The frames run are added to *frames when given.
     bool Settle(float dt, int maxFrames = 2000, int* frames = nullptr);
-    /// Starts the path at cells[0] and drags it through the others.
+    /// Starts the path at cells[0] and drags it through the others, the board recognising its
+    /// figures at each step.
     void Drag(const std::vector<match3::CellCoord>& cells);
     /// Drags through cells and releases.
     void Play(const std::vector<match3::CellCoord>& cells);

@@ -73,6 +73,12 @@ std::uint32_t ChipFill(int colour)
     return colour >= 1 && colour <= 4 ? fills[colour] : fills[0];
 }
 
+std::uint32_t FigureSquareFill(int number)
+{
+    static const std::uint32_t fills[] = {0xFFFFFFFF, 0x80F0D040, 0x80F070A0, 0x8050E0C0};
+    return number >= 1 && number <= 3 ? fills[number] : fills[0];
+}
+
 std::uint32_t BonusFill(int kind)
 {
     static const std::uint32_t fills[] = {0xFFFFFFFF, 0xFF8040C0, 0xFF40E0E0, 0xFFC040A0, 0xFF80F0FF};
@@ -100,6 +106,13 @@ void WriteInterfaceLayout(const TempFolder& folder, const BoardGeometry& geometr
     const unsigned arrow = side / 2;
     AddElement(xml, "field/arrow/arrow", 0, 0, arrow, arrow);
     folder.WriteFile(std::string(kLayout) + "field/arrow/arrow.png", Arrow(arrow));
+    for (int n = 1; n <= 3; ++n)
+    {
+        const std::string square = "field/figure_chees_" + std::to_string(n);
+        AddElement(xml, square, 0, 4 * static_cast<int>(side), static_cast<unsigned>(geometry.pitch),
+                   static_cast<unsigned>(geometry.pitch));
+        folder.WriteFile(kLayout + square + ".png", Square(static_cast<unsigned>(geometry.pitch), FigureSquareFill(n)));
+    }
     xml << "</Layers>\n";
     folder.WriteFile(std::string(kLayout) + "layers.xml", xml.str());
 }
@@ -137,7 +150,8 @@ void WriteBoardEffects(const TempFolder& folder)
         "red_t",         "blue_t",        "green_t",       "yellow_t",      "red_t_fast",    "blue_t_fast",
         "green_t_fast",  "yellow_t_fast", "red_crust_a",   "blue_crust_a",  "green_crust_a", "yellow_crust_a",
         "red_crust_b",   "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",     "meteor",
-        "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2"};
+        "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2",
+        "sq_01",         "la_target_3"};
     magic::LibraryDesc library;
     library.atlases = {"atlas.png"};
     for (const char* name : names)

@@ -29,6 +29,12 @@ public:
     void ShowStartText() override { ++startTexts; }
     /// Turns the chip of cell into a random bonus, confirmed.
     void PlaceRandomBonus(const match3::CellCoord& cell) override;
+    /// Records the type.
+    void OnFigureCollected(int type) override { figuresCollected.push_back(type); }
+    /// availableFigures.
+    std::vector<int> GetAvailableFigures() override { return availableFigures; }
+    /// shapePanel.
+    ShapePanel* GetShapePanel() override { return shapePanel; }
     /// underBoard.
     ParticlesController* GetUnderBoardEffects() override { return &underBoard; }
     /// overlay.
@@ -48,6 +54,9 @@ public:
     std::vector<int> collected;             ///< colours of the chips collected, in order
     std::vector<int> bonusesUsed;           ///< kinds of the bonuses fired, in order
     std::vector<match3::CellCoord> randomBonuses; ///< cells given a random bonus, in order
+    std::vector<int> figuresCollected;      ///< types of the figures collected, in order
+    std::vector<int> availableFigures;      ///< the figure types the level recognises (none)
+    ShapePanel* shapePanel = nullptr;       ///< the figure panel (not owned), or null
     int movesMade = 0;                      ///< OnMoveMade calls
     int checks = 0;                         ///< CheckAfterMove calls
     int reshufflesDone = 0;                 ///< OnReshuffleDone calls
