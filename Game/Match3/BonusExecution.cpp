@@ -23,15 +23,6 @@ using match3::CellCoord;
 namespace
 {
 
-/// Bonus kinds.
-enum BonusKind
-{
-    kBomb = 1,
-    kLightning = 2,
-    kChainedBomb = 3,
-    kChainedLightning = 4,
-};
-
 /// The longest lightning scene is "7_la": six cells.
 constexpr int kLongestScene = 6;
 /// Seconds a lightning link lasts after its first frame.
@@ -87,7 +78,7 @@ void BonusExecution::Setup(const BonusTargetList& list)
         link.down = area.down;
         mLinks.push_back(std::move(link));
     }
-    if (mKind != kChainedBomb || mLinks.size() < 2)
+    if (mKind != BonusTargetList::kChainedBomb || mLinks.size() < 2)
         return;
     SpawnAt("meteor", math::Vector3(), &mMeteor);
     if (mMeteor == nullptr)
@@ -118,7 +109,7 @@ void BonusExecution::Update(float dt)
             mMeteor->GetEmitter()->SetPosition(at.x, at.y, 0);
         }
     }
-    const bool bomb = mKind == kBomb || mKind == kChainedBomb;
+    const bool bomb = BonusTargetList::IsBombKind(mKind);
     for (BonusLink& link : mLinks)
     {
         if (!link.firing)
@@ -137,11 +128,12 @@ void BonusExecution::Update(float dt)
 void BonusExecution::StartLink()
 {
     BonusLink& link = mLinks[mNextLink];
-    if (mKind == kBomb || mKind == kChainedBomb)
+    if (BonusTargetList::IsBombKind(mKind))
     {
         SpawnAt(base::Format("blow_0%d").Arg(link.reach + 1).GetResult().c_str(), mBoard->GetCellCentre(link.origin),
                 nullptr);
-        SoundEffects::Instance()->Play(mKind == kBomb ? L"game_bonus_bomb" : L"game_bonus_chained_bomb");
+        SoundEffects::Instance()->Play(mKind == BonusTargetList::kBomb ? L"game_bonus_bomb"
+                                                                       : L"game_bonus_chained_bomb");
     }
     link.firing = true;
     ++mNextLink;
@@ -153,7 +145,7 @@ void BonusExecution::StartLink()
     const BonusLink& next = mLinks[mNextLink];
     const float d = Distance(link.origin, next.origin);
     mLinkTimer = mLinkDuration = kCellTime * d;
-    if (mKind == kChainedLightning)
+    if (mKind == BonusTargetList::kChainedLightning)
         JoinLightning(link, next, d);
     if (mMeteor != nullptr)
     {
@@ -226,7 +218,7 @@ void BonusExecution::UpdateLightningLink(BonusLink& link, float dt)
         for (const CellCoord& cell : entry.cells)
             mExecutor->PushChip(link.origin, cell);
     }
-    if (mKind == kLightning)
+    if (mKind == BonusTargetList::kLightning)
     {
         // Arms right, down, left, up.
         const int arms[4] = {link.right, link.down, link.left, link.up};

@@ -16,15 +16,6 @@ using match3::CellCoord;
 namespace
 {
 
-/// Bonus kinds.
-enum BonusKind
-{
-    kBomb = 1,
-    kLightning = 2,
-    kChainedBomb = 3,
-    kChainedLightning = 4,
-};
-
 /// The push rings reach this many times the distance of the last ring destroyed.
 constexpr float kPushReach = 1.5f;
 
@@ -71,7 +62,7 @@ void BonusTargets::Build(int kind, const CellCoord& cell, BonusTargetList& list)
     if (!ReadValues(kind, values))
         return;
     list.areas.resize(values.size());
-    const bool bomb = kind == kBomb || kind == kChainedBomb;
+    const bool bomb = BonusTargetList::IsBombKind(kind);
     for (std::size_t i = 0; i < values.size(); ++i)
     {
         const CellCoord origin = i == 0 ? cell : RandomFreeCell();
@@ -173,8 +164,8 @@ void BonusTargets::LightningArea(const CellCoord& origin, int n, BonusTarget& ar
     const int y = origin.row;
     std::vector<CellCoord>& push = area.pushCells;
     push.insert(push.end(), {{x + 1, y + 1}, {x + 1, y - 1}, {x - 1, y + 1}, {x - 1, y - 1}});
-    push.insert(push.end(), {{x + area.right + 1, y}, {x, y + area.down + 1}, {x - area.left - 1, y},
-                             {x, y - area.up - 1}});
+    push.insert(push.end(),
+                {{x + area.right + 1, y}, {x, y + area.down + 1}, {x - area.left - 1, y}, {x, y - area.up - 1}});
     for (int i = 2; i <= area.right; ++i)
         push.insert(push.end(), {{x + i, y + 1}, {x + i, y - 1}});
     for (int j = 2; j <= area.down; ++j)
@@ -214,19 +205,19 @@ bool BonusTargets::ReadValues(int kind, std::vector<int>& values)
     values.clear();
     const GameConfig* config = GameConfig::Current();
     const GameProfile* profile = GameProfile::Current();
-    const bool known = kind >= kBomb && kind <= kChainedLightning;
+    const bool known = kind >= BonusTargetList::kBomb && kind <= BonusTargetList::kChainedLightning;
     if (known && config != nullptr && profile != nullptr)
     {
         const UpgradeTable& upgrades = config->GetUpgrades();
         switch (kind)
         {
-        case kBomb:
+        case BonusTargetList::kBomb:
             values.push_back(upgrades.GetBomb(profile->GetUpgradeLevel(UpgradeTable::kBomb)));
             break;
-        case kLightning:
+        case BonusTargetList::kLightning:
             values.push_back(upgrades.GetLightning(profile->GetUpgradeLevel(UpgradeTable::kLightning)));
             break;
-        case kChainedBomb:
+        case BonusTargetList::kChainedBomb:
             values = upgrades.GetChainedBomb(profile->GetUpgradeLevel(UpgradeTable::kChainedBomb));
             break;
         default:

@@ -42,47 +42,32 @@ TEST_F(BonusExecutionTest, ABombTakesItsOwnCellAtOnceAndEachFurtherCell0_14sLate
     const CellCoord origin{3, 3};
     PutBonus(1, origin);
     SetBonusLevel(1, 2); // a bomb of 8: its cell, the four neighbours, the four diagonals
-    std::map<const BrannicChip*, CellCoord> originals;
-    for (int col = 0; col < 8; ++col)
-    {
-        for (int row = 0; row < 8; ++row)
-            originals[board.GetChipAt({col, row})] = {col, row};
-    }
     constexpr float dt = 0.005f;
-    std::map<CellCoord, float> removedAt;
-    std::map<CellCoord, float> pushedAt;
     bool ownCellAtOnce = false;
-    board.FireBonusAt(origin);
-    for (int frame = 1; frame < 400 && board.IsExecuting(); ++frame)
-    {
-        rig.Step(dt);
-        const float now = static_cast<float>(frame) * dt;
-        for (const auto& held : board.GetChips())
-        {
-            const auto* chip = static_cast<const BrannicChip*>(held.get());
-            const auto original = originals.find(chip);
-            if (original == originals.end())
-                continue;
-            if (chip->IsRemoving())
-                removedAt.emplace(original->second, now);
-            if (chip->IsPushedOut())
-                pushedAt.emplace(original->second, now);
-        }
+    bool fired = false;
+    const auto watch = [&](float) {
+        // At the frame the bonus goes, its link has taken its own cell, at distance 0.
         const auto& executors = board.GetExecutors();
-        if (removedAt.size() == 1 && !executors.empty() && !executors.front()->GetBonusExecutions().empty())
-            ownCellAtOnce = executors.front()->GetBonusExecutions().front()->GetLinks().front().nextCell == 1;
-    }
+        if (fired || executors.empty() || executors.front()->GetBonusExecutions().empty())
+            return;
+        fired = true;
+        ownCellAtOnce = executors.front()->GetBonusExecutions().front()->GetLinks().front().nextCell == 1;
+    };
+    Firing firing = Fire(origin, dt, watch);
+    std::map<CellCoord, float>& removedAt = firing.removedAt;
+    std::map<CellCoord, float>& pushedAt = firing.pushedAt;
     ASSERT_EQ(removedAt.count(origin), 1u);
-    EXPECT_TRUE(ownCellAtOnce); // the link's own cell, at distance 0, went with the bonus
-    const float fired = removedAt[origin];
+    EXPECT_TRUE(ownCellAtOnce);
+    const float firedAt = removedAt[origin];
     ASSERT_EQ(removedAt.size(), 9u);
     for (const auto& [cell, at] : removedAt)
-        EXPECT_NEAR(at - fired, BonusExecution::kCellTime * Distance(origin, cell), dt * 1.01f) << cell.col << ", " << cell.row;
+        EXPECT_NEAR(at - firedAt, BonusExecution::kCellTime * Distance(origin, cell), dt * 1.01f)
+            << cell.col << ", " << cell.row;
     // The push rings reach 1.5 times the diagonal: the cells two away are pushed at 0.28 s.
     for (const CellCoord& cell : {CellCoord{1, 3}, CellCoord{5, 3}, CellCoord{3, 5}})
     {
         ASSERT_EQ(pushedAt.count(cell), 1u) << cell.col << ", " << cell.row;
-        EXPECT_NEAR(pushedAt[cell] - fired, 2.0f * BonusExecution::kCellTime, dt * 1.01f);
+        EXPECT_NEAR(pushedAt[cell] - firedAt, 2.0f * BonusExecution::kCellTime, dt * 1.01f);
     }
     EXPECT_EQ(pushedAt.count({6, 3}), 0u);
     EXPECT_EQ(pushedAt.count({0, 3}), 0u);
@@ -100,6 +85,7 @@ TEST_F(BonusExecutionTest, ChainedLinksStartOneAfterAnotherAsFarApartAsTheirOrig
     const LinkCase cases[] = {
         {"a chained bomb two cells on: 0.28 s, the meteor flying between", 3, {{1, 1}, {3, 1}}, 0},
         {"a chained bomb across the board and on by one", 3, {{1, 1}, {4, 5}, {4, 6}}, 0},
+        {"a chained bomb twice on one cell: the second at once, the meteor staying", 3, {{1, 1}, {1, 1}}, 0},
         {"a chained lightning a cell on: no scene, 0.14 s", 4, {{1, 1}, {2, 1}}, 0},
         {"a chained lightning three cells on: the scene of 4", 4, {{1, 1}, {4, 1}}, 4},
         {"a chained lightning on a slant: the scene of 3, turned and squeezed", 4, {{1, 1}, {3, 2}}, 3},
@@ -233,6 +219,7 @@ TEST_F(BonusExecutionTest, BlastsSetOffTheBonusesTheyReachAndTheBoardRefillsAfte
         {"a chained bomb of three links", {"", "", "", "RR3"}, 3, 2, {3}},
         {"a chained lightning of three links", {"", "", "", "RR4"}, 3, 2, {4}},
         {"a chained bomb of two at the top edge", {"RR3"}, 0, 1, {3}},
+        {"a chained bomb whose second link takes no cell", {"", "", "", "RR3"}, 3, 3, {3}},
     };
     for (const KindCase& c : cases)
     {

@@ -46,8 +46,8 @@ protected:
             sweep.Update(dt);
             if (sweep.IsDone())
                 return firings;
-            if (board.IsExecuting() && board.GetExecutors().size() == 1 && board.GetExecutors().front()->GetNext() == 0 &&
-                settled)
+            if (board.IsExecuting() && board.GetExecutors().size() == 1 &&
+                board.GetExecutors().front()->GetNext() == 0 && settled)
                 ++firings;
             EXPECT_LE(board.GetExecutors().size(), 1u);
             mRig->Step(dt);

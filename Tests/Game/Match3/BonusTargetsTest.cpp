@@ -31,18 +31,6 @@ struct AreaCase
     int reach;
 };
 
-/// The original chips of the board by their cells.
-std::map<const BrannicChip*, CellCoord> ChipsByCell(BrannicBoard& board)
-{
-    std::map<const BrannicChip*, CellCoord> chips;
-    for (int col = 0; col < static_cast<int>(board.GetCols()); ++col)
-    {
-        for (int row = 0; row < static_cast<int>(board.GetRows()); ++row)
-            chips[board.GetChipAt({col, row})] = {col, row};
-    }
-    return chips;
-}
-
 TEST_F(BonusTargetsTest, RingsGoOutwardByDistanceEachInColumnThenRowOrder)
 {
     const std::map<int, BonusTargets::Ring>& rings = Rig().Board().GetBonusTargets().GetRings();
@@ -63,14 +51,45 @@ TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTh
 {
     const AreaCase cases[] = {
         {"a bomb of 4 in the middle: its cell and the ring of four, the diagonals pushed", 1, 0, {3, 3},
-         {"........", "........", "..pxp...", "..xOx...", "..pxp...", "........", "........", "........"}, {}, 1},
+         {"........", //
+          "........", //
+          "..pxp...", //
+          "..xOx...", //
+          "..pxp...", //
+          "........", //
+          "........", //
+          "........"},
+         {}, 1},
         {"a bomb of 2: its cell and two of the four, the rest pushed", 1, 1, {3, 3},
-         {"........", "........", "..ppp...", "..xOx...", "..ppp...", "........", "........", "........"}, {}, 1},
+         {"........", //
+          "........", //
+          "..ppp...", //
+          "..xOx...", //
+          "..ppp...", //
+          "........", //
+          "........", //
+          "........"},
+         {}, 1},
         {"a bomb of 4 in a corner: off-board cells use up the count", 1, 0, {0, 0},
-         {"Ox......", "xp......", "........", "........", "........", "........", "........", "........"},
+         {"Ox......", //
+          "xp......", //
+          "........", //
+          "........", //
+          "........", //
+          "........", //
+          "........", //
+          "........"},
          {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {1, -1}}, 1},
         {"a lightning of 5: its cell, the four and one cell two away, the flanks and ends pushed", 2, 1, {3, 3},
-         {"...p....", "..pXp...", "..pXp...", ".pXOXp..", "..pXp...", "...p....", "........", "........"}, {}, 2},
+         {"...p....", //
+          "..pXp...", //
+          "..pXp...", //
+          ".pXOXp..", //
+          "..pXp...", //
+          "...p....", //
+          "........", //
+          "........"},
+         {}, 2},
     };
     for (const AreaCase& c : cases)
     {
@@ -100,33 +119,17 @@ TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTh
 
         // Fired with the same draw: exactly the area's chips are collected, the chips of its
         // push cells are pushed, and the board refills.
-        const auto originals = ChipsByCell(board);
-        Cells destroyed;
-        Cells pushed;
         *math::RandomSeed() = 0;
-        board.FireBonusAt(c.origin);
-        for (int frame = 0; frame < 300 && board.IsExecuting(); ++frame)
-        {
-            rig.Step(0.01f);
-            for (const auto& held : board.GetChips())
-            {
-                const auto* chip = static_cast<const BrannicChip*>(held.get());
-                const auto original = originals.find(chip);
-                if (original == originals.end())
-                    continue;
-                if (chip->IsRemoving())
-                    destroyed.insert(original->second);
-                if (chip->IsPushedOut())
-                    pushed.insert(original->second);
-            }
-        }
-        EXPECT_FALSE(board.IsExecuting());
+        const Firing firing = Fire(c.origin, 0.01f);
+        Cells destroyed;
+        for (const auto& [cell, at] : firing.removedAt)
+            destroyed.insert(cell);
         EXPECT_EQ(destroyed, Cells(area.cells.begin(), area.cells.end()));
         for (const CellCoord& cell : area.pushCells)
         {
             if (board.IsInside(cell) && destroyed.count(cell) == 0)
             {
-                EXPECT_EQ(pushed.count(cell), 1u) << cell.col << ", " << cell.row;
+                EXPECT_EQ(firing.pushedAt.count(cell), 1u) << cell.col << ", " << cell.row;
             }
         }
         EXPECT_EQ(rig.Field().bonusesUsed, std::vector<int>{c.kind});
@@ -135,6 +138,37 @@ TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTh
         const auto faults = rig.RestFaults();
         EXPECT_TRUE(faults.empty()) << faults.front();
     }
+}
+
+TEST_F(BonusTargetsTest, APathOfThreeShowsTheBombsPullUntilItShrinksOrIsExecuted)
+{
+    test::BoardRig& rig = Rig();
+    BrannicBoard& board = rig.Board();
+    rig.Paint({"", "", "", "RR1R"});
+    const auto attracted = [&board]() {
+        int count = 0;
+        for (const auto& chip : board.GetChips())
+            count += static_cast<int>(static_cast<const BrannicChip*>(chip.get())->GetAttractors().size());
+        return count;
+    };
+    rig.Drag({{0, 3}, {1, 3}});
+    EXPECT_EQ(attracted(), 0);
+    board.GetPath().DragTo(2, 3);
+    EXPECT_EQ(attracted(), 5); // a bomb of 4: its own cell and the four around it
+    EXPECT_TRUE(board.GetChipAt({3, 3})->GetSway().IsActive());
+    board.GetPath().DragTo(1, 3);
+    EXPECT_EQ(attracted(), 0);
+    EXPECT_TRUE(board.GetChipAt({2, 3})->GetTargets().IsEmpty());
+
+    // Executed, the pull ends at once and the targets stay with the chip until it fires.
+    board.GetPath().DragTo(2, 3);
+    board.GetPath().DragTo(3, 3);
+    const BonusTargetList shown = board.GetChipAt({2, 3})->GetTargets();
+    board.ReleasePath();
+    EXPECT_EQ(attracted(), 0);
+    EXPECT_EQ(board.GetChipAt({2, 3})->GetTargets().areas.front().cells, shown.areas.front().cells);
+    ASSERT_TRUE(rig.Settle(0.02f));
+    EXPECT_EQ(rig.Field().bonusesUsed, std::vector<int>{1});
 }
 
 TEST_F(BonusTargetsTest, AnEmptyValueListMarksUnmarksAndFiresNothing)
@@ -181,7 +215,8 @@ TEST_F(BonusTargetsTest, ChainedLinksStartAtRandomFreeCells)
         for (int col = 0; col < 8; ++col)
         {
             for (int row = 0; row < 8; ++row)
-                board.GetCell({col, row}).locked = std::find(c.free.begin(), c.free.end(), CellCoord{col, row}) == c.free.end();
+                board.GetCell({col, row}).locked =
+                    std::find(c.free.begin(), c.free.end(), CellCoord{col, row}) == c.free.end();
         }
         bonus.ShowBonusArea({3, 3});
         const std::vector<BonusTarget>& areas = bonus.GetTargets().areas;

@@ -49,6 +49,17 @@ protected:
         mRig->Paint(rows);
     }
 
+    /// True while the board still holds chip (collected chips are deleted).
+    bool IsOnBoard(const BrannicChip* chip) const
+    {
+        for (const auto& held : mRig->Board().GetChips())
+        {
+            if (held.get() == chip)
+                return true;
+        }
+        return false;
+    }
+
     /// The chip resting in cell.
     BrannicChip* ChipAt(const CellCoord& cell) { return mRig->Board().GetChipAt(cell); }
 
@@ -249,7 +260,7 @@ TEST_F(ShapeManagerTest, EveryFourthFigureOfATypeEarnsOneBonusOnThePathsLastCell
         std::vector<std::pair<int, int>> bonuses;
         for (std::size_t i = 0; i < chips.size(); ++i)
         {
-            if (chips[i]->IsBonus())
+            if (IsOnBoard(chips[i]) && chips[i]->IsBonus())
                 bonuses.emplace_back(static_cast<int>(i), chips[i]->GetBonusKind());
         }
         EXPECT_EQ(bonuses, c.bonuses);

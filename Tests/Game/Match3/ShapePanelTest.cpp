@@ -29,6 +29,20 @@ protected:
         return visible;
     }
 
+    /// Writes the test layout without the elements whose line holds text.
+    void WriteLayoutWithout(const std::string& text) const
+    {
+        WritePanelLayout();
+        std::istringstream lines(mFolder.ReadFile("data/gui/figures/layers.xml"));
+        std::string kept;
+        for (std::string line; std::getline(lines, line);)
+        {
+            if (line.find(text) == std::string::npos)
+                kept += line + "\n";
+        }
+        mFolder.WriteFile("data/gui/figures/layers.xml", kept);
+    }
+
     /// Advances the overlay effects (the sparks) by frames of dt.
     void PlaySparks(float dt, int frames)
     {
@@ -134,15 +148,7 @@ TEST_F(ShapePanelTest, ALayoutWithoutAPictureOfTheLevelsFiguresFailsThePanel)
     for (const char* element : missing)
     {
         SCOPED_TRACE(element);
-        WritePanelLayout();
-        std::istringstream lines(mFolder.ReadFile("data/gui/figures/layers.xml"));
-        std::string kept;
-        for (std::string line; std::getline(lines, line);)
-        {
-            if (line.find(std::string("\"") + element + "\"") == std::string::npos)
-                kept += line + "\n";
-        }
-        mFolder.WriteFile("data/gui/figures/layers.xml", kept);
+        WriteLayoutWithout(std::string("\"") + element + "\"");
         const auto layout = file::FileManager::Instance()->OpenImageContainer(L"data/gui/figures");
         ShapePanel panel;
         EXPECT_EQ(panel.Init(&mRig->Field(), layout.get()), OB_FAIL);
@@ -150,16 +156,8 @@ TEST_F(ShapePanelTest, ALayoutWithoutAPictureOfTheLevelsFiguresFailsThePanel)
         ClearLog();
     }
     // A figure the level does not use needs no pictures.
-    WritePanelLayout();
     mRig->Field().availableFigures = {2};
-    std::string kept;
-    std::istringstream lines(mFolder.ReadFile("data/gui/figures/layers.xml"));
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.find("figure_1/") == std::string::npos)
-            kept += line + "\n";
-    }
-    mFolder.WriteFile("data/gui/figures/layers.xml", kept);
+    WriteLayoutWithout("figure_1/");
     const auto layout = file::FileManager::Instance()->OpenImageContainer(L"data/gui/figures");
     ShapePanel panel;
     EXPECT_EQ(panel.Init(&mRig->Field(), layout.get()), OB_OK);
