@@ -107,8 +107,7 @@ OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex
     {
         float uv[2];
         std::memcpy(uv, vertex, sizeof uv);
-        uv[0] = uv[0] * mRegion.du + mRegion.u;
-        uv[1] = uv[1] * mRegion.dv + mRegion.v;
+        MapUV(uv[0], uv[1]);
         std::memcpy(vertex, uv, sizeof uv);
     }
     return OB_OK;

@@ -51,6 +51,14 @@ public:
     /// picture that is not an atlas region. OB_FAIL for an index past the format's elements or
     /// an element of fewer than two components.
     OBResultEnum MapUV(void* vertices, unsigned count, unsigned texCoordIndex, const VertexFormat& format) const;
+    /// MapUV for one pair of texture coordinates.
+    void MapUV(float& u, float& v) const
+    {
+        if (!mAtlas)
+            return;
+        u = u * mRegion.du + mRegion.u;
+        v = v * mRegion.dv + mRegion.v;
+    }
 
     /// The texture resource shown; empty for an owned texture or an empty picture.
     const resource::ResourcePtr& GetResource() const { return mResource; }

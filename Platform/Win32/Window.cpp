@@ -115,10 +115,17 @@ std::unique_ptr<WindowRecord> MakeRecord(const detail::WindowClass& windowClass,
     record->client = detail::ClientFromOuter(style, outer);
     record->normal = outer;
 
-    // Every window can carry the Direct3D stand-in's OpenGL context where the driver has GL.
+    // Every window can carry the Direct3D stand-in's OpenGL context where the driver has GL,
+    // with a framebuffer like the device's back buffer (8 bits a channel, alpha included) and
+    // its D24S8 depth-stencil buffer, so that the device can draw straight into the window.
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (detail::OpenGlAvailable())
+    {
         flags |= SDL_WINDOW_OPENGL;
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    }
     if (!detail::HasCaption(style))
         flags |= SDL_WINDOW_BORDERLESS;
     if (IsFullScreen(*record))

@@ -396,6 +396,36 @@ TEST(GraphicsTest, DrawsOfOneStateMergeAndAnyChangeSplitsThem)
     }
 }
 
+TEST(GraphicsTest, AFrameOfManyImagesDrawsOncePerBufferTheirIndicesPatterned)
+{
+    // 12000 pictures: their quads fill the 2D cache's main buffer (10240 quads) and 1760 more
+    // go to an extra vertex buffer. The first 1706 quads fill the 16-bit index cache's main
+    // buffer; every later one takes its indices from the quad pattern ("ib2"), so the frame
+    // draws once per index and vertex buffer.
+    constexpr unsigned kImages = 12000;
+    Rig rig;
+    const Hooks hooks = rig.Frame(
+        [&](Graphics& graphics)
+        {
+            for (unsigned i = 0; i < kImages; ++i)
+                graphics.DrawImage(&rig.pic).Translate(static_cast<float>(i % 700), static_cast<float>(i / 700));
+        });
+    EXPECT_EQ(test::RecordingRender::DrawsOnly(hooks),
+              (Hooks{"DrawIndexed 3 2 0 3412 0 6824", "DrawIndexed 3 2 10236 17068 6824 34136",
+                     "DrawIndexed 3 2 0 3520 0 7040"}));
+    const Hooks switches = {"IndexBuffer ib0", "IndexBuffer ib2", "VertexBuffer vb2"};
+    for (const std::string& hook : switches)
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), hook), 1) << hook;
+    // Picture 5000 (vertices 20000 on, at 100, 7 before the half-pixel offset).
+    const std::vector<SVertex2D> vertices = rig.Vertices2D(20000, 4);
+    const float corners[4][2] = {{99.5f, 6.5f}, {109.5f, 6.5f}, {109.5f, 12.5f}, {99.5f, 12.5f}};
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(vertices[i].x, corners[i][0]) << i;
+        EXPECT_EQ(vertices[i].y, corners[i][1]) << i;
+    }
+}
+
 TEST(GraphicsTest, LinesAndRectanglesAreGeometryInTheContextColour)
 {
     Rig rig;
