@@ -89,18 +89,15 @@ OBResultEnum DrawImageParam::Draw(DrawParam* performing)
     math::Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     if (TransformPoints(performing, corners, 4) != OB_OK)
         return OB_FAIL;
-    const auto width = static_cast<float>(mImage->GetWidth());
-    const auto height = static_cast<float>(mImage->GetHeight());
-    float uLeft = mSourceX / width;
-    float vTop = mSourceY / height;
-    float uRight = (mSourceX + mSourceWidth) / width;
-    float vBottom = (mSourceY + mSourceHeight) / height;
+    const float* uv = mImage->SourceUV(mSourceX, mSourceY, mSourceWidth, mSourceHeight);
+    float uLeft = uv[0];
+    float vTop = uv[1];
+    float uRight = uv[2];
+    float vBottom = uv[3];
     if (mFlipX)
         std::swap(uLeft, uRight);
     if (mFlipY)
         std::swap(vTop, vBottom);
-    mImage->MapUV(uLeft, vTop);
-    mImage->MapUV(uRight, vBottom);
     const float u[4] = {uLeft, uRight, uRight, uLeft};
     const float v[4] = {vTop, vTop, vBottom, vBottom};
     const unsigned diffuse = graphics->GetColorWord();

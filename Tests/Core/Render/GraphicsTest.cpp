@@ -263,6 +263,41 @@ TEST(GraphicsTest, TextureCoordinatesOfSourceRectanglesFlipsAndAtlasRegions)
     }
 }
 
+TEST(GraphicsTest, EachDrawOfAPictureTakesTheCornersOfItsOwnRectangleAndRegion)
+{
+    // One picture drawn whole and in part by turns, and a region placed elsewhere between two
+    // draws: every quad has the texture corners of its own rectangle and region.
+    Rig rig;
+    test::RecordingTexture atlas(&rig.render, "atlas", 256, 128);
+    base::ImageInfo info(L"button", base::Rect(0, 0, 128, 32), 255, 0, true, false, 1.0f);
+    info.isAtlas = true;
+    info.textureRect = {0.25f, 0.5f, 0.5f, 0.25f};
+    Image region;
+    region.SetTexture(&atlas, info);
+    rig.Frame(
+        [&](Graphics& graphics)
+        {
+            graphics.DrawImage(&rig.strip);
+            graphics.DrawImageRect(&rig.strip, 16, 0, 16, 16);
+            graphics.DrawImage(&rig.strip);
+            graphics.DrawImage(&region);
+            info.textureRect = {0.0f, 0.0f, 0.5f, 0.5f};
+            region.SetTexture(&atlas, info);
+            graphics.DrawImage(&region);
+        });
+    const float expected[5][4] = {
+        {0, 0, 1, 1}, {0.25f, 0, 0.5f, 1}, {0, 0, 1, 1}, {0.25f, 0.5f, 0.75f, 0.75f}, {0, 0, 0.5f, 0.5f}};
+    const std::vector<SVertex2D> v = rig.Vertices2D(0, 20);
+    for (int quad = 0; quad < 5; ++quad)
+    {
+        SCOPED_TRACE(quad);
+        EXPECT_FLOAT_EQ(v[4 * quad].u, expected[quad][0]);
+        EXPECT_FLOAT_EQ(v[4 * quad].v, expected[quad][1]);
+        EXPECT_FLOAT_EQ(v[4 * quad + 2].u, expected[quad][2]);
+        EXPECT_FLOAT_EQ(v[4 * quad + 2].v, expected[quad][3]);
+    }
+}
+
 TEST(GraphicsTest, ColourAndTintAreThePackedWordsOfEveryCorner)
 {
     struct Case
