@@ -135,6 +135,23 @@ bool GlPrimitive(D3DPRIMITIVETYPE type, UINT count, GLenum& mode, UINT& vertices
     return false;
 }
 
+/// The vertices (or indices) of one primitive of a list type; 0 for strips and fans, whose
+/// primitives share vertices.
+UINT ListStep(D3DPRIMITIVETYPE type)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST:
+        return 1;
+    case D3DPT_LINELIST:
+        return 2;
+    case D3DPT_TRIANGLELIST:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 const void* BufferOffset(std::uint64_t bytes)
 {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
@@ -295,6 +312,7 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
     if (!MakeCurrent() || !mLoss.IsOperational())
         return D3DERR_DEVICELOST;
     mFrameBuffers->Present();
+    mUnflushed = 0; // the swap hands everything over
     return D3D_OK;
 }
 
@@ -470,7 +488,13 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT 
         return D3D_OK;
     if (PrepareDraw(start + vertices) == nullptr)
         return D3DERR_INVALIDCALL;
-    glDrawArrays(mode, static_cast<GLint>(start), static_cast<GLsizei>(vertices));
+    DrawInParts(type, count,
+                [&](UINT first, UINT part)
+                {
+                    UINT partVertices = 0;
+                    GlPrimitive(type, part, mode, partVertices);
+                    glDrawArrays(mode, static_cast<GLint>(start + first), static_cast<GLsizei>(partVertices));
+                });
     return D3D_OK;
 }
 
@@ -490,9 +514,16 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVe
         return D3DERR_INVALIDCALL;
     if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices)) == nullptr)
         return D3DERR_INVALIDCALL;
-    glDrawRangeElementsBaseVertex(mode, minIndex, minIndex + numVertices - 1, static_cast<GLsizei>(indices),
-                                  indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                                  BufferOffset(static_cast<std::uint64_t>(startIndex) * indexSize), baseVertex);
+    DrawInParts(type, count,
+                [&](UINT first, UINT part)
+                {
+                    UINT partIndices = 0;
+                    GlPrimitive(type, part, mode, partIndices);
+                    glDrawRangeElementsBaseVertex(
+                        mode, minIndex, minIndex + numVertices - 1, static_cast<GLsizei>(partIndices),
+                        indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                        BufferOffset((static_cast<std::uint64_t>(startIndex) + first) * indexSize), baseVertex);
+                });
     return D3D_OK;
 }
 
@@ -666,6 +697,7 @@ void IDirect3DDevice9::ResetState()
     SetRenderTarget(0, mBackBuffer.get());
     mFrameBuffers->ForgetTarget();
     mInScene = false;
+    mUnflushed = 0;
     mTextures.fill(nullptr);
     mVertexShader = nullptr;
     mPixelShader = nullptr;
@@ -682,6 +714,25 @@ void IDirect3DDevice9::ApplySwapInterval() const
 {
     // No wait for the vertical retrace with IMMEDIATE; a driver that cannot choose keeps its own.
     SDL_GL_SetSwapInterval(mParameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+}
+
+template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw)
+{
+    const UINT step = ListStep(type);
+    UINT done = 0;
+    while (done < count)
+    {
+        const UINT room = kFlushPrimitives - std::min(mUnflushed, kFlushPrimitives - 1);
+        const UINT part = step == 0 ? count - done : std::min(count - done, room);
+        draw(done * step, part);
+        done += part;
+        mUnflushed += part;
+        if (mUnflushed >= kFlushPrimitives)
+        {
+            glFlush();
+            mUnflushed = 0;
+        }
+    }
 }
 
 LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)

@@ -45,6 +45,12 @@ struct LinkedProgram;
 class IDirect3DDevice9 : public IUnknown
 {
 public:
+    /// Primitives the device draws before it hands them to the driver (glFlush), so that a driver
+    /// that rasterizes in threads of its own while the calling thread still sets up (Mesa's
+    /// software renderer) starts on a long frame early. Draws of lists (points, lines, triangles)
+    /// are cut where the count is reached; strips and fans are drawn whole.
+    static constexpr UINT kFlushPrimitives = 4096;
+
     /// Makes a device in the window with the presentation parameters (completed as Direct3D does:
     /// a windowed back buffer of 0 × 0 takes the window's size, 0 back buffers become 1).
     static HRESULT Create(IDirect3D9& direct3d, SDL_Window* window, D3DPRESENT_PARAMETERS& parameters,
@@ -193,6 +199,11 @@ private:
     void ApplySwapInterval() const;
     /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
     LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// Draws count primitives of type through draw(first, part): draw takes the part's first
+    /// primitive (as an offset in vertices or indices from the call's start) and its number of
+    /// primitives. Lists are cut where the primitives since the last flush reach kFlushPrimitives;
+    /// the driver is flushed there.
+    template <typename Draw> void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
     /// Binds the render target and sets viewport and scissor for a draw or clear.
     bool BindTargetArea(bool forClear);
     /// Blending, culling and depth.
@@ -234,6 +245,7 @@ private:
     D3DVIEWPORT9 mViewport{};
     RECT mScissor{};
     bool mInScene = false;
+    UINT mUnflushed = 0; ///< primitives drawn since the driver was last flushed
     std::array<IDirect3DTexture9*, DeviceStates::kSamplers> mTextures{};
     IDirect3DVertexShader9* mVertexShader = nullptr;
     IDirect3DPixelShader9* mPixelShader = nullptr;
