@@ -108,9 +108,8 @@ struct BMFont::GlyphRun
     unsigned diffuse = 0;
     unsigned specular = 0;
     SVertex2D* vertices = nullptr;
-    unsigned short* indices = nullptr;
     CacheAllocation<VertexBuffer<SVertex2D>> vertexRoom;
-    CacheAllocation<IndexBuffer<unsigned short>> indexRoom;
+    QuadIndices indexRoom;
     unsigned written = 0;
 };
 
@@ -165,8 +164,7 @@ void BMFont::LayoutLines(const std::wstring& text, const TextLayout& layout, con
 {
     LineState st;
     st.b = layout.firstLineIndent;
-    const auto close = [&](std::size_t count, float width, int spaces, bool wrapped)
-    {
+    const auto close = [&](std::size_t count, float width, int spaces, bool wrapped) {
         lines.Add({width, st.d, count, spaces, st.paragraphStart ? layout.firstLineIndent : 0.0f, wrapped});
     };
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -230,8 +228,7 @@ void BMFont::LayoutLines(const std::wstring& text, const TextLayout& layout, con
     // The rest makes a last line when it is wide or holds a glyph (one whose advance is 0 too).
     if (st.b + st.r > 0.0f || st.hasGlyph)
     {
-        close(st.inSpaces ? st.s - st.d : text.size() - st.d, st.inSpaces ? st.b + st.r : st.b + st.q + st.r, 0,
-              false);
+        close(st.inSpaces ? st.s - st.d : text.size() - st.d, st.inSpaces ? st.b + st.r : st.b + st.q + st.r, 0, false);
     }
 }
 
@@ -391,17 +388,14 @@ OBResultEnum BMFont::StartRun(GlyphRun& run, const TextBatch& batch)
     run.page = GetPage(batch.page);
     if (run.page == nullptr || run.page->GetWidth() == 0 || run.page->GetHeight() == 0)
     {
-        OB_LOG(L"Font '%s' has no picture for page %d (is it loaded?); the text is cut short\n", GetName(),
-               batch.page);
+        OB_LOG(L"Font '%s' has no picture for page %d (is it loaded?); the text is cut short\n", GetName(), batch.page);
         return OB_FAIL;
     }
     run.divisorU = static_cast<float>(run.page->GetWidth()) * mScale;
     run.divisorV = static_cast<float>(run.page->GetHeight()) * mScale;
     auto* vertexCache = GetRender()->GetVertexCache<SVertex2D>();
-    auto* indexCache = GetRender()->GetIndexCache16();
-    if (vertexCache == nullptr || indexCache == nullptr ||
-        vertexCache->Allocate(4 * batch.count, run.vertices, run.vertexRoom) != OB_OK ||
-        indexCache->Allocate(6 * batch.count, run.indices, run.indexRoom) != OB_OK)
+    if (vertexCache == nullptr || vertexCache->Allocate(4 * batch.count, run.vertices, run.vertexRoom) != OB_OK ||
+        GetRender()->AllocateQuadIndices(run.vertexRoom.first, batch.count, run.indexRoom) != OB_OK)
     {
         OB_LOG(L"Font '%s': the frame's caches have no room for %d glyphs; the text is cut short\n", GetName(),
                static_cast<int>(batch.count));
@@ -416,9 +410,9 @@ void BMFont::AddQuad(GlyphRun& run, const BMFontGlyph& glyph, float x, float y) 
     const float x0 = x + glyph.xOffset;
     const float y0 = y + glyph.yOffset;
     SVertex2D* vertices = run.vertices + 4 * run.written;
-    FillQuad(vertices, run.indices + 6 * run.written, run.vertexRoom.first + 4 * run.written, {x0, y0, 0.0f, 1.0f},
-             {x0 + glyph.width, y0 + glyph.height, 0.0f, 1.0f}, glyph.x / run.divisorU, glyph.y / run.divisorV,
-             (glyph.x + glyph.width) / run.divisorU, (glyph.y + glyph.height) / run.divisorV);
+    FillQuadVertices(vertices, {x0, y0, 0.0f, 1.0f}, {x0 + glyph.width, y0 + glyph.height, 0.0f, 1.0f},
+                     glyph.x / run.divisorU, glyph.y / run.divisorV, (glyph.x + glyph.width) / run.divisorU,
+                     (glyph.y + glyph.height) / run.divisorV);
     for (unsigned v = 0; v < 4; ++v)
     {
         vertices[v].diffuse = run.diffuse;
@@ -442,7 +436,7 @@ OBResultEnum BMFont::FinishRun(GlyphRun& run, DrawTextParam* param)
     if (GetGraphics()->GetImageShader()->SetTexture(run.page->GetTexture()) != OB_OK)
         return OB_FAIL;
     SetVertexBuffer(run.vertexRoom.buffer->GetImpl());
-    SetIndexBuffer(run.indexRoom.buffer->GetImpl());
+    SetIndexBuffer(run.indexRoom.buffer);
     if (CommitState() != OB_OK)
         return OB_FAIL;
     return GetRender()->DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, run.indexRoom.first, 2 * run.written,

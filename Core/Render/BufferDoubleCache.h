@@ -107,6 +107,8 @@ public:
 
     /// True between Begin and End.
     bool IsInFrame() const { return mInFrame; }
+    /// True when the main buffer has room for n more elements this frame.
+    bool MainHasRoom(unsigned n) const { return HasRoom(*mMain, n); }
     /// The main buffer.
     B* GetMainBuffer() const { return mMain.get(); }
     /// The number of extra buffers made so far.

@@ -1,16 +1,14 @@
 #include "Core/Render/DrawImageParam.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Render/BufferDoubleCache.h"
-#include "Core/Render/FillQuad.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Image.h"
-#include "Core/Render/IndexBuffer.h"
 #include "Core/Render/Render.h"
 #include "Core/Render/SVertex2D.h"
 #include "Core/Render/ShaderTextured.h"
 #include "Core/Render/VertexBuffer.h"
-#include "Core/Render/VertexFormatRegistry.h"
 
 #include <utility>
 
@@ -68,8 +66,7 @@ OBResultEnum DrawImageParam::Draw(DrawParam* performing)
     Graphics* graphics = GetGraphics();
     ShaderTextured* shader = graphics->GetImageShader();
     auto* vertexCache = GetRender()->GetVertexCache<SVertex2D>();
-    auto* indexCache = GetRender()->GetIndexCache16();
-    if (shader == nullptr || vertexCache == nullptr || indexCache == nullptr)
+    if (shader == nullptr || vertexCache == nullptr)
     {
         OB_LOG(L"An image draw needs a started render; nothing is drawn\n");
         return OB_FAIL;
@@ -77,46 +74,46 @@ OBResultEnum DrawImageParam::Draw(DrawParam* performing)
 
     SVertex2D* vertices = nullptr;
     CacheAllocation<VertexBuffer<SVertex2D>> vertexRoom;
-    unsigned short* indices = nullptr;
-    CacheAllocation<IndexBuffer<unsigned short>> indexRoom;
-    if (vertexCache->Allocate(4, vertices, vertexRoom) != OB_OK || indexCache->Allocate(6, indices, indexRoom) != OB_OK)
+    QuadIndices indexRoom;
+    if (vertexCache->Allocate(4, vertices, vertexRoom) != OB_OK ||
+        GetRender()->AllocateQuadIndices(vertexRoom.first, 1, indexRoom) != OB_OK)
         return OB_FAIL;
 
+    // The corners clockwise from the top left, through every transform and the half-pixel
+    // offset, and their texture coordinates are worked out first; the vertices are then written
+    // once, field by field, into the frame's (write-only) memory.
     const float x0 = AlignedStart(mHorizontalAlign, ALIGN_RIGHT, ALIGN_HCENTER, mSourceWidth);
     const float y0 = AlignedStart(mVerticalAlign, ALIGN_BOTTOM, ALIGN_VCENTER, mSourceHeight);
-    const auto width = static_cast<float>(mImage->GetWidth());
-    const auto height = static_cast<float>(mImage->GetHeight());
-    float uLeft = mSourceX / width;
-    float vTop = mSourceY / height;
-    float uRight = (mSourceX + mSourceWidth) / width;
-    float vBottom = (mSourceY + mSourceHeight) / height;
+    const float x1 = x0 + mSourceWidth;
+    const float y1 = y0 + mSourceHeight;
+    math::Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    if (TransformPoints(performing, corners, 4) != OB_OK)
+        return OB_FAIL;
+    const float* uv = mImage->SourceUV(mSourceX, mSourceY, mSourceWidth, mSourceHeight);
+    float uLeft = uv[0];
+    float vTop = uv[1];
+    float uRight = uv[2];
+    float vBottom = uv[3];
     if (mFlipX)
         std::swap(uLeft, uRight);
     if (mFlipY)
         std::swap(vTop, vBottom);
-    FillQuad(vertices, indices, vertexRoom.first, {x0, y0, 0.0f, 1.0f},
-             {x0 + mSourceWidth, y0 + mSourceHeight, 0.0f, 1.0f}, uLeft, vTop, uRight, vBottom);
-
-    const VertexFormat& format = *VertexFormatRegistry::Get(SVertex2D::kFormatId);
-    if (mImage->MapUV(vertices, 4, 0, format) != OB_OK)
-        return OB_FAIL;
+    const float u[4] = {uLeft, uRight, uRight, uLeft};
+    const float v[4] = {vTop, vTop, vBottom, vBottom};
     const unsigned diffuse = graphics->GetColorWord();
     const unsigned specular = graphics->GetTintWord();
     for (unsigned i = 0; i < 4; ++i)
     {
-        vertices[i].diffuse = diffuse;
-        vertices[i].specular = specular;
+        OffsetHalfPixel(corners[i].x, corners[i].y);
+        vertices[i] = SVertex2D{corners[i].x, corners[i].y, 0.0f, 1.0f, diffuse, specular, u[i], v[i]};
     }
-    if (TransformVertices(performing, vertices, format, 4) != OB_OK)
-        return OB_FAIL;
-    OffsetHalfPixel(vertices, format, 4);
 
     SetVertexBuffer(vertexRoom.buffer->GetImpl());
-    SetIndexBuffer(indexRoom.buffer->GetImpl());
+    SetIndexBuffer(indexRoom.buffer);
     SetShaderImpl(shader->GetImpl());
     if (CommitState() != OB_OK || shader->SetTexture(mImage->GetTexture()) != OB_OK || SetShader(shader) != OB_OK)
         return OB_FAIL;
-    return GetRender()->DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, indexRoom.first, 6 / 3, vertexRoom.first, 4);
+    return GetRender()->DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, indexRoom.first, 2, vertexRoom.first, 4);
 }
 
 } // namespace render

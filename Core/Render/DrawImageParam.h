@@ -24,11 +24,11 @@ public:
     /// Mirrors the picture across (swapping its texture's left and right) and down.
     void SetFlip(bool x, bool y);
 
-    /// Draws the quad: 4 vertices and 6 indices from the frame's caches, positions aligned,
-    /// texture coordinates mapped into the image's place in its texture, colours of the
-    /// context, then performing's transform, the context's transform and the half-pixel
-    /// offset; the state and one indexed triangle-list draw go to the render. The first failure
-    /// is returned and nothing is drawn.
+    /// Draws the quad: 4 vertices from the frame's cache and the indices of a quad
+    /// (Render::AllocateQuadIndices), positions aligned, then moved by performing's transform,
+    /// the context's transform and the half-pixel offset, texture coordinates mapped into the
+    /// image's place in its texture, the context's colour and tint; the state and one indexed
+    /// triangle-list draw go to the render. The first failure is returned and nothing is drawn.
     OBResultEnum Draw(DrawParam* performing);
 
     /// The picture drawn.

@@ -2,6 +2,11 @@
 
 #include "Core/Base/Result.h"
 
+namespace math
+{
+class Vector2;
+}
+
 namespace render
 {
 
@@ -29,6 +34,11 @@ public:
 
     /// Applies the parameter's own transform to the positions of count vertices of format.
     virtual OBResultEnum TransformVertices(void* vertices, const VertexFormat& format, unsigned count) = 0;
+    /// Applies the parameter's own transform to count points with z 0: what TransformVertices
+    /// does to the x and y of positions of four components, for payloads that place their
+    /// corners before they write their vertices. By default through TransformVertices on 2D
+    /// vertices made of the points; the kinds do it directly.
+    virtual OBResultEnum TransformPoints(math::Vector2* points, unsigned count);
 
     /// True while the draw still has to happen.
     bool IsPending() const { return mPending; }

@@ -50,43 +50,64 @@ public:
     /// being skipped.
     OBResultEnum TransformVertices(void* vertices, const VertexFormat& format, unsigned count) override
     {
-        if (mTransform.IsGeneralMatrix() || mTransform.IsRotated())
-        {
-            const math::Matrix3& m = mTransform.GetMatrix();
-            ForEachPosition(vertices, format, count,
-                            [&m](float* p, unsigned)
-                            {
-                                const float x = p[0];
-                                const float y = p[1];
-                                p[0] = m.m[0] * x + m.m[1] * y + m.m[2];
-                                p[1] = m.m[3] * x + m.m[4] * y + m.m[5];
-                            });
-            return OB_OK;
-        }
-        const math::Vector2& pre = mTransform.GetPreTranslation();
-        const math::Vector2& post = mTransform.GetPostTranslation();
-        const math::Vector2& scale = mTransform.GetScale();
-        const bool addPre = Exceeds(pre);
-        const bool scaled = mTransform.IsScaled();
-        const bool addPost = Exceeds(post);
-        ForEachPosition(vertices, format, count,
-                        [&](float* p, unsigned)
-                        {
-                            if (addPre)
-                                p[0] += pre.x, p[1] += pre.y;
-                            if (scaled)
-                                p[0] *= scale.x, p[1] *= scale.y;
-                            if (addPost)
-                                p[0] += post.x, p[1] += post.y;
-                        });
+        const PointMap map(mTransform);
+        ForEachPosition(vertices, format, count, [&map](float* p, unsigned) { map.Apply(p[0], p[1]); });
+        return OB_OK;
+    }
+    /// The points through the transform, as TransformVertices moves x and y.
+    OBResultEnum TransformPoints(math::Vector2* points, unsigned count) override
+    {
+        const PointMap map(mTransform);
+        for (unsigned i = 0; i < count; ++i)
+            map.Apply(points[i].x, points[i].y);
         return OB_OK;
     }
 
 private:
-    static bool Exceeds(const math::Vector2& translation)
+    /// The transform as applied to one point (x, y), set up once for a run of points.
+    class PointMap
     {
-        return std::fabs(translation.x) > kSkippedTranslation || std::fabs(translation.y) > kSkippedTranslation;
-    }
+    public:
+        explicit PointMap(math::Transform2D& transform)
+            : mMatrix(transform.IsGeneralMatrix() || transform.IsRotated() ? &transform.GetMatrix() : nullptr),
+              mPre(transform.GetPreTranslation()), mScale(transform.GetScale()), mPost(transform.GetPostTranslation()),
+              mAddPre(Exceeds(mPre)), mScaled(transform.IsScaled()), mAddPost(Exceeds(mPost))
+        {
+        }
+
+        void Apply(float& x, float& y) const
+        {
+            if (mMatrix != nullptr)
+            {
+                const float* m = mMatrix->m;
+                const float inX = x;
+                const float inY = y;
+                x = m[0] * inX + m[1] * inY + m[2];
+                y = m[3] * inX + m[4] * inY + m[5];
+                return;
+            }
+            if (mAddPre)
+                x += mPre.x, y += mPre.y;
+            if (mScaled)
+                x *= mScale.x, y *= mScale.y;
+            if (mAddPost)
+                x += mPost.x, y += mPost.y;
+        }
+
+    private:
+        static bool Exceeds(const math::Vector2& translation)
+        {
+            return std::fabs(translation.x) > kSkippedTranslation || std::fabs(translation.y) > kSkippedTranslation;
+        }
+
+        const math::Matrix3* mMatrix;
+        math::Vector2 mPre;
+        math::Vector2 mScale;
+        math::Vector2 mPost;
+        bool mAddPre;
+        bool mScaled;
+        bool mAddPost;
+    };
 
     math::Transform2D mTransform;
 };

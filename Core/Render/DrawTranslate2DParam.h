@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Math/Vector2.h"
 #include "Core/Render/DrawParam.h"
 #include "Core/Render/DrawParamInterface.h"
 #include "Core/Render/VertexPositions.h"
@@ -34,6 +35,16 @@ public:
                             p[0] += mOffsetX;
                             p[1] += mOffsetY;
                         });
+        return OB_OK;
+    }
+    /// Adds the offset to every point.
+    OBResultEnum TransformPoints(math::Vector2* points, unsigned count) override
+    {
+        for (unsigned i = 0; i < count; ++i)
+        {
+            points[i].x += mOffsetX;
+            points[i].y += mOffsetY;
+        }
         return OB_OK;
     }
 

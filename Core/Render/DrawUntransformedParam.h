@@ -32,6 +32,8 @@ public:
 
     /// Leaves the vertices as they are.
     OBResultEnum TransformVertices(void*, const VertexFormat&, unsigned) override { return OB_OK; }
+    /// Leaves the points as they are.
+    OBResultEnum TransformPoints(math::Vector2*, unsigned) override { return OB_OK; }
 
     /// The draw moved by (dx, dy).
     DrawTranslate2DParam<P> Translate(float dx, float dy) requires std::same_as<P, DrawImageParam>

@@ -8,8 +8,8 @@ namespace render
 // ---------------------------------------------------------------------------------------------
 // Public operations
 
-void FillQuad(SVertex2D* vertices, unsigned short* indices, unsigned base, const QuadCorner& p0, const QuadCorner& p1,
-              float uLeft, float vTop, float uRight, float vBottom)
+void FillQuadVertices(SVertex2D* vertices, const QuadCorner& p0, const QuadCorner& p1, float uLeft, float vTop,
+                      float uRight, float vBottom)
 {
     const auto place = [](SVertex2D& vertex, float x, float y, const QuadCorner& depth, float u, float v)
     {
@@ -24,6 +24,12 @@ void FillQuad(SVertex2D* vertices, unsigned short* indices, unsigned base, const
     place(vertices[1], p1.x, p0.y, p0, uRight, vTop);
     place(vertices[2], p1.x, p1.y, p1, uRight, vBottom);
     place(vertices[3], p0.x, p1.y, p1, uLeft, vBottom);
+}
+
+void FillQuad(SVertex2D* vertices, unsigned short* indices, unsigned base, const QuadCorner& p0, const QuadCorner& p1,
+              float uLeft, float vTop, float uRight, float vBottom)
+{
+    FillQuadVertices(vertices, p0, p1, uLeft, vTop, uRight, vBottom);
     FillQuadIndices(indices, base);
 }
 

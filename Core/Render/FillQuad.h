@@ -23,8 +23,12 @@ void FillQuadIndices(I* indices, unsigned base)
 
 /// Writes the quad from p0 (top left) to p1 (bottom right) as four vertices, clockwise from the
 /// top left, with the texture corners (uLeft, vTop) and (uRight, vBottom); the top two take z
-/// and w from p0, the bottom two from p1. Writes the six indices of its two triangles, base
-/// being the first vertex's index (FillQuadIndices). The colours are left to the caller.
+/// and w from p0, the bottom two from p1. The colours are left to the caller.
+void FillQuadVertices(SVertex2D* vertices, const QuadCorner& p0, const QuadCorner& p1, float uLeft, float vTop,
+                      float uRight, float vBottom);
+
+/// FillQuadVertices, then the six indices of the quad's two triangles, base being the first
+/// vertex's index (FillQuadIndices).
 void FillQuad(SVertex2D* vertices, unsigned short* indices, unsigned base, const QuadCorner& p0, const QuadCorner& p1,
               float uLeft, float vTop, float uRight, float vBottom);
 

@@ -167,6 +167,20 @@ DrawUntransformedParam<DrawCustomParam> Graphics::FillRect(float x, float y, flo
     return DrawUntransformedParam<DrawCustomParam>(payload);
 }
 
+void Graphics::SetColor(const math::Color& colour)
+{
+    mColor = colour;
+    mColorWord = colour.ToARGB();
+}
+
+void Graphics::SetTintAmount(float amount)
+{
+    mTintAmount = amount;
+    // The low byte of the amount × 255 truncated, packed the way a colour channel is.
+    const unsigned t = math::Color(0.0f, 0.0f, amount, 0.0f).ToARGB() & 0xFFu;
+    mTintWord = (t << 8) | (255u - t);
+}
+
 void Graphics::SetBlendMode(int mode)
 {
     mState.blendMode = mode;
@@ -198,13 +212,6 @@ const math::Matrix4& Graphics::GetProjection() const
         return mTarget->GetProjection();
     static const math::Matrix4 sIdentity;
     return mRender != nullptr ? mRender->GetProjection() : sIdentity;
-}
-
-unsigned Graphics::GetTintWord() const
-{
-    // The low byte of the amount × 255 truncated, packed the way a colour channel is.
-    const unsigned t = math::Color(0.0f, 0.0f, mTintAmount, 0.0f).ToARGB() & 0xFFu;
-    return (t << 8) | (255u - t);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,7 +84,7 @@ public:
     /// Sets the blend mode (a BlendMode) of the following draws.
     void SetBlendMode(int mode);
     /// Sets the colour of the following draws.
-    void SetColor(const math::Color& colour) { mColor = colour; }
+    void SetColor(const math::Color& colour);
     /// Selects a built-in image shader (SHADER_TEXTURED_MULT or SHADER_TEXTURED_TINT); the
     /// current type and any other value change nothing.
     void SetShaderType(int type);
@@ -94,7 +94,7 @@ public:
     /// Sets the current font (callers restore it after their draws).
     void SetFont(Font* font) { mFont = font; }
     /// Sets the weight of the colour against the texture for the tint shader (0 to 1).
-    void SetTintAmount(float amount) { mTintAmount = amount; }
+    void SetTintAmount(float amount);
     /// Sets the transform applied to every vertex after the parameter's own (not owned; null:
     /// none).
     void SetTransform(const math::Transform* transform) { mTransform = transform; }
@@ -115,14 +115,14 @@ public:
     int GetBlendMode() const { return mState.blendMode; }
     /// The current colour.
     const math::Color& GetColor() const { return mColor; }
-    /// The current colour packed as 0xAARRGGBB (math::Color::ToARGB).
-    unsigned GetColorWord() const { return mColor.ToARGB(); }
+    /// The current colour packed as 0xAARRGGBB (math::Color::ToARGB), packed when it is set.
+    unsigned GetColorWord() const { return mColorWord; }
     /// The tint amount.
     float GetTintAmount() const { return mTintAmount; }
     /// The tint weights as the tint shader reads them from the specular colour: with t the tint
     /// amount × 255 (truncated, low byte), green t weights the colour and blue 255 − t the
-    /// texture.
-    unsigned GetTintWord() const;
+    /// texture. Packed when the amount is set.
+    unsigned GetTintWord() const { return mTintWord; }
     /// The current font; null when none.
     Font* GetFont() const { return mFont; }
     /// The transform of every vertex; null when none.
@@ -144,7 +144,9 @@ private:
     Font* mFont = nullptr;
     int mShaderType = SHADER_TEXTURED_MULT;
     math::Color mColor{1.0f, 1.0f, 1.0f, 1.0f};
+    unsigned mColorWord = 0xFFFFFFFFu; ///< mColor packed
     float mTintAmount = 0.0f;
+    unsigned mTintWord = 0x000000FFu; ///< mTintAmount packed (GetTintWord)
     const math::Transform* mTransform = nullptr;
     bool mBeganScene = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Math/Transform.h"
+#include "Core/Math/Vector2.h"
 #include "Core/Render/DrawParam.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Render.h"
@@ -21,6 +22,44 @@ bool Exceeds(const math::Vector3& translation)
     return std::fabs(translation.x) > kSkippedTranslation || std::fabs(translation.y) > kSkippedTranslation ||
            std::fabs(translation.z) > kSkippedTranslation;
 }
+
+/// A context transform as applied to one position (x, y, z), set up once for a run of them.
+class ContextMap
+{
+public:
+    explicit ContextMap(const math::Transform& transform)
+        : mMatrix(transform.IsGeneral() || transform.IsRotated() ? &transform.GetMatrix() : nullptr),
+          mPre(transform.GetPreTranslation()), mScale(transform.GetScale()), mPost(transform.GetPostTranslation()),
+          mAddPre(Exceeds(mPre)), mScaled(transform.IsScaled()), mAddPost(Exceeds(mPost))
+    {
+    }
+
+    void Apply(float* p) const
+    {
+        if (mMatrix != nullptr)
+        {
+            math::Vector3 point(p[0], p[1], p[2]);
+            mMatrix->TransformPoint(point);
+            p[0] = point.x, p[1] = point.y, p[2] = point.z;
+            return;
+        }
+        if (mAddPre)
+            p[0] += mPre.x, p[1] += mPre.y, p[2] += mPre.z;
+        if (mScaled)
+            p[0] *= mScale.x, p[1] *= mScale.y, p[2] *= mScale.z;
+        if (mAddPost)
+            p[0] += mPost.x, p[1] += mPost.y, p[2] += mPost.z;
+    }
+
+private:
+    const math::Matrix4* mMatrix;
+    math::Vector3 mPre;
+    math::Vector3 mScale;
+    math::Vector3 mPost;
+    bool mAddPre;
+    bool mScaled;
+    bool mAddPost;
+};
 
 } // namespace
 
@@ -60,30 +99,6 @@ OBResultEnum GraphicsFriend::SetShader(Shader* shader) const
     return shader->SetProjection(&mGraphics->GetProjection());
 }
 
-void GraphicsFriend::SetShaderImpl(ShaderImpl* program)
-{
-    if (mState == nullptr)
-        return;
-    mState->shader = program;
-    MarkStateDirty();
-}
-
-void GraphicsFriend::SetVertexBuffer(VertexBufferImpl* buffer)
-{
-    if (mState == nullptr)
-        return;
-    mState->vertexBuffer = buffer;
-    MarkStateDirty();
-}
-
-void GraphicsFriend::SetIndexBuffer(IndexBufferImpl* buffer)
-{
-    if (mState == nullptr)
-        return;
-    mState->indexBuffer = buffer;
-    MarkStateDirty();
-}
-
 OBResultEnum GraphicsFriend::CommitState()
 {
     if (CheckBound(L"Committing the state") != OB_OK)
@@ -99,34 +114,8 @@ OBResultEnum GraphicsFriend::TransformVertices(void* vertices, const VertexForma
     const math::Transform* transform = mGraphics != nullptr ? mGraphics->GetTransform() : nullptr;
     if (transform == nullptr)
         return OB_OK;
-    if (transform->IsGeneral() || transform->IsRotated())
-    {
-        const math::Matrix4& matrix = transform->GetMatrix();
-        ForEachPosition(vertices, format, count,
-                        [&matrix](float* p, unsigned)
-                        {
-                            math::Vector3 point(p[0], p[1], p[2]);
-                            matrix.TransformPoint(point);
-                            p[0] = point.x, p[1] = point.y, p[2] = point.z;
-                        });
-        return OB_OK;
-    }
-    const math::Vector3& pre = transform->GetPreTranslation();
-    const math::Vector3& post = transform->GetPostTranslation();
-    const math::Vector3& scale = transform->GetScale();
-    const bool addPre = Exceeds(pre);
-    const bool scaled = transform->IsScaled();
-    const bool addPost = Exceeds(post);
-    ForEachPosition(vertices, format, count,
-                    [&](float* p, unsigned)
-                    {
-                        if (addPre)
-                            p[0] += pre.x, p[1] += pre.y, p[2] += pre.z;
-                        if (scaled)
-                            p[0] *= scale.x, p[1] *= scale.y, p[2] *= scale.z;
-                        if (addPost)
-                            p[0] += post.x, p[1] += post.y, p[2] += post.z;
-                    });
+    const ContextMap map(*transform);
+    ForEachPosition(vertices, format, count, [&map](float* p, unsigned) { map.Apply(p); });
     return OB_OK;
 }
 
@@ -138,13 +127,30 @@ OBResultEnum GraphicsFriend::TransformVertices(DrawParam* performing, void* vert
     return TransformVertices(vertices, format, count);
 }
 
+OBResultEnum GraphicsFriend::TransformPoints(DrawParam* performing, math::Vector2* points, unsigned count) const
+{
+    if (performing != nullptr && performing->TransformPoints(points, count) != OB_OK)
+        return OB_FAIL;
+    const math::Transform* transform = mGraphics != nullptr ? mGraphics->GetTransform() : nullptr;
+    if (transform == nullptr)
+        return OB_OK;
+    const ContextMap map(*transform);
+    for (unsigned i = 0; i < count; ++i)
+    {
+        float p[3] = {points[i].x, points[i].y, 0.0f};
+        map.Apply(p);
+        points[i].x = p[0];
+        points[i].y = p[1];
+    }
+    return OB_OK;
+}
+
 void GraphicsFriend::OffsetHalfPixel(void* vertices, const VertexFormat& format, unsigned count)
 {
     ForEachPosition(vertices, format, count,
                     [](float* p, unsigned)
                     {
-                        p[0] -= 0.5f;
-                        p[1] -= 0.5f;
+                        OffsetHalfPixel(p[0], p[1]);
                         p[2] = 0.0f;
                     });
 }

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "Core/Base/Result.h"
+#include "Core/Render/RenderState.h"
+
+namespace math
+{
+class Vector2;
+}
 
 namespace render
 {
@@ -13,7 +19,6 @@ class Shader;
 class ShaderImpl;
 class VertexBufferImpl;
 class VertexFormat;
-struct RenderState;
 
 /// The part of everything that draws through a drawing context (the draw payloads, fonts,
 /// particle emitters, meshes): the context it is bound to, with the operations that write the
@@ -37,13 +42,26 @@ protected:
     OBResultEnum CheckBound(const wchar_t* what) const;
     /// Gives shader the context's projection (Graphics::GetProjection).
     OBResultEnum SetShader(Shader* shader) const;
-    /// The context's state takes program.
-    void SetShaderImpl(ShaderImpl* program);
-    /// The context's state takes buffer.
-    void SetVertexBuffer(VertexBufferImpl* buffer);
-    /// The context's state takes buffer.
-    void SetIndexBuffer(IndexBufferImpl* buffer);
-    /// Hands the context's state to the render, forced when it changed since the last commit.
+    /// The context's state takes program (marked changed only when it is another).
+    void SetShaderImpl(ShaderImpl* program)
+    {
+        if (mState != nullptr)
+            Take(mState->shader, program);
+    }
+    /// The context's state takes buffer (marked changed only when it is another).
+    void SetVertexBuffer(VertexBufferImpl* buffer)
+    {
+        if (mState != nullptr)
+            Take(mState->vertexBuffer, buffer);
+    }
+    /// The context's state takes buffer (marked changed only when it is another).
+    void SetIndexBuffer(IndexBufferImpl* buffer)
+    {
+        if (mState != nullptr)
+            Take(mState->indexBuffer, buffer);
+    }
+    /// Hands the context's state to the render, forced when it changed since the last commit
+    /// (otherwise the render skips the block it took last).
     OBResultEnum CommitState();
     /// Runs the context's transform over the positions of count vertices of format. Without a
     /// transform nothing changes. A rotated or general transform goes through its matrix;
@@ -53,11 +71,30 @@ protected:
     /// Runs performing's own transform (when given), then the context's; the first failure is returned.
     OBResultEnum TransformVertices(DrawParam* performing, void* vertices, const VertexFormat& format,
                                    unsigned count) const;
+    /// Runs performing's own transform (when given), then the context's, over count points with z
+    /// 0: what TransformVertices does to the x and y of such positions, for payloads that place
+    /// their corners before they write their vertices. The first failure is returned.
+    OBResultEnum TransformPoints(DrawParam* performing, math::Vector2* points, unsigned count) const;
     /// Moves every position by half a pixel up and left, so that pixel edges fall between the
     /// device's pixel centres, and flattens z to 0.
     static void OffsetHalfPixel(void* vertices, const VertexFormat& format, unsigned count);
+    /// OffsetHalfPixel for one position's x and y.
+    static void OffsetHalfPixel(float& x, float& y)
+    {
+        x -= 0.5f;
+        y -= 0.5f;
+    }
 
 private:
+    /// Stores value in field and marks the context's state changed, when it is another value.
+    template <typename T>
+    void Take(T& field, T value) const
+    {
+        if (field == value)
+            return;
+        field = value;
+        MarkStateDirty();
+    }
     void MarkStateDirty() const;
 
     Graphics* mGraphics = nullptr;

@@ -107,8 +107,7 @@ OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex
     {
         float uv[2];
         std::memcpy(uv, vertex, sizeof uv);
-        uv[0] = uv[0] * mRegion.du + mRegion.u;
-        uv[1] = uv[1] * mRegion.dv + mRegion.v;
+        MapUV(uv[0], uv[1]);
         std::memcpy(vertex, uv, sizeof uv);
     }
     return OB_OK;
@@ -117,6 +116,20 @@ OBResultEnum Image::MapUV(void* vertices, unsigned count, unsigned texCoordIndex
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
+void Image::WorkOutSourceUV(float x, float y, float w, float h) const
+{
+    const auto width = static_cast<float>(mWidth);
+    const auto height = static_cast<float>(mHeight);
+    mSourceUV[0] = x / width;
+    mSourceUV[1] = y / height;
+    mSourceUV[2] = (x + w) / width;
+    mSourceUV[3] = (y + h) / height;
+    MapUV(mSourceUV[0], mSourceUV[1]);
+    MapUV(mSourceUV[2], mSourceUV[3]);
+    mSourceRect[0] = x, mSourceRect[1] = y, mSourceRect[2] = w, mSourceRect[3] = h;
+    mSourceSize[0] = mWidth, mSourceSize[1] = mHeight;
+}
+
 void Image::Place(Texture* texture, const base::ImageInfo& info)
 {
     mTexture = texture;
@@ -124,6 +137,7 @@ void Image::Place(Texture* texture, const base::ImageInfo& info)
     mHeight = static_cast<unsigned>(std::max(info.rect.h, 0));
     mAtlas = info.isAtlas;
     mRegion = info.textureRect;
+    mSourceRect[0] = NAN; // the region may have changed
     const auto textureWidth = static_cast<float>(texture != nullptr ? texture->GetWidth() : 0);
     const auto textureHeight = static_cast<float>(texture != nullptr ? texture->GetHeight() : 0);
     mAtlasOffsetX = RoundToTexel(mRegion.u * textureWidth);

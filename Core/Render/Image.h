@@ -5,6 +5,7 @@
 #include "Core/Base/Result.h"
 #include "Core/Resource/ResourcePtr.h"
 
+#include <cmath>
 #include <memory>
 
 namespace render
@@ -51,6 +52,25 @@ public:
     /// picture that is not an atlas region. OB_FAIL for an index past the format's elements or
     /// an element of fewer than two components.
     OBResultEnum MapUV(void* vertices, unsigned count, unsigned texCoordIndex, const VertexFormat& format) const;
+    /// MapUV for one pair of texture coordinates.
+    void MapUV(float& u, float& v) const
+    {
+        if (!mAtlas)
+            return;
+        u = u * mRegion.du + mRegion.u;
+        v = v * mRegion.dv + mRegion.v;
+    }
+    /// The texture corners of the source rectangle (x, y, w, h) of the picture, in picture
+    /// pixels: left x / width, top y / height, right (x + w) / width and bottom (y + h) / height,
+    /// mapped into the atlas region (MapUV). The last rectangle's corners are kept, so that a
+    /// picture drawn again and again works them out once.
+    const float* SourceUV(float x, float y, float w, float h) const
+    {
+        if (x != mSourceRect[0] || y != mSourceRect[1] || w != mSourceRect[2] || h != mSourceRect[3] ||
+            mSourceSize[0] != mWidth || mSourceSize[1] != mHeight)
+            WorkOutSourceUV(x, y, w, h);
+        return mSourceUV;
+    }
 
     /// The texture resource shown; empty for an owned texture or an empty picture.
     const resource::ResourcePtr& GetResource() const { return mResource; }
@@ -71,6 +91,7 @@ public:
 
 private:
     void Place(Texture* texture, const base::ImageInfo& info);
+    void WorkOutSourceUV(float x, float y, float w, float h) const;
 
     resource::ResourcePtr mResource;
     std::unique_ptr<Texture> mOwnedTexture;
@@ -83,6 +104,11 @@ private:
     float mScaleY = 1.0f;
     bool mAtlas = false;
     base::TextureRect mRegion;
+    // The last source rectangle, the picture size it was worked out for and its corners
+    // (SourceUV); NaN matches no rectangle.
+    mutable float mSourceRect[4] = {NAN, NAN, NAN, NAN};
+    mutable unsigned mSourceSize[2] = {0, 0};
+    mutable float mSourceUV[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace render

@@ -5,6 +5,7 @@
 #include "Core/Math/Color.h"
 #include "Core/Render/BufferDoubleCache.h"
 #include "Core/Render/BufferDoubleCacheCreator.h"
+#include "Core/Render/FillQuad.h"
 #include "Core/Render/IndexBuffer.h"
 #include "Core/Render/IndexBufferImpl.h"
 #include "Core/Render/RenderTarget.h"
@@ -73,6 +74,7 @@ OBResultEnum MakeShader(Render* render, OBResultEnum (Render::*create)(std::uniq
 }
 
 template <typename T>
+
 void EraseFirst(std::vector<T*>& list, T* object)
 {
     const auto found = std::find(list.begin(), list.end(), object);
@@ -297,7 +299,8 @@ OBResultEnum Render::SetState(const RenderState* block, bool force)
         return OB_OK;
     mLastStateBlock = block;
     SetTarget(block);
-    const auto take = [this](auto& wanted, const auto& value) {
+    const auto take = [this](auto& wanted, const auto& value)
+    {
         if (wanted == value)
             return;
         wanted = value;
@@ -338,6 +341,28 @@ OBResultEnum Render::FlushDraw()
     if (draw.count == 0)
         return OB_OK;
     return RecordDraw(draw);
+}
+
+OBResultEnum Render::AllocateQuadIndices(unsigned firstVertex, unsigned count, QuadIndices& out)
+{
+    auto* cache = mIndexCache16.get();
+    if (cache == nullptr || !cache->IsInFrame())
+        return OB_FAIL;
+    const unsigned indices = 6 * count;
+    const bool patterned = firstVertex % 4 == 0 && firstVertex / 4 + count <= kQuadPatternQuads;
+    if (!cache->MainHasRoom(indices) && patterned && QuadPattern() != nullptr)
+    {
+        out = {mQuadPattern.get(), firstVertex / 4 * 6};
+        return OB_OK;
+    }
+    unsigned short* written = nullptr;
+    CacheAllocation<IndexBuffer<unsigned short>> room;
+    if (cache->Allocate(indices, written, room) != OB_OK)
+        return OB_FAIL;
+    for (unsigned quad = 0; quad < count; ++quad)
+        FillQuadIndices(written + 6 * quad, firstVertex + 4 * quad);
+    out = {room.buffer->GetImpl(), room.first};
+    return OB_OK;
 }
 
 void Render::RegisterBuffer(Buffer* buffer)
@@ -417,16 +442,13 @@ void Render::GetTexturedTintShader(resource::ResourcePtr& out) const
     out = resource::ResourcePtr(mTexturedTintShader.get(), nullptr);
 }
 
-BufferDoubleCacheBase* Render::GetVertexCache(unsigned formatId) const
-{
-    return formatId < mVertexCaches.size() ? mVertexCaches[formatId].get() : nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Protected operations
 
 void Render::DeinitRender()
 {
+    mQuadPattern.reset();
+    mQuadPatternFailed = false;
     mVertexCaches.clear();
     mIndexCache16.reset();
     mIndexCache32.reset();
@@ -445,8 +467,8 @@ OBResultEnum Render::TakeScreenParam(const RenderInitParam& param)
 {
     if (param.pixelProjection)
     {
-        const OBResultEnum result = MakeProjection(static_cast<float>(param.width),
-                                                   static_cast<float>(param.height), false, &mProjection);
+        const OBResultEnum result =
+            MakeProjection(static_cast<float>(param.width), static_cast<float>(param.height), false, &mProjection);
         if (result != OB_OK)
             return result;
     }
@@ -492,11 +514,39 @@ OBResultEnum Render::CreateCaches()
             return result;
     }
     OBResultEnum result = BufferDoubleCache<IndexBuffer<unsigned short>>::Create(this, kIndexCache16Size,
-                                                                                   kIndexCache16Growth, mIndexCache16);
+                                                                                 kIndexCache16Growth, mIndexCache16);
     if (result != OB_OK)
         return result;
     return BufferDoubleCache<IndexBuffer<unsigned int>>::Create(this, kIndexCache32Size, kIndexCache32Growth,
-                                                                 mIndexCache32);
+                                                                mIndexCache32);
+}
+
+IndexBufferImpl* Render::QuadPattern()
+{
+    if (mQuadPattern || mQuadPatternFailed)
+        return mQuadPattern.get();
+    constexpr unsigned kIndices = 6 * kQuadPatternQuads;
+    std::unique_ptr<IndexBufferImpl> pattern;
+    void* memory = nullptr;
+    unsigned granted = 0;
+    if (CreateIndexBuffer(sizeof(unsigned short), kIndices, false, pattern) != OB_OK || !pattern ||
+        pattern->Lock() != OB_OK || pattern->Reserve(kIndices, memory, granted) != OB_OK || granted != kIndices)
+    {
+        OB_LOG(L"The quad index pattern cannot be made; quads keep taking indices from the frame's cache\n");
+        mQuadPatternFailed = true;
+        return nullptr;
+    }
+    auto* indices = static_cast<unsigned short*>(memory);
+    for (unsigned quad = 0; quad < kQuadPatternQuads; ++quad)
+        FillQuadIndices(indices + 6 * quad, 4 * quad);
+    if (pattern->Unlock() != OB_OK)
+    {
+        OB_LOG(L"The quad index pattern cannot be written; quads keep taking indices from the frame's cache\n");
+        mQuadPatternFailed = true;
+        return nullptr;
+    }
+    mQuadPattern = std::move(pattern);
+    return mQuadPattern.get();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -537,7 +587,8 @@ bool Render::TryMerge(const PendingDraw& draw, bool needsState)
     if (draw.indexed)
     {
         const unsigned low = std::min(mPending.lowestVertex, draw.lowestVertex);
-        const unsigned end = std::max(mPending.lowestVertex + mPending.vertexCount, draw.lowestVertex + draw.vertexCount);
+        const unsigned end =
+            std::max(mPending.lowestVertex + mPending.vertexCount, draw.lowestVertex + draw.vertexCount);
         mPending.lowestVertex = low;
         mPending.vertexCount = end - low;
     }
@@ -606,8 +657,8 @@ OBResultEnum Render::ApplyProgramAndBuffers()
     if (all || vertices != mRecorded.vertexBuffer)
     {
         // A format command only when the format actually changes.
-        const bool formatChanged = mRecorded.vertexBuffer == nullptr ||
-                                   mRecorded.vertexBuffer->GetFormatId() != vertices->GetFormatId();
+        const bool formatChanged =
+            mRecorded.vertexBuffer == nullptr || mRecorded.vertexBuffer->GetFormatId() != vertices->GetFormatId();
         if ((all || formatChanged) &&
             (RecordOpcode(COMMAND_VERTEX_FORMAT) != OB_OK || mCommands.WriteU32(vertices->GetFormatId()) != OB_OK))
             return OB_FAIL;
@@ -639,7 +690,8 @@ OBResultEnum Render::ApplyBlendAndScissor()
     }
     if (all || reRecord || mWanted.scissorEnable != mRecorded.scissorEnable)
     {
-        if (RecordOpcode(COMMAND_SCISSOR_ENABLE) != OB_OK || mCommands.WriteByte(mWanted.scissorEnable ? 1 : 0) != OB_OK)
+        if (RecordOpcode(COMMAND_SCISSOR_ENABLE) != OB_OK ||
+            mCommands.WriteByte(mWanted.scissorEnable ? 1 : 0) != OB_OK)
             return OB_FAIL;
         mRecorded.scissorEnable = mWanted.scissorEnable;
     }
@@ -663,7 +715,8 @@ OBResultEnum Render::ApplyBlendAndScissor()
 OBResultEnum Render::ApplyDepth()
 {
     const bool enable = mWanted.depthEnable;
-    if (!mRecordedStateLost && enable == mRecorded.depthEnable && (!enable || mWanted.depthWrite == mRecorded.depthWrite))
+    if (!mRecordedStateLost && enable == mRecorded.depthEnable &&
+        (!enable || mWanted.depthWrite == mRecorded.depthWrite))
         return OB_OK;
     if (RecordOpcode(COMMAND_DEPTH_STATE) != OB_OK || mCommands.WriteByte(enable ? 1 : 0) != OB_OK)
         return OB_FAIL;
@@ -844,8 +897,7 @@ OBResultEnum Render::ReplayShaderVariables()
 
 OBResultEnum Render::EndFailedReplay(std::uint32_t opcode)
 {
-    OB_LOG(L"The frame's replay failed at command %d; its remaining commands are dropped\n",
-           static_cast<int>(opcode));
+    OB_LOG(L"The frame's replay failed at command %d; its remaining commands are dropped\n", static_cast<int>(opcode));
     if (mDeviceInScene)
     {
         mDeviceInScene = false;
@@ -861,7 +913,8 @@ OBResultEnum Render::EachCache(OBResultEnum (BufferDoubleCacheBase::*step)())
     // Every cache takes the step, even after a failure, so that none stays open or closed
     // alone; the first failure is returned.
     OBResultEnum result = OB_OK;
-    const auto take = [&](BufferDoubleCacheBase* cache) {
+    const auto take = [&](BufferDoubleCacheBase* cache)
+    {
         if (cache != nullptr && (cache->*step)() != OB_OK)
             result = OB_FAIL;
     };

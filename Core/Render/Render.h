@@ -51,6 +51,13 @@ class IndexBuffer;
 template <typename V>
 class VertexBuffer;
 
+/// Where the indices of a run of quads lie (Render::AllocateQuadIndices).
+struct QuadIndices
+{
+    IndexBufferImpl* buffer = nullptr; ///< a buffer of 16-bit indices
+    unsigned first = 0;                ///< the first quad's first index in it
+};
+
 /// The engine's renderer. It never touches a device while drawing: every operation of a frame
 /// is recorded into a command buffer, which ExecuteCommandBuffer replays through the device
 /// hooks (the Do* operations) that a backend implements.
@@ -73,6 +80,8 @@ public:
     static constexpr unsigned kIndexCache32Size = 61440;
     /// See kIndexCache32Size.
     static constexpr unsigned kIndexCache32Growth = 10240;
+    /// Quads of the quad pattern: every quad whose vertices lie within 16-bit reach.
+    static constexpr unsigned kQuadPatternQuads = 16384;
 
     /// Both state blocks at their defaults, no pending draw, an empty command buffer.
     Render();
@@ -156,6 +165,15 @@ public:
     void ResetState();
     /// Records the pending draw, if any, and forgets it.
     OBResultEnum FlushDraw();
+    /// Takes the indices of count quads (two triangles each, in FillQuadIndices order) whose
+    /// 4 × count vertices start at firstVertex of their buffer. While the main buffer of the
+    /// frame's 16-bit index cache has room, they are written there. After that, quads that start
+    /// at a multiple of 4 within 16-bit reach take theirs from the quad pattern, a buffer made on
+    /// first need that holds the indices of every such quad for good (6q + k holds 4q + 0, 1, 2,
+    /// 0, 2, 3), so that a frame of many quads neither writes nor uploads indices nor switches
+    /// between the cache's small extra buffers; other quads take room in those. OB_FAIL outside a
+    /// scene or without room.
+    OBResultEnum AllocateQuadIndices(unsigned firstVertex, unsigned count, QuadIndices& out);
 
     /// Appends buffer to the registered buffers.
     void RegisterBuffer(Buffer* buffer);
@@ -196,7 +214,10 @@ public:
     /// out := an uncounted handle to the built-in textured-tint shader; see GetGeomShader.
     void GetTexturedTintShader(resource::ResourcePtr& out) const;
     /// The cache of the vertex format with that id; null when the format has none.
-    BufferDoubleCacheBase* GetVertexCache(unsigned formatId) const;
+    BufferDoubleCacheBase* GetVertexCache(unsigned formatId) const
+    {
+        return formatId < mVertexCaches.size() ? mVertexCaches[formatId].get() : nullptr;
+    }
     /// The cache of vertex record V; null when its format has none.
     template <typename V>
     BufferDoubleCache<VertexBuffer<V>>* GetVertexCache() const
@@ -282,6 +303,7 @@ private:
 
     OBResultEnum CreateShaders();
     OBResultEnum CreateCaches();
+    IndexBufferImpl* QuadPattern();
     OBResultEnum CheckDrawState(bool indexed) const;
     bool NeedsState() const;
     bool TryMerge(const PendingDraw& draw, bool needsState);
@@ -327,6 +349,8 @@ private:
     std::vector<std::unique_ptr<BufferDoubleCacheBase>> mVertexCaches;
     std::unique_ptr<BufferDoubleCache<IndexBuffer<unsigned short>>> mIndexCache16;
     std::unique_ptr<BufferDoubleCache<IndexBuffer<unsigned int>>> mIndexCache32;
+    std::unique_ptr<IndexBufferImpl> mQuadPattern;
+    bool mQuadPatternFailed = false; ///< the pattern could not be made: it is not tried again
     std::vector<Buffer*> mBuffers;
     std::vector<Texture*> mTextures;
     std::vector<ShaderImpl*> mShaderImpls;

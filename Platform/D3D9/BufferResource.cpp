@@ -3,19 +3,23 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace d3d9
 {
 
 // ---- construction and destruction ----
 
 BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool)
-    : IDirect3DResource9(device, pool), mBytes(size, 0), mDynamic(dynamic)
+    : IDirect3DResource9(device, pool), mSize(size)
 {
     if (!Device().MakeCurrent())
         return;
+    const std::vector<std::uint8_t> zeros(size, 0);
     glGenBuffers(1, &mGlBuffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
-    glBufferData(GL_COPY_WRITE_BUFFER, size, mBytes.data(), mDynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_COPY_WRITE_BUFFER, size, zeros.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     if (glGetError() != GL_NO_ERROR)
     {
         glDeleteBuffers(1, &mGlBuffer);
@@ -37,13 +41,15 @@ HRESULT BufferResource::Lock(UINT offset, UINT size, void** data, DWORD flags)
         return D3DERR_INVALIDCALL;
     if (size == 0)
         size = Size() - offset;
-    if (size > Size() - offset)
+    if (size > Size() - offset || size == 0 || mGlBuffer == 0 || !Device().MakeCurrent())
+        return D3DERR_INVALIDCALL;
+    const bool discard = (flags & D3DLOCK_DISCARD) != 0;
+    const GLbitfield access = GL_MAP_WRITE_BIT | (discard ? GL_MAP_INVALIDATE_BUFFER_BIT : GL_MAP_READ_BIT);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
+    *data = glMapBufferRange(GL_COPY_WRITE_BUFFER, offset, size, access);
+    if (*data == nullptr)
         return D3DERR_INVALIDCALL;
     mLocked = true;
-    mDiscard = (flags & D3DLOCK_DISCARD) != 0;
-    mLockOffset = offset;
-    mLockSize = size;
-    *data = mBytes.data() + offset;
     return D3D_OK;
 }
 
@@ -52,12 +58,10 @@ HRESULT BufferResource::Unlock()
     if (!mLocked)
         return D3DERR_INVALIDCALL;
     mLocked = false;
-    Device().MakeCurrent();
+    if (!Device().MakeCurrent())
+        return D3D_OK; // the context went with the window, and the buffer with it
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
-    if (mDiscard) // a fresh store: draws still reading the old contents keep them
-        glBufferData(GL_COPY_WRITE_BUFFER, Size(), mBytes.data(), mDynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-    else
-        glBufferSubData(GL_COPY_WRITE_BUFFER, mLockOffset, mLockSize, mBytes.data() + mLockOffset);
+    glUnmapBuffer(GL_COPY_WRITE_BUFFER);
     return D3D_OK;
 }
 

@@ -2,44 +2,40 @@
 
 #include "Platform/D3D9/IDirect3DResource9.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace d3d9
 {
 
-/// Base of vertex and index buffers: an OpenGL buffer object and a copy in main memory that locks
-/// hand out; an unlock uploads what was locked (the whole buffer after a discard).
+/// Base of vertex and index buffers: an OpenGL buffer object, which a lock maps for the caller to
+/// write (and, without D3DLOCK_DISCARD, to read) in place, as a Direct3D driver maps a dynamic
+/// buffer: nothing is copied at the unlock.
 class BufferResource : public IDirect3DResource9
 {
 public:
-    /// Locks size bytes from offset (0, 0: the whole buffer) for writing; D3DLOCK_DISCARD gives up
-    /// the old contents. D3DERR_INVALIDCALL when locked already or out of range.
+    /// Locks size bytes from offset (0, 0: the whole buffer); D3DLOCK_DISCARD gives up the old
+    /// contents (the buffer may move to fresh memory while draws still read the old). Without it
+    /// the bytes read as they were. D3DERR_INVALIDCALL when locked already, out of range or when
+    /// OpenGL cannot map the buffer (no context).
     HRESULT Lock(UINT offset, UINT size, void** data, DWORD flags);
 
-    /// Ends the lock: the written bytes reach the device. D3DERR_INVALIDCALL when not locked.
+    /// Ends the lock: the written bytes are the device's. D3DERR_INVALIDCALL when not locked.
     HRESULT Unlock();
 
     /// The OpenGL buffer; 0 when it could not be made.
     unsigned GlBuffer() const { return mGlBuffer; }
 
     /// The size in bytes.
-    UINT Size() const { return static_cast<UINT>(mBytes.size()); }
+    UINT Size() const { return mSize; }
 
 protected:
     /// A zero-filled buffer of size bytes; dynamic buffers are rewritten often.
     BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool);
-    /// Deletes the OpenGL buffer.
+    /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
 
 private:
-    std::vector<std::uint8_t> mBytes;
+    UINT mSize;
     unsigned mGlBuffer = 0;
-    bool mDynamic;
     bool mLocked = false;
-    bool mDiscard = false;
-    UINT mLockOffset = 0;
-    UINT mLockSize = 0;
 };
 
 } // namespace d3d9

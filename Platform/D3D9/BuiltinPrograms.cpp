@@ -120,12 +120,14 @@ float4 pixel_shader(float4 color : COLOR0, float2 texcoord : TEXCOORD0, float2 t
 
 // Every vertex stage starts with this prelude and ends in DeviceClip, which keeps this device's conventions: "Proj"
 // sits in the constant registers c0..c3 as the constant table writes it (one column per register, so a row vector times
-// the matrix is four dot products); pixel centres lie on integer coordinates (shifted by half a pixel, PixelCentreShift
-// = (1 / viewport width, 1 / viewport height) in clip units); the top row lands in the first row of the target's memory
-// (y flipped), so that render targets read back upright; depth 0..1 maps to OpenGL's -1..1.
+// the matrix is four dot products); pixel centres lie on integer coordinates (shifted by half a pixel right and towards
+// the top row: TargetClip.x = 1 / viewport width, TargetClip.y = ±1 / viewport height in clip units); the top row lands
+// where the target keeps it: first in the memory of a texture target (y flipped, TargetClip.z = -1), so that render
+// targets read back upright, and at the top of the window's framebuffer (TargetClip.z = 1); depth 0..1 maps to
+// OpenGL's -1..1.
 constexpr const char* kVertexPreludeGlsl = R"(#version 330 core
 uniform vec4 VertexConstants[4];
-uniform vec2 PixelCentreShift;
+uniform vec3 TargetClip;
 
 vec4 MulProj(vec4 p)
 {
@@ -135,7 +137,7 @@ vec4 MulProj(vec4 p)
 
 vec4 DeviceClip(vec4 c)
 {
-    return vec4(c.x + c.w * PixelCentreShift.x, -c.y + c.w * PixelCentreShift.y, 2.0 * c.z - c.w, c.w);
+    return vec4(c.x + c.w * TargetClip.x, c.y * TargetClip.z + c.w * TargetClip.y, 2.0 * c.z - c.w, c.w);
 }
 )";
 

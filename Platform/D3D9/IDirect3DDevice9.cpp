@@ -13,6 +13,7 @@
 #include "Platform/D3D9/TestHooks.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,8 +26,8 @@ namespace
 {
 
 constexpr DWORD kMaxVertexIndex = 0xFFFFFF;
-constexpr GLuint kVertexInputs = static_cast<GLuint>(VertexInput::TexCoord0) + 8;
-static_assert(kVertexInputs <= 32, "the enabled inputs are kept as bits of a word");
+static_assert(static_cast<GLuint>(VertexInput::TexCoord0) + 8 <= GlState::kVertexInputs,
+              "every vertex input is tracked");
 
 bool HasExtension(const char* name)
 {
@@ -65,7 +66,7 @@ bool CompleteParameters(SDL_Window* window, D3DPRESENT_PARAMETERS& p)
     return format && p.BackBufferWidth > 0 && p.BackBufferHeight > 0;
 }
 
-GLenum GlBlend(D3DBLEND blend)
+GLenum GlBlendFactor(D3DBLEND blend)
 {
     switch (blend)
     {
@@ -134,9 +135,33 @@ bool GlPrimitive(D3DPRIMITIVETYPE type, UINT count, GLenum& mode, UINT& vertices
     return false;
 }
 
+/// The vertices (or indices) of one primitive of a list type; 0 for strips and fans, whose
+/// primitives share vertices.
+UINT ListStep(D3DPRIMITIVETYPE type)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST:
+        return 1;
+    case D3DPT_LINELIST:
+        return 2;
+    case D3DPT_TRIANGLELIST:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 const void* BufferOffset(std::uint64_t bytes)
 {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
+}
+
+/// The row of a box top rows from the top, height rows high, in a target of rows rows: as it
+/// is for a texture, which keeps its top row first, counted from the bottom for the window.
+LONG TargetRow(bool window, LONG rows, LONG top, LONG height)
+{
+    return window ? rows - top - height : top;
 }
 
 bool SameObject(const IUnknown* a, const IUnknown* b)
@@ -165,6 +190,17 @@ bool IsMade(const CompiledStage& stage)
     return stage.GlShader() != 0;
 }
 
+/// Keeps the large blocks of the process on the heap once they were freed, instead of mapping
+/// each fresh from the kernel and giving it back. Mesa's software renderer allocates and frees
+/// blocks of megabytes every frame (its scenes and vertex stages); with glibc's own limits the
+/// frame then page-faults through all of them again, by a cost that changes from run to run.
+void KeepLargeBlocksOnTheHeap()
+{
+    static const bool kept = []
+    { return mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1; }();
+    (void)kept;
+}
+
 /// Hands a new object to the caller, or releases it when OpenGL could not make its part.
 template <class Object> HRESULT Hand(Object* made, Object** out)
 {
@@ -190,6 +226,7 @@ HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPR
     D3DPRESENT_PARAMETERS completed = parameters;
     if (!CompleteParameters(window, completed))
         return D3DERR_INVALIDCALL;
+    KeepLargeBlocksOnTheHeap();
     auto* made = new IDirect3DDevice9(direct3d, window, completed);
     const HRESULT result = made->Initialise();
     if (result != D3D_OK)
@@ -251,7 +288,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters)
         return D3DERR_INVALIDCALL;
     }
     MakeCurrent();
-    if (!mFrameBuffers->Create(completed.BackBufferWidth, completed.BackBufferHeight,
+    if (!mFrameBuffers->Create(mWindow, completed.BackBufferWidth, completed.BackBufferHeight,
                                completed.EnableAutoDepthStencil != 0))
     {
         Report("cannot make a back buffer of " + std::to_string(completed.BackBufferWidth) + " x " +
@@ -274,7 +311,8 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
         return D3DERR_INVALIDCALL;
     if (!MakeCurrent() || !mLoss.IsOperational())
         return D3DERR_DEVICELOST;
-    mFrameBuffers->Present(mWindow, mParameters.BackBufferWidth, mParameters.BackBufferHeight);
+    mFrameBuffers->Present();
+    mUnflushed = 0; // the swap hands everything over
     return D3D_OK;
 }
 
@@ -322,9 +360,9 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         return D3D_OK;
     if (!BindTargetArea(true))
         return D3DERR_INVALIDCALL;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
+    mGl.WriteAllColours();
+    mGl.DepthWrite(true);
+    mGl.StencilMask(0xFF);
     glClearColor(static_cast<float>((color >> 16) & 0xFF) / 255.0f, static_cast<float>((color >> 8) & 0xFF) / 255.0f,
                  static_cast<float>(color & 0xFF) / 255.0f, static_cast<float>(color >> 24) / 255.0f);
     glClearDepth(z);
@@ -450,7 +488,13 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT 
         return D3D_OK;
     if (PrepareDraw(start + vertices) == nullptr)
         return D3DERR_INVALIDCALL;
-    glDrawArrays(mode, static_cast<GLint>(start), static_cast<GLsizei>(vertices));
+    DrawInParts(type, count,
+                [&](UINT first, UINT part)
+                {
+                    UINT partVertices = 0;
+                    GlPrimitive(type, part, mode, partVertices);
+                    glDrawArrays(mode, static_cast<GLint>(start + first), static_cast<GLsizei>(partVertices));
+                });
     return D3D_OK;
 }
 
@@ -470,9 +514,16 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVe
         return D3DERR_INVALIDCALL;
     if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices)) == nullptr)
         return D3DERR_INVALIDCALL;
-    glDrawRangeElementsBaseVertex(mode, minIndex, minIndex + numVertices - 1, static_cast<GLsizei>(indices),
-                                  indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                                  BufferOffset(static_cast<std::uint64_t>(startIndex) * indexSize), baseVertex);
+    DrawInParts(type, count,
+                [&](UINT first, UINT part)
+                {
+                    UINT partIndices = 0;
+                    GlPrimitive(type, part, mode, partIndices);
+                    glDrawRangeElementsBaseVertex(
+                        mode, minIndex, minIndex + numVertices - 1, static_cast<GLsizei>(partIndices),
+                        indexSize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                        BufferOffset((static_cast<std::uint64_t>(startIndex) + first) * indexSize), baseVertex);
+                });
     return D3D_OK;
 }
 
@@ -566,6 +617,20 @@ void IDirect3DDevice9::Forget(const IUnknown* object)
         MakeCurrent();
         mPrograms->Forget(object);
     }
+    // The object's OpenGL names are deleted, and OpenGL may hand them out again.
+    mGl.Invalidate();
+}
+
+void IDirect3DDevice9::BindTextureForTransfer(unsigned texture)
+{
+    mGl.BindTexture(0, texture);
+}
+
+bool IDirect3DDevice9::ReadPixels(const IDirect3DSurface9& surface, std::vector<std::uint32_t>& pixels)
+{
+    if (!MakeCurrent())
+        return false;
+    return mFrameBuffers->Read(surface, pixels);
 }
 
 // ---- private helpers ----
@@ -591,8 +656,8 @@ HRESULT IDirect3DDevice9::Initialise()
     MakeCurrent();
     ApplySwapInterval();
     ReadCaps();
-    mFrameBuffers = std::make_unique<FrameBuffers>();
-    if (!mFrameBuffers->Create(mParameters.BackBufferWidth, mParameters.BackBufferHeight,
+    mFrameBuffers = std::make_unique<FrameBuffers>(mGl);
+    if (!mFrameBuffers->Create(mWindow, mParameters.BackBufferWidth, mParameters.BackBufferHeight,
                                mParameters.EnableAutoDepthStencil != 0))
     {
         Report("cannot make a back buffer of " + std::to_string(mParameters.BackBufferWidth) + " x " +
@@ -601,7 +666,7 @@ HRESULT IDirect3DDevice9::Initialise()
     }
     mBackBuffer = std::make_unique<IDirect3DSurface9>(*this, mFrameBuffers->BackBuffer(), 0,
                                                       mParameters.BackBufferWidth, mParameters.BackBufferHeight, true);
-    mPrograms = std::make_unique<ProgramCache>();
+    mPrograms = std::make_unique<ProgramCache>(mGl);
     glGenVertexArrays(1, &mVertexArray);
     glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
     for (GLuint unit = 0; unit < mGlSamplers.size(); ++unit)
@@ -627,10 +692,12 @@ void IDirect3DDevice9::ReadCaps()
 
 void IDirect3DDevice9::ResetState()
 {
+    mGl.Invalidate();
     mStates = DeviceStates(mParameters.EnableAutoDepthStencil != 0);
     SetRenderTarget(0, mBackBuffer.get());
     mFrameBuffers->ForgetTarget();
     mInScene = false;
+    mUnflushed = 0;
     mTextures.fill(nullptr);
     mVertexShader = nullptr;
     mPixelShader = nullptr;
@@ -649,7 +716,26 @@ void IDirect3DDevice9::ApplySwapInterval() const
     SDL_GL_SetSwapInterval(mParameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
 }
 
-const LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
+template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw)
+{
+    const UINT step = ListStep(type);
+    UINT done = 0;
+    while (done < count)
+    {
+        const UINT room = kFlushPrimitives - std::min(mUnflushed, kFlushPrimitives - 1);
+        const UINT part = step == 0 ? count - done : std::min(count - done, room);
+        draw(done * step, part);
+        done += part;
+        mUnflushed += part;
+        if (mUnflushed >= kFlushPrimitives)
+        {
+            glFlush();
+            mUnflushed = 0;
+        }
+    }
+}
+
+LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
 {
     if (mVertexShader == nullptr || mPixelShader == nullptr || mStream == nullptr || mLayout.elements.empty())
         return nullptr;
@@ -659,10 +745,10 @@ const LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
-    const LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader);
+    LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
-    glUseProgram(program->name);
+    mGl.UseProgram(program->name);
     ApplyRasterStates();
     BindTextures(*program);
     BindVertices();
@@ -677,13 +763,22 @@ bool IDirect3DDevice9::BindTargetArea(bool forClear)
         Report("the render target cannot be drawn into");
         return false;
     }
+    // Direct3D counts rows from the top, as a texture target keeps them; the window's
+    // framebuffer counts them from the bottom.
+    const bool window = mFrameBuffers->DrawsToWindow();
+    const auto rows = static_cast<LONG>(mRenderTarget->Height());
     const auto& v = mViewport;
-    glViewport(static_cast<GLint>(v.X), static_cast<GLint>(v.Y), static_cast<GLsizei>(v.Width),
-               static_cast<GLsizei>(v.Height));
-    glDepthRange(v.MinZ, v.MaxZ);
+    mGl.Viewport(static_cast<GLint>(v.X),
+                 static_cast<GLint>(TargetRow(window, rows, static_cast<LONG>(v.Y), static_cast<LONG>(v.Height))),
+                 static_cast<GLsizei>(v.Width), static_cast<GLsizei>(v.Height));
+    mGl.DepthRange(v.MinZ, v.MaxZ);
 
-    // Rows are stored top first, so Direct3D's top-down rectangles apply as they are.
     const bool scissor = mStates.Render().scissorTestEnable;
+    if (!scissor && !forClear)
+    {
+        mGl.Scissor(false, {});
+        return true;
+    }
     RECT area = mScissor;
     if (forClear) // a clear fills the viewport, within the scissor rectangle when scissoring
     {
@@ -693,55 +788,35 @@ bool IDirect3DDevice9::BindTargetArea(bool forClear)
                               std::min(viewport.right, area.right), std::min(viewport.bottom, area.bottom)}
                        : viewport;
     }
-    if (!scissor && !forClear)
-    {
-        glDisable(GL_SCISSOR_TEST);
-        return true;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.left, area.top, std::max<LONG>(0, area.right - area.left),
-              std::max<LONG>(0, area.bottom - area.top));
+    const LONG width = std::max<LONG>(0, area.right - area.left);
+    const LONG height = std::max<LONG>(0, area.bottom - area.top);
+    mGl.Scissor(true, {area.left, TargetRow(window, rows, area.top, height), width, height});
     return true;
 }
 
-void IDirect3DDevice9::ApplyRasterStates() const
+void IDirect3DDevice9::ApplyRasterStates()
 {
     const RenderStates& r = mStates.Render();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (r.alphaBlendEnable)
-    {
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_FUNC_ADD);
-        if (r.separateAlphaBlendEnable)
-            glBlendFuncSeparate(GlBlend(r.srcBlend), GlBlend(r.destBlend), GlBlend(r.srcBlendAlpha),
-                                GlBlend(r.destBlendAlpha));
-        else
-            glBlendFunc(GlBlend(r.srcBlend), GlBlend(r.destBlend));
-    }
-    else
-    {
-        glDisable(GL_BLEND);
-    }
+    mGl.WriteAllColours();
+    GlBlend blend;
+    blend.enable = r.alphaBlendEnable;
+    blend.source = GlBlendFactor(r.srcBlend);
+    blend.destination = GlBlendFactor(r.destBlend);
+    blend.sourceAlpha = r.separateAlphaBlendEnable ? GlBlendFactor(r.srcBlendAlpha) : blend.source;
+    blend.destinationAlpha = r.separateAlphaBlendEnable ? GlBlendFactor(r.destBlendAlpha) : blend.destination;
+    mGl.Blend(blend);
 
-    // The target's top row is OpenGL's bottom one, which mirrors the winding: a triangle
-    // clockwise on screen is counter-clockwise (front-facing) to OpenGL.
-    if (r.cullMode == D3DCULL_NONE)
-    {
-        glDisable(GL_CULL_FACE);
-    }
-    else
-    {
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CCW);
-        glCullFace(r.cullMode == D3DCULL_CCW ? GL_BACK : GL_FRONT);
-    }
+    // A texture target keeps its top row first, OpenGL's bottom one, which mirrors the winding:
+    // a triangle clockwise on screen is counter-clockwise (front-facing) to OpenGL. The window's
+    // framebuffer mirrors nothing.
+    GlCull cull;
+    cull.enable = r.cullMode != D3DCULL_NONE;
+    cull.face = r.cullMode == D3DCULL_CCW ? GL_BACK : GL_FRONT;
+    cull.front = mFrameBuffers->DrawsToWindow() ? GL_CW : GL_CCW;
+    mGl.Cull(cull);
 
-    if (r.zEnable && mFrameBuffers->HasDepthStencil())
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(r.zWriteEnable ? GL_TRUE : GL_FALSE);
+    mGl.DepthTest(r.zEnable && mFrameBuffers->HasDepthStencil());
+    mGl.DepthWrite(r.zWriteEnable);
 }
 
 void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
@@ -751,8 +826,7 @@ void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
         if (constant.registerSet != D3DXRS_SAMPLER || constant.registerIndex >= DeviceStates::kSamplers)
             continue;
         const UINT unit = constant.registerIndex;
-        glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
+        mGl.BindTexture(unit, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
         const SamplerStates& s = mStates.Sampler(unit);
         if (mAppliedSamplers[unit] == s)
             continue;
@@ -763,47 +837,62 @@ void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GlAddress(s.addressU));
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GlAddress(s.addressV));
     }
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void IDirect3DDevice9::BindVertices()
 {
-    glBindVertexArray(mVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, mStream->GlBuffer());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices != nullptr ? mIndices->GlBuffer() : 0);
+    mGl.BindVertexArray(mVertexArray);
+    mGl.BindElementBuffer(mIndices != nullptr ? mIndices->GlBuffer() : 0);
     std::uint32_t enabled = 0;
-    const auto stride = static_cast<GLsizei>(mStreamStride);
+    GlVertexInput input;
+    input.buffer = mStream->GlBuffer();
+    input.stride = static_cast<GLsizei>(mStreamStride);
     for (const VertexElement& element : mLayout.elements)
     {
-        const void* offset = BufferOffset(static_cast<std::uint64_t>(mStreamOffset) + element.offset);
+        input.offset = static_cast<std::uintptr_t>(mStreamOffset) + element.offset;
         if (element.isColor) // 0xAARRGGBB in memory is B, G, R, A: read as (r, g, b, a)
-            glVertexAttribPointer(element.location, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset);
+        {
+            input.components = GL_BGRA;
+            input.type = GL_UNSIGNED_BYTE;
+            input.normalised = GL_TRUE;
+        }
         else
-            glVertexAttribPointer(element.location, static_cast<GLint>(element.components), GL_FLOAT, GL_FALSE, stride,
-                                  offset);
+        {
+            input.components = static_cast<GLint>(element.components);
+            input.type = GL_FLOAT;
+            input.normalised = GL_FALSE;
+        }
+        mGl.VertexInput(element.location, input);
         enabled |= 1u << element.location;
     }
-    for (GLuint input = 0; input < kVertexInputs; ++input)
-    {
-        const std::uint32_t bit = 1u << input;
-        if ((enabled & bit) == (mEnabledInputs & bit))
-            continue;
-        if ((enabled & bit) != 0)
-            glEnableVertexAttribArray(input);
-        else
-            glDisableVertexAttribArray(input);
-    }
-    mEnabledInputs = enabled;
+    mGl.EnableVertexInputs(enabled);
 }
 
-void IDirect3DDevice9::UploadConstants(const LinkedProgram& program) const
+void IDirect3DDevice9::UploadConstants(LinkedProgram& program) const
 {
     if (program.vertexConstants >= 0 && program.vertexRegisters > 0)
-        glUniform4fv(program.vertexConstants, static_cast<GLsizei>(program.vertexRegisters),
-                     mVertexConstants[0].data());
-    if (program.pixelCentreShift >= 0)
-        glUniform2f(program.pixelCentreShift, 1.0f / static_cast<float>(mViewport.Width),
-                    1.0f / static_cast<float>(mViewport.Height));
+    {
+        const float* registers = mVertexConstants[0].data();
+        const std::size_t floats = static_cast<std::size_t>(program.vertexRegisters) * 4;
+        if (program.sentConstants.size() != floats ||
+            !std::equal(registers, registers + floats, program.sentConstants.begin()))
+        {
+            glUniform4fv(program.vertexConstants, static_cast<GLsizei>(program.vertexRegisters), registers);
+            program.sentConstants.assign(registers, registers + floats);
+        }
+    }
+    if (program.targetClip < 0)
+        return;
+    // Half a pixel right and towards the top row, in clip units; the row order of the target.
+    const bool window = mFrameBuffers->DrawsToWindow();
+    const float shiftY = 1.0f / static_cast<float>(mViewport.Height);
+    const std::array<float, 3> clip{1.0f / static_cast<float>(mViewport.Width), window ? -shiftY : shiftY,
+                                    window ? 1.0f : -1.0f};
+    if (program.clipSent && program.sentClip == clip)
+        return;
+    glUniform3f(program.targetClip, clip[0], clip[1], clip[2]);
+    program.sentClip = clip;
+    program.clipSent = true;
 }
 
 bool IDirect3DDevice9::WindowAlive()

@@ -4,6 +4,7 @@
 #include "Platform/D3D9/DeviceStates.h"
 #include "Platform/D3D9/FrameBuffers.h"
 #include "Platform/D3D9/FvfLayout.h"
+#include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/IUnknown.h"
 #include "Platform/D3D9/ProgramCache.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -29,8 +31,13 @@ struct LinkedProgram;
 
 /// A Direct3D 9 device drawing with OpenGL 3.3 core in its window's context. It keeps Direct3D's
 /// conventions in the picture: pixel centres on integer coordinates, the top row first in every
-/// target (so render targets are sampled upright, v = 0 at the top), 0xAARRGGBB colours, culling
-/// by the winding on screen, row vectors times matrices, depth 0..1.
+/// texture target (so render targets are sampled upright, v = 0 at the top) and at the top of
+/// the window, 0xAARRGGBB colours, culling by the winding on screen, row vectors times matrices,
+/// depth 0..1. The back buffer is the window's own framebuffer while the window has its size
+/// (see FrameBuffers).
+///
+/// Draws set only the OpenGL state that differs from the draw before (GlState); the states,
+/// bindings and constants set through the calls below are kept here until a draw needs them.
 ///
 /// A full-screen device is lost while its window has lost the focus or is minimised; then it
 /// draws and presents nothing until Reset, which fails while default-pool resources or
@@ -38,6 +45,12 @@ struct LinkedProgram;
 class IDirect3DDevice9 : public IUnknown
 {
 public:
+    /// Primitives the device draws before it hands them to the driver (glFlush), so that a driver
+    /// that rasterizes in threads of its own while the calling thread still sets up (Mesa's
+    /// software renderer) starts on a long frame early. Draws of lists (points, lines, triangles)
+    /// are cut where the count is reached; strips and fans are drawn whole.
+    static constexpr UINT kFlushPrimitives = 4096;
+
     /// Makes a device in the window with the presentation parameters (completed as Direct3D does:
     /// a windowed back buffer of 0 × 0 takes the window's size, 0 back buffers become 1).
     static HRESULT Create(IDirect3D9& direct3d, SDL_Window* window, D3DPRESENT_PARAMETERS& parameters,
@@ -147,6 +160,16 @@ public:
     /// objects reach no other device's context and do nothing; false then.
     bool MakeCurrent();
 
+    /// Binds an OpenGL texture for the device's objects to fill or read it (with the context
+    /// current), keeping the draws' record of the bindings right.
+    void BindTextureForTransfer(unsigned texture);
+
+    /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
+    /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
+    /// which after a present is what the platform left there). False when there is no context
+    /// or OpenGL cannot read them.
+    bool ReadPixels(const IDirect3DSurface9& surface, std::vector<std::uint32_t>& pixels);
+
     /// Counts a default-pool resource coming (+1) or going (-1).
     void CountDefaultPoolResource(int delta);
 
@@ -175,17 +198,22 @@ private:
     /// Applies the presentation interval (no vertical sync for IMMEDIATE).
     void ApplySwapInterval() const;
     /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
-    const LinkedProgram* PrepareDraw(UINT vertexEnd);
+    LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// Draws count primitives of type through draw(first, part): draw takes the part's first
+    /// primitive (as an offset in vertices or indices from the call's start) and its number of
+    /// primitives. Lists are cut where the primitives since the last flush reach kFlushPrimitives;
+    /// the driver is flushed there.
+    template <typename Draw> void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
     /// Binds the render target and sets viewport and scissor for a draw or clear.
     bool BindTargetArea(bool forClear);
     /// Blending, culling and depth.
-    void ApplyRasterStates() const;
+    void ApplyRasterStates();
     /// Textures and sampler states of the samplers the pixel shader reads.
     void BindTextures(const LinkedProgram& program);
     /// The vertex attributes of the FVF over the stream.
     void BindVertices();
-    /// Constant registers and the half-pixel shift.
-    void UploadConstants(const LinkedProgram& program) const;
+    /// Constant registers and the target clip (pixel-centre shift and row order), when changed.
+    void UploadConstants(LinkedProgram& program) const;
     /// Whether the window still exists; the device is lost for good once it does not.
     bool WindowAlive();
     /// Reacts to the window's focus and minimise events.
@@ -202,11 +230,11 @@ private:
     bool mCompressedS3tc = false;
     DeviceLoss mLoss;
     DeviceStates mStates;
+    GlState mGl; ///< what the context holds; before the objects that set it through this
     std::unique_ptr<FrameBuffers> mFrameBuffers;
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     unsigned mVertexArray = 0;
-    std::uint32_t mEnabledInputs = 0; ///< the vertex inputs the vertex array has enabled, a bit each
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.
     std::array<std::optional<SamplerStates>, DeviceStates::kSamplers> mAppliedSamplers{};
@@ -217,6 +245,7 @@ private:
     D3DVIEWPORT9 mViewport{};
     RECT mScissor{};
     bool mInScene = false;
+    UINT mUnflushed = 0; ///< primitives drawn since the driver was last flushed
     std::array<IDirect3DTexture9*, DeviceStates::kSamplers> mTextures{};
     IDirect3DVertexShader9* mVertexShader = nullptr;
     IDirect3DPixelShader9* mPixelShader = nullptr;

@@ -154,7 +154,7 @@ bool IDirect3DTexture9::Allocate()
     {
     }
     glGenTextures(1, &mGlTexture);
-    glBindTexture(GL_TEXTURE_2D, mGlTexture);
+    Device().BindTextureForTransfer(mGlTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mLevels.size()) - 1);
     for (UINT i = 0; i < mLevels.size(); ++i)
@@ -198,7 +198,7 @@ bool IDirect3DTexture9::KeepsBytes() const
 void IDirect3DTexture9::ReadBack(UINT index, Level& level)
 {
     Device().MakeCurrent();
-    glBindTexture(GL_TEXTURE_2D, mGlTexture);
+    Device().BindTextureForTransfer(mGlTexture);
     if (mCompressed)
         glGetCompressedTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), level.bytes.data());
     else
@@ -209,7 +209,7 @@ void IDirect3DTexture9::ReadBack(UINT index, Level& level)
 void IDirect3DTexture9::Upload(UINT index, const Level& level)
 {
     Device().MakeCurrent();
-    glBindTexture(GL_TEXTURE_2D, mGlTexture);
+    Device().BindTextureForTransfer(mGlTexture);
     const auto width = static_cast<GLsizei>(level.width), height = static_cast<GLsizei>(level.height);
     const auto glLevel = static_cast<GLint>(index);
     if (mCompressed)

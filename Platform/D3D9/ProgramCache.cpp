@@ -2,6 +2,7 @@
 
 #include "Platform/D3D9/CompiledStage.h"
 #include "Platform/D3D9/Gl.h"
+#include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/Report.h"
 
 #include <algorithm>
@@ -20,9 +21,9 @@ ProgramCache::~ProgramCache()
 
 // ---- public operations ----
 
-const LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel)
+LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel)
 {
-    for (const LinkedProgram& program : mPrograms)
+    for (LinkedProgram& program : mPrograms)
     {
         if (program.vertex == &vertex && program.pixel == &pixel)
             return program.name != 0 ? &program : nullptr;
@@ -74,14 +75,14 @@ LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStag
 
     linked.name = name;
     linked.vertexConstants = glGetUniformLocation(name, "VertexConstants");
-    linked.pixelCentreShift = glGetUniformLocation(name, "PixelCentreShift");
+    linked.targetClip = glGetUniformLocation(name, "TargetClip");
     for (const ShaderConstant& constant : vertex.Shader().constants)
     {
         if (constant.registerSet == D3DXRS_FLOAT4)
             linked.vertexRegisters = std::max(linked.vertexRegisters, constant.registerIndex + constant.registerCount);
     }
     // Samplers read the texture unit of their register, as the device binds textures by sampler.
-    glUseProgram(name);
+    mGl.UseProgram(name);
     for (const ShaderConstant& constant : pixel.Shader().constants)
     {
         if (constant.registerSet == D3DXRS_SAMPLER)

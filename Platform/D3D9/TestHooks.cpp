@@ -1,6 +1,5 @@
 #include "Platform/D3D9/TestHooks.h"
 
-#include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
 
@@ -31,12 +30,9 @@ void LoseDevice(IDirect3DDevice9* device)
 
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels)
 {
-    if (device == nullptr || surface == nullptr || !device->MakeCurrent())
+    if (device == nullptr || surface == nullptr || !device->ReadPixels(*surface, pixels))
         return D3DERR_INVALIDCALL;
-    pixels.assign(static_cast<std::size_t>(surface->Width()) * surface->Height(), 0);
-    glBindTexture(GL_TEXTURE_2D, surface->GlTexture());
-    glGetTexImage(GL_TEXTURE_2D, surface->GlLevel(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
-    return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+    return D3D_OK;
 }
 
 void ForceSoftwareS3tc(bool forced)

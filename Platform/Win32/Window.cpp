@@ -115,17 +115,34 @@ std::unique_ptr<WindowRecord> MakeRecord(const detail::WindowClass& windowClass,
     record->client = detail::ClientFromOuter(style, outer);
     record->normal = outer;
 
-    // Every window can carry the Direct3D stand-in's OpenGL context where the driver has GL.
+    // Every window can carry the Direct3D stand-in's OpenGL context where the driver has GL,
+    // with a framebuffer like the device's back buffer (8 bits a channel, alpha included) and
+    // its D24S8 depth-stencil buffer, so that the device can draw straight into the window; a
+    // display without such a framebuffer gets the plain one (the device then draws elsewhere
+    // and copies at present).
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (detail::OpenGlAvailable())
+    const bool openGl = detail::OpenGlAvailable();
+    if (openGl)
         flags |= SDL_WINDOW_OPENGL;
     if (!detail::HasCaption(style))
         flags |= SDL_WINDOW_BORDERLESS;
     if (IsFullScreen(*record))
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const RECT& client = record->client;
-    record->sdl = SDL_CreateWindow(detail::EncodeUtf8(record->title).c_str(), client.left, client.top,
-                                   detail::Width(client), detail::Height(client), flags);
+    const auto create = [&](int alpha, int depth, int stencil)
+    {
+        if (openGl)
+        {
+            SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alpha);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+            SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencil);
+        }
+        return SDL_CreateWindow(detail::EncodeUtf8(record->title).c_str(), client.left, client.top,
+                                detail::Width(client), detail::Height(client), flags);
+    };
+    record->sdl = create(8, 24, 8);
+    if (record->sdl == nullptr && openGl)
+        record->sdl = create(0, 16, 0); // SDL's own defaults
     if (record->sdl == nullptr)
     {
         std::fprintf(stderr, "The window cannot be created: %s\n", SDL_GetError());

@@ -41,7 +41,10 @@ SDL_Window* WindowOfHandle(HWND window)
     return reinterpret_cast<SDL_Window*>(window);
 }
 
-/// The renderer's pixel projection: (0, 0) maps to (-1, 1), (width, height) to (1, -1).
+} // namespace
+
+// ---- helpers ----
+
 D3DXMATRIX PixelProjection(UINT width, UINT height)
 {
     D3DXMATRIX m{};
@@ -54,7 +57,6 @@ D3DXMATRIX PixelProjection(UINT width, UINT height)
     return m;
 }
 
-/// Compiles one stage of a built-in program; the table is handed out when asked for.
 void Compile(BuiltinProgram program, ShaderStage stage, Ref<ID3DXBuffer>& code, Ref<ID3DXConstantTable>& table)
 {
     const char* source = BuiltinProgramSource(program, stage);
@@ -64,8 +66,6 @@ void Compile(BuiltinProgram program, ShaderStage stage, Ref<ID3DXBuffer>& code, 
                                 D3DXSHADER_DEBUG, code.Out(), nullptr, table.Out()),
               D3D_OK);
 }
-
-} // namespace
 
 // ---- fixture ----
 

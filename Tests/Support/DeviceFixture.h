@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/D3D9/BuiltinPrograms.h"
+#include "Platform/D3D9/ID3DXBuffer.h"
+#include "Platform/D3D9/ID3DXConstantTable.h"
 #include "Platform/D3D9/IDirect3D9.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
@@ -75,6 +77,13 @@ constexpr DWORD kFvfGeom = 0x42;
 /// The presentation parameters the renderer passes for a device of size × size, windowed or full
 /// screen.
 d3d9::D3DPRESENT_PARAMETERS PresentParameters(UINT size, bool windowed);
+
+/// The renderer's pixel projection: (0, 0) maps to (-1, 1), (width, height) to (1, -1).
+d3d9::D3DXMATRIX PixelProjection(UINT width, UINT height);
+
+/// Compiles one stage of a built-in program into code and its constant table.
+void Compile(d3d9::BuiltinProgram program, d3d9::ShaderStage stage, Ref<d3d9::ID3DXBuffer>& code,
+             Ref<d3d9::ID3DXConstantTable>& table);
 
 /// A windowed device of kSize × kSize in a hidden SDL window, with helpers that draw the way the
 /// renderer does and read the pixels back.

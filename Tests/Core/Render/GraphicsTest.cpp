@@ -263,6 +263,41 @@ TEST(GraphicsTest, TextureCoordinatesOfSourceRectanglesFlipsAndAtlasRegions)
     }
 }
 
+TEST(GraphicsTest, EachDrawOfAPictureTakesTheCornersOfItsOwnRectangleAndRegion)
+{
+    // One picture drawn whole and in part by turns, and a region placed elsewhere between two
+    // draws: every quad has the texture corners of its own rectangle and region.
+    Rig rig;
+    test::RecordingTexture atlas(&rig.render, "atlas", 256, 128);
+    base::ImageInfo info(L"button", base::Rect(0, 0, 128, 32), 255, 0, true, false, 1.0f);
+    info.isAtlas = true;
+    info.textureRect = {0.25f, 0.5f, 0.5f, 0.25f};
+    Image region;
+    region.SetTexture(&atlas, info);
+    rig.Frame(
+        [&](Graphics& graphics)
+        {
+            graphics.DrawImage(&rig.strip);
+            graphics.DrawImageRect(&rig.strip, 16, 0, 16, 16);
+            graphics.DrawImage(&rig.strip);
+            graphics.DrawImage(&region);
+            info.textureRect = {0.0f, 0.0f, 0.5f, 0.5f};
+            region.SetTexture(&atlas, info);
+            graphics.DrawImage(&region);
+        });
+    const float expected[5][4] = {
+        {0, 0, 1, 1}, {0.25f, 0, 0.5f, 1}, {0, 0, 1, 1}, {0.25f, 0.5f, 0.75f, 0.75f}, {0, 0, 0.5f, 0.5f}};
+    const std::vector<SVertex2D> v = rig.Vertices2D(0, 20);
+    for (int quad = 0; quad < 5; ++quad)
+    {
+        SCOPED_TRACE(quad);
+        EXPECT_FLOAT_EQ(v[4 * quad].u, expected[quad][0]);
+        EXPECT_FLOAT_EQ(v[4 * quad].v, expected[quad][1]);
+        EXPECT_FLOAT_EQ(v[4 * quad + 2].u, expected[quad][2]);
+        EXPECT_FLOAT_EQ(v[4 * quad + 2].v, expected[quad][3]);
+    }
+}
+
 TEST(GraphicsTest, ColourAndTintAreThePackedWordsOfEveryCorner)
 {
     struct Case
@@ -393,6 +428,36 @@ TEST(GraphicsTest, DrawsOfOneStateMergeAndAnyChangeSplitsThem)
             });
         EXPECT_EQ(FromFirstDraw(hooks), c.tail);
         EXPECT_EQ(rig.Indices16(6, 6), (std::vector<unsigned short>{4, 5, 6, 4, 6, 7}));
+    }
+}
+
+TEST(GraphicsTest, AFrameOfManyImagesDrawsOncePerBufferTheirIndicesPatterned)
+{
+    // 12000 pictures: their quads fill the 2D cache's main buffer (10240 quads) and 1760 more
+    // go to an extra vertex buffer. The first 1706 quads fill the 16-bit index cache's main
+    // buffer; every later one takes its indices from the quad pattern ("ib2"), so the frame
+    // draws once per index and vertex buffer.
+    constexpr unsigned kImages = 12000;
+    Rig rig;
+    const Hooks hooks = rig.Frame(
+        [&](Graphics& graphics)
+        {
+            for (unsigned i = 0; i < kImages; ++i)
+                graphics.DrawImage(&rig.pic).Translate(static_cast<float>(i % 700), static_cast<float>(i / 700));
+        });
+    EXPECT_EQ(test::RecordingRender::DrawsOnly(hooks),
+              (Hooks{"DrawIndexed 3 2 0 3412 0 6824", "DrawIndexed 3 2 10236 17068 6824 34136",
+                     "DrawIndexed 3 2 0 3520 0 7040"}));
+    const Hooks switches = {"IndexBuffer ib0", "IndexBuffer ib2", "VertexBuffer vb2"};
+    for (const std::string& hook : switches)
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), hook), 1) << hook;
+    // Picture 5000 (vertices 20000 on, at 100, 7 before the half-pixel offset).
+    const std::vector<SVertex2D> vertices = rig.Vertices2D(20000, 4);
+    const float corners[4][2] = {{99.5f, 6.5f}, {109.5f, 6.5f}, {109.5f, 12.5f}, {99.5f, 12.5f}};
+    for (unsigned i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(vertices[i].x, corners[i][0]) << i;
+        EXPECT_EQ(vertices[i].y, corners[i][1]) << i;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Core/Render/VertexFormatRegistry.h"
 #include "Tests/Support/Bytes.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/RecordingIndexBuffer.h"
 #include "Tests/Support/RecordingShaderImpl.h"
 #include "Tests/Support/RecordingShaderVariable.h"
@@ -678,6 +679,105 @@ TEST(RenderTest, UnregisteringKeepsTheOrderOfTheRest)
         EXPECT_EQ(recorder.GetTextures(), (std::vector<render::Texture*>{&a, &c, &b}));
     }
     EXPECT_EQ(recorder.GetTextures(), expected);
+}
+
+TEST(RenderTest, QuadIndicesComeFromTheCacheUntilItsMainBufferIsFullThenFromThePattern)
+{
+    // The 16-bit cache's main buffer is "ib0" (10240 indices), the 32-bit one "ib1"; the next
+    // index buffer made is the pattern or an extra buffer of the 16-bit cache.
+    struct Case
+    {
+        const char* name;
+        unsigned taken; // indices of the main buffer taken before
+        unsigned firstVertex;
+        unsigned count;
+        std::string buffer;
+        unsigned first;
+    };
+    const Case cases[] = {
+        {"written while the main buffer has room", 0, 8, 2, "ib0", 0},
+        {"the main buffer's last room", 10234, 0, 1, "ib0", 10234},
+        {"the pattern once the main buffer is full", 10236, 40, 2, "ib2", 60},
+        {"the pattern's last quad", 10236, 65532, 1, "ib2", 98298},
+        {"a quad off the pattern's step", 10236, 42, 1, "ib2", 0},
+        {"beyond 16-bit reach", 10236, 65532, 2, "ib2", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        test::RecordingRender recorder;
+        ASSERT_EQ(recorder.Start(800, 600), OB_OK);
+        ASSERT_EQ(recorder.BeginScene(), OB_OK);
+        unsigned short* taken = nullptr;
+        render::CacheAllocation<render::IndexBuffer<unsigned short>> room;
+        if (c.taken > 0)
+        {
+            ASSERT_EQ(recorder.GetIndexCache16()->Allocate(c.taken, taken, room), OB_OK);
+        }
+        render::QuadIndices quads;
+        ASSERT_EQ(recorder.AllocateQuadIndices(c.firstVertex, c.count, quads), OB_OK);
+        EXPECT_EQ(test::NameOf(quads.buffer), c.buffer);
+        EXPECT_EQ(quads.first, c.first);
+        std::vector<unsigned short> expected;
+        for (unsigned quad = 0; quad < c.count; ++quad)
+        {
+            const auto a = static_cast<unsigned short>(c.firstVertex + 4 * quad);
+            expected.insert(expected.end(), {a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2),
+                                             a, static_cast<unsigned short>(a + 2), static_cast<unsigned short>(a + 3)});
+        }
+        EXPECT_EQ(test::RecordedElements<unsigned short>(quads.buffer, quads.first, 6 * c.count), expected);
+        EXPECT_EQ(recorder.EndScene(), OB_OK);
+    }
+}
+
+TEST(RenderTest, TheQuadPatternIsMadeOnceAndOnlyWithinAScene)
+{
+    test::LogCapture log;
+    test::RecordingRender recorder;
+    ASSERT_EQ(recorder.Start(800, 600), OB_OK);
+    render::QuadIndices quads;
+    EXPECT_EQ(recorder.AllocateQuadIndices(0, 1, quads), OB_FAIL) << "outside a scene";
+    render::IndexBufferImpl* pattern = nullptr;
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        SCOPED_TRACE(frame);
+        recorder.events.clear();
+        ASSERT_EQ(recorder.BeginScene(), OB_OK);
+        unsigned short* taken = nullptr;
+        render::CacheAllocation<render::IndexBuffer<unsigned short>> room;
+        ASSERT_EQ(recorder.GetIndexCache16()->Allocate(10240, taken, room), OB_OK);
+        ASSERT_EQ(recorder.AllocateQuadIndices(4, 1, quads), OB_OK);
+        EXPECT_TRUE(pattern == nullptr || quads.buffer == pattern) << "the same pattern every frame";
+        pattern = quads.buffer;
+        ASSERT_EQ(recorder.EndScene(), OB_OK);
+        const bool written = std::count(recorder.events.begin(), recorder.events.end(), "Unlock ib2") == 1;
+        EXPECT_EQ(written, frame == 0) << "written once, when made";
+    }
+}
+
+TEST(RenderTest, WithoutAQuadPatternQuadsKeepTakingTheCachesRoom)
+{
+    test::LogCapture log;
+    test::RecordingRender recorder;
+    ASSERT_EQ(recorder.Start(800, 600), OB_OK);
+    recorder.failing = {"Create ib2"}; // the pattern
+    ASSERT_EQ(recorder.BeginScene(), OB_OK);
+    unsigned short* taken = nullptr;
+    render::CacheAllocation<render::IndexBuffer<unsigned short>> room;
+    ASSERT_EQ(recorder.GetIndexCache16()->Allocate(10240, taken, room), OB_OK);
+    for (const unsigned first : {0u, 4u})
+    {
+        render::QuadIndices quads;
+        ASSERT_EQ(recorder.AllocateQuadIndices(first, 1, quads), OB_OK);
+        EXPECT_EQ(test::NameOf(quads.buffer), "ib3") << "an extra buffer of the cache";
+        const auto a = static_cast<unsigned short>(first);
+        EXPECT_EQ(test::RecordedElements<unsigned short>(quads.buffer, quads.first, 3),
+                  (std::vector<unsigned short>{a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2)}));
+    }
+    const auto made = [](const std::wstring& text) { return text.find(L"pattern cannot be made") != std::wstring::npos; };
+    EXPECT_EQ(std::count_if(log.Texts().begin(), log.Texts().end(), made), 1) << "said once, not tried again";
+    EXPECT_EQ(recorder.EndScene(), OB_OK);
 }
 
 } // namespace

@@ -249,6 +249,65 @@ TEST_F(DeviceTest, LineListDrawsAlongItsPixels)
     }
 }
 
+TEST_F(DeviceTest, ListsLongerThanTheFlushCountDrawEveryPrimitiveInOrder)
+{
+    // One triangle outside the target, then layers of one-pixel quads over the whole target, more
+    // triangles than the device draws between flushes, so that the draw is cut, and cut in the
+    // middle of a quad. The last layer gives each pixel a colour of its own.
+    const UINT layers = IDirect3DDevice9::kFlushPrimitives / (2 * kSize * kSize) + 2;
+    const auto colourOf = [&](UINT layer, UINT x, UINT y) -> std::uint32_t
+    { return layer + 1 < layers ? 0xFFFF00FF : 0xFF000000 | (x * 8) << 16 | (y * 8) << 8 | 0x40; };
+    std::vector<VertexGeom> corners = {{-4, -4, 0, kBlack}, {-3, -4, 0, kBlack}, {-3, -3, 0, kBlack}};
+    for (UINT layer = 0; layer < layers; ++layer)
+    {
+        for (UINT y = 0; y < kSize; ++y)
+        {
+            for (UINT x = 0; x < kSize; ++x)
+            {
+                const float left = static_cast<float>(x) - 0.5f;
+                const float top = static_cast<float>(y) - 0.5f;
+                const std::uint32_t c = colourOf(layer, x, y);
+                corners.insert(
+                    corners.end(),
+                    {{left, top, 0, c}, {left + 1, top, 0, c}, {left + 1, top + 1, 0, c}, {left, top + 1, 0, c}});
+            }
+        }
+    }
+    const UINT quads = layers * kSize * kSize;
+    const UINT triangles = 1 + 2 * quads;
+    std::vector<VertexGeom> listed(corners.begin(), corners.begin() + 3);
+    std::vector<std::uint32_t> indices = {0, 1, 2};
+    for (UINT quad = 0; quad < quads; ++quad)
+    {
+        for (const UINT corner : {0u, 1u, 2u, 0u, 2u, 3u})
+        {
+            listed.push_back(corners[3 + 4 * quad + corner]);
+            indices.push_back(3 + 4 * quad + corner);
+        }
+    }
+
+    UseProgram(BuiltinProgram::Geometry, kSize, kSize);
+    for (const bool indexed : {false, true})
+    {
+        SCOPED_TRACE(indexed ? "indexed" : "not indexed");
+        ClearTo(kBlack);
+        if (indexed)
+            Draw(kFvfGeom, sizeof(VertexGeom), corners.data(), static_cast<UINT>(corners.size()), D3DPT_TRIANGLELIST,
+                 triangles, indices, 4, 2);
+        else
+            Draw(kFvfGeom, sizeof(VertexGeom), listed.data(), static_cast<UINT>(listed.size()), D3DPT_TRIANGLELIST,
+                 triangles);
+        const std::vector<std::uint32_t> pixels = ReadBackBuffer();
+        int wrong = 0;
+        for (UINT y = 0; y < kSize; ++y)
+        {
+            for (UINT x = 0; x < kSize; ++x)
+                wrong += At(pixels, kSize, x, y) != colourOf(layers - 1, x, y) ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(DeviceTest, DrawsNeedASceneAndCompleteState)
 {
     EXPECT_EQ(mDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL); // no scene

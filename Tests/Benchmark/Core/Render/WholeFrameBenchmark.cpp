@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,12 +92,22 @@ struct Scene
     std::vector<math::Transform> lines;
 };
 
-/// Frames of Scene, each recorded, replayed and presented; counters: frames a second and the
-/// bytes a frame records into the command buffer.
+/// The processor time of every thread of the process so far (OpenGL's rasterizers too), in ms.
+double ProcessMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+/// Frames of Scene, each recorded, replayed and presented; counters: frames a second, the bytes
+/// a frame records into the command buffer and the processor time a frame takes in every thread
+/// (which a busy machine disturbs less than the clock).
 void RunFrames(benchmark::State& state, Scene& scene)
 {
     unsigned recorded = 0;
     const auto draw = [&scene](render::Graphics& graphics) { scene.Draw(graphics); };
+    const double start = ProcessMilliseconds();
     for (auto _ : state)
     {
         if (scene.screen.Frame(draw, &recorded) != OB_OK)
@@ -104,8 +116,10 @@ void RunFrames(benchmark::State& state, Scene& scene)
             return;
         }
     }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["command_bytes"] = benchmark::Counter(static_cast<double>(recorded));
+    state.counters["all_threads_ms"] = benchmark::Counter((ProcessMilliseconds() - start) / frames);
 }
 
 void BM_WholeFrame(benchmark::State& state)
