@@ -79,7 +79,7 @@ LogoModule::LogoModule(std::string fontFile) : mFontFile(std::move(fontFile))
 
 const char* LogoModule::Notice()
 {
-    return "(c) 2025 Vostrel Works. All rights reserved.";
+    return "(c) 2026 Vostrel Works. All rights reserved.";
 }
 
 bool LogoModule::Make(DataSet& set)

@@ -41,7 +41,7 @@ protected:
             Button(graphics, menu, "buttons/exit", false, Gui("MenuExit"), 1);
         }
         menu.Draw(graphics, "logo");
-        Text(graphics, 0, L"(c) 2025 Vostrel Works. All rights reserved.", 512, 748, 0.5f, 0, 0, 2, 2);
+        Text(graphics, 0, L"(c) 2026 Vostrel Works. All rights reserved.", 512, 748, 0.5f, 0, 0, 2, 2);
         menu.Draw(graphics, "spell_2");
         menu.Draw(graphics, "spell_1");
     }
