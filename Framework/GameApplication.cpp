@@ -28,8 +28,6 @@
 
 #include <tinyxml2.h>
 
-#include <algorithm>
-
 namespace framework
 {
 
@@ -568,13 +566,11 @@ void GameApplication::DeleteFrames()
 {
     if (mFrameManager == nullptr)
         return;
-    // The frame manager deletes neither the frames it shows nor those still waiting to be
-    // shown: the frames are deleted here, the current board too when it was never shown.
-    const std::vector<widget::FrameEntry>& stack = mFrameManager->GetStack();
-    const bool boardShown = std::any_of(stack.begin(), stack.end(),
-                                        [this](const widget::FrameEntry& entry) { return entry.frame == mBoard; });
+    // The frame manager does not delete its frames when it goes: the frames it shows and those
+    // still waiting to be shown are deleted here, the current board too when it is neither.
+    const bool boardHeld = mFrameManager->HoldsFrame(mBoard);
     mFrameManager->RemoveAllFrames(true, false);
-    if (!boardShown)
+    if (!boardHeld)
         delete mBoard;
     mBoard = nullptr;
 }

@@ -34,6 +34,10 @@ public:
     ImageInfo(const ImageInfo&) = default;
     ImageInfo& operator=(const ImageInfo&) = default;
 
+    /// True when the rectangle holds no pixels: a side of 0, the other not negative (adjustment
+    /// and fill layers, a layer with nothing drawn).
+    bool HoldsNoPixels() const { return (rect.w == 0 && rect.h >= 0) || (rect.h == 0 && rect.w >= 0); }
+
     std::wstring name;        ///< path name in the layout ("folder/sub/layer")
     int opacity = 255;        ///< 0..255
     int index = 0;            ///< the element's index in its source

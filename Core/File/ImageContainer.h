@@ -70,6 +70,10 @@ public:
     /// The container that holds the layout.
     FileContainer* GetParent() const { return mParent; }
 
+    /// A token that expires when the container is deleted: whoever keeps a pointer to the
+    /// container tells by it whether the pointer still holds.
+    std::weak_ptr<const void> GetLifetime() const { return mLifetime; }
+
 protected:
     /// The layout scale of the application (1 without one), which layer rectangles are multiplied by.
     static float GetLayoutScale();
@@ -79,6 +83,7 @@ protected:
 private:
     std::wstring mPath;
     FileContainer* mParent;
+    std::shared_ptr<const int> mLifetime = std::make_shared<const int>(0);
 };
 
 } // namespace file

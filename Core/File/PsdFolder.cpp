@@ -1,6 +1,7 @@
 #include "Core/File/PsdFolder.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/MemoryStream.h"
 #include "Core/Base/StreamIo.h"
 #include "Core/Base/Strings.h"
 #include "Core/File/FileContainer.h"
@@ -59,7 +60,11 @@ PsdFolder::PsdFolder(const std::wstring& path, FileContainer* parent) : ImageCon
 
 base::StreamHolder PsdFolder::OpenStream(const std::wstring& name)
 {
-    return GetParent()->OpenStream(FilePath(name));
+    base::StreamHolder stream = GetParent()->OpenStream(FilePath(name));
+    if (stream || !IsPixelFreeLayer(name))
+        return stream;
+    // A layer without pixels needs no file: its pixels are none, as a Photoshop layout gives them.
+    return std::make_unique<base::MemoryStream>();
 }
 
 std::unique_ptr<ImageFileInfo> PsdFolder::OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
@@ -73,7 +78,7 @@ std::unique_ptr<ImageFileInfo> PsdFolder::OpenImageFile(const std::wstring& name
     {
         int index = 0;
         if (!GetParent()->FileExists(FilePath(layer->name), extensions, count, &index))
-            return nullptr;
+            return layer->HoldsNoPixels() ? OpenPixelFreeLayer(*layer, extensions, count, outIndex) : nullptr;
         if (outIndex != nullptr)
             *outIndex = index;
         if (extensions[index] != nullptr)
@@ -205,6 +210,26 @@ void PsdFolder::AddLayer(const tinyxml2::XMLElement& element, float scale)
     layer->isAtlas = true;
     layer->atlasPath = GetRootPath() + base::ToWide(atlas, base::ENCODING_UTF8);
     layer->textureRect = base::TextureRect{tu1, 1.0f - tv2, tu2 - tu1, tv2 - tv1};
+}
+
+bool PsdFolder::IsPixelFreeLayer(const std::wstring& name) const
+{
+    const base::ImageInfo* layer = mLayers.Find(name);
+    return layer != nullptr && !layer->isAtlas && layer->HoldsNoPixels();
+}
+
+std::unique_ptr<ImageFileInfo> PsdFolder::OpenPixelFreeLayer(const base::ImageInfo& layer,
+                                                             const wchar_t* const* extensions, int count, int* outIndex)
+{
+    // The layer itself is the picture, read as the raw pixels of a layer (none), under its name.
+    for (int i = 0; outIndex != nullptr && i < count; ++i)
+    {
+        if (extensions[i] == nullptr || extensions[i][0] == L'\0')
+            *outIndex = i;
+    }
+    base::ImageInfo description = layer;
+    description.isRaw = true;
+    return std::make_unique<ImageFileInfo>(layer.name, layer.name, this, GetParent()->IsArchive(), description);
 }
 
 std::wstring PsdFolder::FilePath(const std::wstring& name) const

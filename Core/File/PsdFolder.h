@@ -28,13 +28,16 @@ public:
     /// the layout empty, with the reason in the log.
     PsdFolder(const std::wstring& path, FileContainer* parent);
 
-    /// The parent's stream of the folder's file name (a resolved name of OpenImageFile).
+    /// The parent's stream of the folder's file name (a resolved name of OpenImageFile); an
+    /// empty stream for a layer without pixels (a side of 0) that has no file.
     base::StreamHolder OpenStream(const std::wstring& name) override;
 
     /// The picture of layer name: for a layer that is no atlas region, with an extension list,
     /// the image file name + an extension of the list must exist in the folder (its position
     /// goes to *outIndex) and is the resolved name; otherwise the resolved name is the layer's
-    /// name. Null when name is not a layer or its image file is missing.
+    /// name. Null when name is not a layer or its image file is missing. A layer without pixels
+    /// needs no file: without one it is read as the raw pixels of an empty layer (raw flag set,
+    /// the list's bare-name entry to *outIndex), as a Photoshop layout's empty layer is.
     std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
                                                  int count, int* outIndex) override;
 
@@ -64,6 +67,13 @@ private:
 
     /// Holds the layer of one "Layer" element.
     void AddLayer(const tinyxml2::XMLElement& element, float scale);
+
+    /// True when name is a layer without pixels (a side of 0) and no atlas region.
+    bool IsPixelFreeLayer(const std::wstring& name) const;
+
+    /// The picture of a layer without pixels that has no file: the layer itself, read raw.
+    std::unique_ptr<ImageFileInfo> OpenPixelFreeLayer(const base::ImageInfo& layer, const wchar_t* const* extensions,
+                                                      int count, int* outIndex);
 
     /// The path in the parent of a file of the folder.
     std::wstring FilePath(const std::wstring& name) const;

@@ -31,7 +31,7 @@ OBResultEnum ImageDataRaw::Load(base::Stream* stream, const std::wstring&)
 {
     mStream = stream;
     SetBytesPerPixel(4);
-    if (IsEmptyLayer())
+    if (mInfo.HoldsNoPixels())
         return SetSize(1, 1, L"Layer pixels");
     if (SetSize(mInfo.rect.w, mInfo.rect.h, L"Layer pixels") != OB_OK)
         return OB_FAIL;
@@ -49,7 +49,7 @@ OBResultEnum ImageDataRaw::Decode(int pitch, void* destination, HitMask* mask)
     const unsigned rowBytes = width * 4;
     if (CheckDestination(pitch, destination, rowBytes, L"Layer pixels") != OB_OK)
         return OB_FAIL;
-    if (IsEmptyLayer())
+    if (mInfo.HoldsNoPixels())
     {
         std::memset(destination, 0, rowBytes);
         if (mask != nullptr)
@@ -71,14 +71,6 @@ OBResultEnum ImageDataRaw::Decode(int pitch, void* destination, HitMask* mask)
             mask->Set(row[x * 4 + 3] >= kAlphaThreshold, y * width + x);
     }
     return OB_OK;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Private helpers
-
-bool ImageDataRaw::IsEmptyLayer() const
-{
-    return (mInfo.rect.w == 0 && mInfo.rect.h >= 0) || (mInfo.rect.h == 0 && mInfo.rect.w >= 0);
 }
 
 } // namespace render

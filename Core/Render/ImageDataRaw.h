@@ -29,9 +29,6 @@ public:
     const base::ImageInfo& GetInfo() const { return mInfo; }
 
 private:
-    /// True when the layer's rectangle holds no pixels.
-    bool IsEmptyLayer() const;
-
     base::ImageInfo mInfo;
     base::Stream* mStream = nullptr;
 };

@@ -47,6 +47,10 @@ OBResultEnum ResourceTexture::SetRender(render::Render* render)
 OBResultEnum ResourceTexture::SetLayoutNode(file::ImageContainer* node, const std::wstring& imageName)
 {
     mLayoutNode = node;
+    mLayoutLifetime = node != nullptr ? node->GetLifetime() : std::weak_ptr<const void>();
+    mLayoutPath = node != nullptr ? node->GetRootPath() : std::wstring();
+    if (!mLayoutPath.empty())
+        mLayoutPath.pop_back(); // the root path ends with "/"
     mImageName = imageName;
     return OB_OK;
 }
@@ -67,7 +71,7 @@ int ResourceTexture::GetExtensionCount()
 OBResultEnum ResourceTexture::OnLoad()
 {
     mLoading = true;
-    const OBResultEnum result = mLayoutNode != nullptr ? LoadFromLayoutNode() : LoadFromFile();
+    const OBResultEnum result = mLayoutNode != nullptr ? LoadFromLayout() : LoadFromFile();
     mLoading = false;
     return result;
 }
@@ -81,11 +85,26 @@ OBResultEnum ResourceTexture::OnUnLoad()
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-OBResultEnum ResourceTexture::LoadFromLayoutNode()
+OBResultEnum ResourceTexture::LoadFromLayout()
+{
+    if (!mLayoutLifetime.expired())
+        return LoadFromLayoutNode(*mLayoutNode);
+    // The layout this texture was made from is closed (a reload, after a device reset): it is
+    // opened again, for this load only.
+    const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(mLayoutPath);
+    if (!layout)
+    {
+        OB_LOG_BLOCK(L"Texture '%s': its layout '%s' cannot be opened again.\n", GetName(), mLayoutPath);
+        return OB_FAIL;
+    }
+    return LoadFromLayoutNode(*layout);
+}
+
+OBResultEnum ResourceTexture::LoadFromLayoutNode(file::ImageContainer& node)
 {
     int index = 0;
     const std::unique_ptr<file::ImageFileInfo> record =
-        mLayoutNode->OpenImageFile(mImageName, kExtensions, kExtensionCount, &index);
+        node.OpenImageFile(mImageName, kExtensions, kExtensionCount, &index);
     if (!record)
     {
         OB_LOG_BLOCK(L"Texture '%s': the layout has no picture '%s'.\n", GetName(), mImageName);

@@ -50,8 +50,9 @@ public:
 
     /// The render the device texture is made by (not owned). Returns OB_OK.
     OBResultEnum SetRender(render::Render* render);
-    /// Loads the picture from the layer imageName of layout node (not owned) rather than from a
-    /// file. Returns OB_OK.
+    /// Loads the picture from the layer imageName of layout node (not owned; null for a file)
+    /// rather than from a file. The node may go after loading: a later load opens the layout
+    /// again through the file manager. Returns OB_OK.
     OBResultEnum SetLayoutNode(file::ImageContainer* node, const std::wstring& imageName);
 
     /// The image file extensions tried, in order: "" (the name as it is), ".dds", ".jpg",
@@ -76,7 +77,8 @@ protected:
     OBResultEnum OnUnLoad() override;
 
 private:
-    OBResultEnum LoadFromLayoutNode();
+    OBResultEnum LoadFromLayout();
+    OBResultEnum LoadFromLayoutNode(file::ImageContainer& node);
     OBResultEnum LoadAtlas(const std::wstring& atlasPath);
     OBResultEnum LoadFromFile();
     OBResultEnum LoadPicture(const file::FileInfo& file, int extensionIndex, const base::ImageInfo* layoutInfo);
@@ -87,6 +89,8 @@ private:
     render::Render* mRender = nullptr;
     std::unique_ptr<render::Texture> mTexture;
     file::ImageContainer* mLayoutNode = nullptr;
+    std::weak_ptr<const void> mLayoutLifetime; ///< expires with mLayoutNode
+    std::wstring mLayoutPath;                  ///< the layout's path in the file manager; empty for a file
     std::wstring mImageName;
     bool mLoading = false;
 };

@@ -147,7 +147,16 @@ OBResultEnum FrameManager::RemoveAllFrames(bool destroy, bool recursive)
             delete frame;
         }
     }
+    RemoveQueuedFrames(destroy, recursive);
     return first;
+}
+
+bool FrameManager::HoldsFrame(const Frame* frame) const
+{
+    const auto queued = [frame](const std::vector<PendingShow>& shows) {
+        return std::any_of(shows.begin(), shows.end(), [frame](const PendingShow& s) { return s.frame == frame; });
+    };
+    return frame != nullptr && (FindFrame(frame) < mStack.size() || queued(mPendingShows) || queued(mApplyingShows));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -351,6 +360,26 @@ std::size_t FrameManager::FindFrame(const Frame* frame) const
     return static_cast<std::size_t>(
         std::find_if(mStack.begin(), mStack.end(), [frame](const FrameEntry& e) { return e.frame == frame; }) -
         mStack.begin());
+}
+
+void FrameManager::RemoveQueuedFrames(bool destroy, bool recursive)
+{
+    // Both lists: the one being applied too, when a frame's OnShow asked for the removal.
+    for (std::vector<PendingShow>* shows : {&mApplyingShows, &mPendingShows})
+    {
+        for (std::size_t i = 0; i < shows->size(); ++i)
+        {
+            Frame* frame = (*shows)[i].frame;
+            if (frame == nullptr)
+                continue;
+            // Its other requests go with it, a second show of it among them.
+            DropRequests(frame);
+            if (recursive)
+                frame->RemoveAllChildren(destroy, recursive);
+            if (destroy)
+                delete frame;
+        }
+    }
 }
 
 OBResultEnum FrameManager::CheckShowable(const Frame* frame) const

@@ -36,7 +36,8 @@ public:
     /// An empty stack, no capture, no cursor.
     FrameManager();
     /// Deletes the queued deferred deletions, the child tasks and the owned cursor. Frames still
-    /// stacked are not deleted; they are left without a manager.
+    /// stacked are not deleted; they are left without a manager. Frames waiting for a deferred
+    /// show are not deleted either.
     ~FrameManager() override;
 
     /// Shows frame as a normal or topmost frame (now, or at the next update when deferred) and
@@ -50,7 +51,9 @@ public:
     /// widgets holds it. A frame that is not shown refreshes the hover and gives OB_FAIL.
     OBResultEnum RemoveFrame(Frame* frame, bool destroy, bool deferred);
     /// Takes every frame off the stack; with destroy or recursive each frame is told (OnHide),
-    /// its children are removed (recursive) and it is deleted (destroy).
+    /// its children are removed (recursive) and it is deleted (destroy). The frames waiting for
+    /// a deferred show go too, without being told (they were never shown): their shows are
+    /// dropped, their children removed (recursive) and they are deleted (destroy).
     OBResultEnum RemoveAllFrames(bool destroy, bool recursive);
 
     /// Makes frame (or none) the active frame, deactivating the former one.
@@ -108,6 +111,9 @@ public:
     /// Draws every stacked frame, bottom to top, then the cursor widget.
     OBResultEnum Draw(render::Graphics* graphics);
 
+    /// True when frame is stacked or waiting for a deferred show.
+    bool HoldsFrame(const Frame* frame) const;
+
     /// The stack, bottom first.
     const std::vector<FrameEntry>& GetStack() const { return mStack; }
     /// The active frame, or null.
@@ -142,6 +148,9 @@ private:
     void DropRequests(const Frame* frame);
     /// The stack index of frame, or the stack size when it is not shown.
     std::size_t FindFrame(const Frame* frame) const;
+    /// Drops every queued show; their frames lose their children (recursive) and are deleted
+    /// (destroy).
+    void RemoveQueuedFrames(bool destroy, bool recursive);
     /// Checks that frame can be stacked here: present and not shown yet.
     OBResultEnum CheckShowable(const Frame* frame) const;
     /// Stacks frame at index with mode, tells its widgets and, when asked, activates it.

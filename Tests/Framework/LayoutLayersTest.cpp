@@ -12,20 +12,25 @@
 #include "Tests/Support/LayoutFixture.h"
 #include "Tests/Support/PsdFixtures.h"
 #include "Tests/Support/RecordingRender.h"
+#include "Tests/Support/RecordingTexture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 /// Layers made from the layouts of the test's folder, on disk and from its pack:
 /// - "data/gui/dialog": a folder with "layers.xml": "title" (10, 20, 8 × 8, picture.png),
-///   "label" (30, 40, 50 × 10, no picture) and "ghost" (7, 8, 4 × 4, its picture missing);
+///   "label" (30, 40, 50 × 10, no picture), "ghost" (7, 8, 4 × 4, its picture missing) and
+///   "blank" (5, 6, 0 × 0, no picture);
 /// - "data/gui/screen.psd": the Photoshop fixture layout_rle.psd ("menu/play" at (3, 4), 6 × 5;
-///   "title" at (1, 28)).
+///   "title" at (1, 28));
+/// - "data/gui/flat.psd": flat_raw.psd with "play" empty at (3, 4), below "pivot|center".
 class LayoutLayersTest : public test::LayoutFixture
 {
 protected:
@@ -36,9 +41,11 @@ protected:
   <Layer name="title" x="10" y="20" width="8" height="8" ind="1"/>
   <Layer name="label" x="30" y="40" width="50" height="10" ind="2"/>
   <Layer name="ghost" x="7" y="8" width="4" height="4" ind="3"/>
+  <Layer name="blank" x="5" y="6" width="0" height="0" ind="4"/>
 </Layers>)");
         test::WriteImageFixture(mFolder, "data/gui/dialog/title.png", "picture.png");
         mFolder.WriteFile("data/gui/screen.psd", test::ReadFixture("layout_rle.psd"));
+        mFolder.WriteFile("data/gui/flat.psd", test::FlatFixtureWithBackwardsPlay(false, false));
         PackData();
     }
 
@@ -144,6 +151,46 @@ TEST_F(LayoutLayersTest, AnOpenFolderServesSeveralLayersAndAMissingPictureLeaves
     for (layer::Layer* made : {static_cast<layer::Layer*>(title.layer), static_cast<layer::Layer*>(ghost.layer),
                                static_cast<layer::Layer*>(unknown.layer), static_cast<layer::Layer*>(text.layer)})
         delete made;
+}
+
+TEST_F(LayoutLayersTest, AnEmptyLayerIsAPictureWithoutPixelsInEitherKindOfLayout)
+{
+    struct Layout
+    {
+        const wchar_t* path;
+        const wchar_t* empty; // a layer of 0 × 0 without a picture file
+        int x, y;
+        const wchar_t* other; // a layer read after it
+    };
+    const Layout layouts[] = {
+        {L"data/gui/dialog", L"blank", 5, 6, L"title"},
+        {L"data/gui/flat.psd", L"play", 3, 4, L"pivot|center"},
+    };
+    for (const Layout& l : layouts)
+    {
+        for (const bool mounted : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << (mounted ? "pack " : "disk ") << std::string(l.path, l.path + 15));
+            Use(mounted);
+            const std::unique_ptr<file::ImageContainer> layout = OpenLayout(l.path);
+            ASSERT_NE(layout, nullptr);
+            const auto made = gui::CreateImageLayer(layout.get(), l.empty, nullptr);
+            const std::unique_ptr<layer::ImageLayer> owned(made.layer);
+            ExpectPlaced(made, static_cast<float>(l.x), static_cast<float>(l.y), nullptr);
+            EXPECT_FALSE(LogMentions(L"cannot be made")) << "no error";
+            EXPECT_FALSE(LogMentions(L"Texture"));
+            const render::Image* image = owned->GetImage();
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->GetWidth(), 0u) << "nothing to draw";
+            EXPECT_EQ(image->GetHeight(), 0u);
+            EXPECT_EQ(image->HitTest(0, 0), 0);
+            const auto* texture = static_cast<const test::RecordingTexture*>(image->GetTexture());
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->pixels, std::vector<std::uint32_t>{0u}) << "one transparent pixel";
+            EXPECT_NE(layout->GetImageInfo(l.other), nullptr) << "the other layers are there";
+            EXPECT_NE(layout->GetImageInfo(l.empty), nullptr);
+        }
+    }
 }
 
 TEST_F(LayoutLayersTest, ALayoutThatCannotBeOpenedGivesNoLayerAndALogLine)

@@ -121,7 +121,7 @@ TEST_F(RenderCreateImageTest, PicturesOfALayoutAndItsAtlas)
 
 TEST_F(RenderCreateImageTest, AFailedLoadGivesNoPictureAndKeepsNothing)
 {
-    mFolder.WriteFile("data/gui/menu/layers.xml", R"(<Layers><Layer name="play"/></Layers>)");
+    mFolder.WriteFile("data/gui/menu/layers.xml", R"(<Layers><Layer name="play" width="8" height="8"/></Layers>)");
     const std::unique_ptr<file::ImageContainer> layout = OpenLayout(L"data/gui/menu");
     ASSERT_NE(layout, nullptr);
     struct Case

@@ -1,7 +1,10 @@
 #include "Core/Resource/ResourceTexture.h"
 #include "Core/File/ImageContainer.h"
+#include "Core/Layer/ImageLayer.h"
 #include "Core/Render/Image.h"
 #include "Core/Resource/ResourceManager.h"
+#include "Framework/GuiDefaults.h"
+#include "Framework/LayoutLayers.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LayoutFixture.h"
 #include "Tests/Support/PsdFixtures.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,12 @@ using resource::ResourceTexture;
 class ResourceTextureTest : public test::LayoutFixture
 {
 protected:
+    void TearDown() override
+    {
+        gui::GuiDefaults::SetRender(nullptr);
+        LayoutFixture::TearDown();
+    }
+
     /// The texture of that name, loaded through the file manager or, with a layout, from its layer.
     resource::ResourcePtr Load(const std::wstring& name, file::ImageContainer* layout = nullptr,
                                const std::wstring& layer = {})
@@ -217,6 +227,64 @@ TEST_F(ResourceTextureTest, AnEmptyPhotoshopLayerIsAPictureWithoutPixels)
     const base::ImageInfo* pivot = layout->GetImageInfo(L"pivot|center");
     ASSERT_NE(pivot, nullptr) << "the layer above the empty one is read too";
     EXPECT_EQ(std::vector<int>({pivot->rect.x, pivot->rect.y}), std::vector<int>({12, 23}));
+}
+
+TEST_F(ResourceTextureTest, ATextureReloadsFromItsLayoutAfterTheLayoutIsClosed)
+{
+    mFolder.WriteFile("data/gui/menu/layers.xml", R"(<Layers>
+  <Layer name="play" x="10" y="20" width="8" height="8" ind="1"/>
+</Layers>)");
+    test::WriteImageFixture(mFolder, "data/gui/menu/play.png", "picture.png");
+    mFolder.WriteFile("data/gui/flat.psd", test::ReadFixture("flat_raw.psd"));
+    PackData();
+    struct Case
+    {
+        const char* what;
+        std::wstring layout;
+        std::vector<std::uint32_t> pixels;
+    };
+    const Case cases[] = {
+        {"a folder layout", L"data/gui/menu", test::PicturePixels()},
+        {"a Photoshop layout", L"data/gui/flat.psd", test::FixturePixels(test::FlatFixtureLayers()[1])},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool mounted : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << c.what << (mounted ? " in the pack" : " on disk"));
+            UseData(mounted);
+            gui::GuiDefaults::SetRender(&mRender);
+            // The factory closes the layout before it returns.
+            const std::unique_ptr<layer::ImageLayer> made(gui::LoadImageLayer(c.layout, L"play", nullptr).layer);
+            ASSERT_NE(made, nullptr);
+            ASSERT_NE(made->GetImage(), nullptr);
+            auto* texture = made->GetImage()->GetResource().GetAs<ResourceTexture>();
+            ASSERT_NE(texture, nullptr);
+            const base::Rect before = texture->GetImageInfo().rect;
+
+            // A device reset drops the device texture and makes it again.
+            ASSERT_EQ(texture->UnLoad(), OB_OK);
+            EXPECT_EQ(texture->GetTexture(), nullptr);
+            ASSERT_EQ(texture->Load(), OB_OK);
+            ASSERT_NE(DeviceTexture(made->GetImage()->GetResource()), nullptr);
+            EXPECT_EQ(DeviceTexture(made->GetImage()->GetResource())->pixels, c.pixels);
+            const base::Rect& after = texture->GetImageInfo().rect;
+            EXPECT_EQ(std::vector<int>({after.x, after.y, after.w, after.h}),
+                      std::vector<int>({before.x, before.y, before.w, before.h}));
+        }
+    }
+
+    // A layout gone from the disk by then fails the reload, logged.
+    UseData(false);
+    gui::GuiDefaults::SetRender(&mRender);
+    const std::unique_ptr<layer::ImageLayer> made(gui::LoadImageLayer(L"data/gui/menu", L"play", nullptr).layer);
+    ASSERT_NE(made, nullptr);
+    auto* texture = made->GetImage()->GetResource().GetAs<ResourceTexture>();
+    std::filesystem::remove_all(mFolder.Path() / "data/gui/menu");
+    ASSERT_EQ(texture->UnLoad(), OB_OK);
+    EXPECT_EQ(texture->Load(), OB_FAIL);
+    EXPECT_FALSE(texture->IsLoaded());
+    EXPECT_TRUE(LogMentions(L"its layout 'data/gui/menu' cannot be opened again"));
 }
 
 TEST_F(ResourceTextureTest, AtlasRegionsLoadTheirAtlasOnceAndHaveNoTextureOfTheirOwn)

@@ -10,6 +10,9 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -39,6 +42,20 @@ class CountedWidget : public widget::Widget
 public:
     explicit CountedWidget(int& deleted) : mDeleted(deleted) {}
     ~CountedWidget() override { ++mDeleted; }
+
+private:
+    int& mDeleted;
+};
+
+/// A journal frame that counts its destruction.
+class CountedFrame : public JournalFrame
+{
+public:
+    CountedFrame(std::string name, Journal& journal, int& deleted)
+        : JournalFrame(std::move(name), journal), mDeleted(deleted)
+    {
+    }
+    ~CountedFrame() override { ++mDeleted; }
 
 private:
     int& mDeleted;
@@ -407,9 +424,13 @@ TEST_F(FrameManagerTest, TheCaptureTakesEveryEventInItsLayersParentSpaceAndRelea
         Journal expected;
     } moves[] = {
         // Points arrive in the panel's space; moves are still hit-tested inside the knob.
-        {"drag over the knob", true, 158,
+        {"drag over the knob",
+         true,
+         158,
          {"k.captureDrag(58,15)", "k.over(1)", "p.childOver(1)", "f.childOver(1)", "k.drag(8,5)"}},
-        {"drag over the button: only the knob hears it", true, 115,
+        {"drag over the button: only the knob hears it",
+         true,
+         115,
          {"k.captureDrag(15,15)", "k.over(0)", "p.childOver(0)", "f.childOver(0)"}},
         {"move far away", false, 300, {"k.captureMove(200,15)"}},
     };
@@ -557,6 +578,44 @@ TEST_F(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
     EXPECT_EQ(deleted, 1);
     EXPECT_TRUE(manager.GetStack().empty());
     EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+}
+
+TEST_F(FrameManagerTest, RemoveAllFramesTakesTheFramesWaitingForTheirShowAsWell)
+{
+    for (const bool destroy : {true, false})
+    {
+        SCOPED_TRACE(destroy ? "destroy" : "keep");
+        int deleted = 0;
+        std::vector<std::unique_ptr<CountedFrame>> kept;
+        auto* shown = new CountedFrame("shown", journal, deleted);
+        manager.ShowFrame(shown, false, true, false);
+        // Waiting: one frame asked for twice and to be removed too, one modal, one shown already.
+        auto* twice = new CountedFrame("twice", journal, deleted);
+        auto* modal = new CountedFrame("modal", journal, deleted);
+        manager.ShowFrame(twice, true, false, true);
+        manager.ShowModal(twice, true);
+        manager.RemoveFrame(twice, true, true);
+        manager.ShowModal(modal, true);
+        manager.ShowFrame(shown, false, false, true);
+        EXPECT_TRUE(manager.HoldsFrame(twice));
+        journal.clear();
+
+        EXPECT_EQ(manager.RemoveAllFrames(destroy, false), OB_OK);
+        EXPECT_EQ(deleted, destroy ? 3 : 0) << "each frame once, whether shown or waiting";
+        if (!destroy)
+        {
+            for (CountedFrame* frame : {shown, twice, modal})
+            {
+                EXPECT_FALSE(manager.HoldsFrame(frame));
+                kept.emplace_back(frame);
+            }
+        }
+        // Nothing is left to show or remove: the waiting frames were never shown, so never told.
+        EXPECT_EQ(manager.Update(0.1f), OB_OK);
+        EXPECT_TRUE(manager.GetStack().empty());
+        const Journal told = destroy ? Journal{"shown.hide"} : Journal{};
+        EXPECT_EQ(journal, told);
+    }
 }
 
 TEST_F(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
