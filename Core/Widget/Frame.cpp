@@ -37,6 +37,8 @@ Frame::~Frame()
 {
     if (mFrameManager != nullptr)
         mFrameManager->DropFrame(this);
+    if (mQueuedIn != nullptr)
+        mQueuedIn->DropRequests(this);
     ForgetFrame(this);
 }
 

@@ -86,6 +86,8 @@ private:
     void SetFrameManager(FrameManager* manager) { mFrameManager = manager; }
 
     FrameManager* mFrameManager = nullptr;
+    /// The manager holding a deferred show of the frame that has not applied yet, or null.
+    FrameManager* mQueuedIn = nullptr;
     layer::RectHitLayer* mHitLayer = nullptr;
     bool mActive = false;
     Widget* mHoverWidget = nullptr;

@@ -40,6 +40,11 @@ FrameManager::~FrameManager()
         delete mCursor;
     for (const FrameEntry& entry : mStack)
         entry.frame->SetFrameManager(nullptr);
+    for (const PendingShow& show : mPendingShows)
+    {
+        if (show.frame != nullptr && show.frame->mQueuedIn == this)
+            show.frame->mQueuedIn = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -52,6 +57,7 @@ OBResultEnum FrameManager::ShowFrame(Frame* frame, bool topmost, bool activate, 
         if (frame == nullptr)
             return CheckShowable(frame);
         mPendingShows.push_back({frame, topmost ? FRAME_TOPMOST : FRAME_NORMAL, activate});
+        frame->mQueuedIn = this;
         return OB_OK;
     }
     if (OBResultEnum result = CheckShowable(frame); result != OB_OK)
@@ -82,6 +88,7 @@ OBResultEnum FrameManager::ShowModal(Frame* frame, bool deferred)
         if (frame == nullptr)
             return CheckShowable(frame);
         mPendingShows.push_back({frame, FRAME_MODAL, true});
+        frame->mQueuedIn = this;
         return OB_OK;
     }
     if (OBResultEnum result = CheckShowable(frame); result != OB_OK)
@@ -153,10 +160,15 @@ OBResultEnum FrameManager::RemoveAllFrames(bool destroy, bool recursive)
 
 bool FrameManager::HoldsFrame(const Frame* frame) const
 {
+    return frame != nullptr && (FindFrame(frame) < mStack.size() || HoldsQueuedShow(frame));
+}
+
+bool FrameManager::HoldsQueuedShow(const Frame* frame) const
+{
     const auto queued = [frame](const std::vector<PendingShow>& shows) {
         return std::any_of(shows.begin(), shows.end(), [frame](const PendingShow& s) { return s.frame == frame; });
     };
-    return frame != nullptr && (FindFrame(frame) < mStack.size() || queued(mPendingShows) || queued(mApplyingShows));
+    return queued(mPendingShows) || queued(mApplyingShows);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -346,8 +358,10 @@ void FrameManager::DropFrame(Frame* frame)
     DropRequests(frame);
 }
 
-void FrameManager::DropRequests(const Frame* frame)
+void FrameManager::DropRequests(Frame* frame)
 {
+    if (frame->mQueuedIn == this)
+        frame->mQueuedIn = nullptr;
     // Entries are cleared, not erased: the lists being applied are walked by index.
     ClearRequests(mPendingShows, frame);
     ClearRequests(mApplyingShows, frame);
@@ -401,6 +415,8 @@ OBResultEnum FrameManager::StackFrame(Frame* frame, std::size_t index, FrameMode
 {
     mStack.insert(mStack.begin() + static_cast<std::ptrdiff_t>(index), FrameEntry{frame, mode});
     frame->SetFrameManager(this);
+    if (frame->mQueuedIn == this && !HoldsQueuedShow(frame))
+        frame->mQueuedIn = nullptr;
     if (OBResultEnum result = frame->NotifyShow(this); result != OB_OK)
         return result;
     return activate ? SetActiveFrame(frame) : OB_OK;
@@ -419,6 +435,10 @@ OBResultEnum FrameManager::ApplyRequests()
         const PendingShow show = mApplyingShows[i];
         if (show.frame == nullptr)
             continue;
+        // A frame shown now is no longer waiting here, unless another show of it still is.
+        mApplyingShows[i].frame = nullptr;
+        if (!HoldsQueuedShow(show.frame))
+            show.frame->mQueuedIn = nullptr;
         keep(show.mode == FRAME_MODAL ? ShowModal(show.frame, false)
                                       : ShowFrame(show.frame, show.mode == FRAME_TOPMOST, show.activate, false));
     }

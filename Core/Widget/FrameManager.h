@@ -145,7 +145,9 @@ private:
     /// the capture and the queues without anyone being told.
     void DropFrame(Frame* frame);
     /// Drops the queued requests for frame (it is about to be deleted).
-    void DropRequests(const Frame* frame);
+    void DropRequests(Frame* frame);
+    /// True while a deferred show of frame waits in either queue.
+    bool HoldsQueuedShow(const Frame* frame) const;
     /// The stack index of frame, or the stack size when it is not shown.
     std::size_t FindFrame(const Frame* frame) const;
     /// Drops every queued show; their frames lose their children (recursive) and are deleted

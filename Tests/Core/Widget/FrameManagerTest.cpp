@@ -630,3 +630,29 @@ TEST_F(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
 }
 
 } // namespace
+
+TEST_F(FrameManagerTest, AFrameDeletedWhileItsShowWaitsLeavesNothingBehind)
+{
+    // Deleted before the update: the queued show goes with it.
+    auto gone = std::make_unique<JournalFrame>("gone", journal);
+    JournalFrame kept("kept", journal);
+    manager.ShowFrame(gone.get(), false, false, true);
+    manager.ShowModal(gone.get(), true);
+    manager.ShowFrame(&kept, false, false, true);
+    gone.reset();
+    journal.clear();
+    ASSERT_EQ(manager.Update(0.1f), OB_OK);
+    EXPECT_EQ(StackText(manager), "kept");
+    EXPECT_EQ(journal, (Journal{"kept.show"}));
+
+    // A manager that goes first leaves the waiting frame free to be deleted or shown elsewhere.
+    auto waiting = std::make_unique<JournalFrame>("waiting", journal);
+    {
+        FrameManager first;
+        first.ShowFrame(waiting.get(), false, false, true);
+    }
+    EXPECT_EQ(manager.ShowFrame(waiting.get(), false, false, false), OB_OK);
+    EXPECT_EQ(StackText(manager), "kept waiting");
+    waiting.reset();
+    EXPECT_EQ(StackText(manager), "kept");
+}
