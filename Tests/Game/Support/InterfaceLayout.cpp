@@ -7,6 +7,7 @@
 #include "Tests/Support/SceneFixtures.h"
 #include "Tests/Support/TempFolder.h"
 
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,16 +153,21 @@ void WriteBoardEffects(const TempFolder& folder)
         "red_crust_b",   "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",     "meteor",
         "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2",
         "sq_01",         "la_target_3"};
+        WriteSparkEffects(folder, std::vector<std::string>(std::begin(names), std::end(names)), 3);
+}
+
+void WriteSparkEffects(const TempFolder& folder, const std::vector<std::string>& names, std::uint32_t seed)
+{
     magic::LibraryDesc library;
     library.atlases = {"atlas.png"};
-    for (const char* name : names)
+    for (const std::string& name : names)
     {
         magic::ParticleTypeDesc type;
         type.rate = 20.0f;
         type.life = 300.0f;
         type.sizes = {{0.0f, 6.0f}};
         magic::EmitterDesc emitter;
-        emitter.seed = 3;
+        emitter.seed = seed;
         emitter.duration = 500.0f;
         emitter.types = {type};
         library.entries.push_back(magic::EntryDesc{name, true, emitter, {}});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test
 {
@@ -42,5 +43,8 @@ void WriteLightningScenes(const TempFolder& folder);
 /// Writes "data/fx/fx2.ptc" with every effect the board, its chips, the figure panel and the
 /// meteors play (short effects that end by themselves within a second) and its atlas.
 void WriteBoardEffects(const TempFolder& folder);
+/// Writes "data/fx/fx2.ptc" with one short spark effect of the emitter seed for each of names
+/// (each ends by itself within a second), and its atlas.
+void WriteSparkEffects(const TempFolder& folder, const std::vector<std::string>& names, std::uint32_t seed);
 
 } // namespace test

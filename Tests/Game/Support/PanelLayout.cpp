@@ -1,9 +1,7 @@
 #include "Tests/Game/Support/PanelLayout.h"
 
-#include "Platform/Magic/Description.h"
-#include "Platform/Magic/Writer.h"
+#include "Tests/Game/Support/InterfaceLayout.h"
 #include "Tests/Support/FontFixture.h"
-#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -149,27 +147,6 @@ void WriteFont(const TempFolder& folder, const std::string& name)
     folder.WriteFile("data/font/font" + name + ".png", EncodePng(font.pageWidth, font.pageHeight, font.page));
 }
 
-/// Writes "data/fx/fx2.ptc" with the panels' effects (small, long-lived sparks) and its atlas.
-void WriteEffects(const TempFolder& folder)
-{
-    magic::LibraryDesc library;
-    library.atlases = {"atlas.png"};
-    for (const char* name : {"scroll_t1", "slot", "slot_flash", "flash_00"})
-    {
-        magic::ParticleTypeDesc type;
-        type.rate = 20.0f;
-        type.life = 300.0f;
-        type.sizes = {{0.0f, 6.0f}};
-        magic::EmitterDesc emitter;
-        emitter.seed = 5;
-        emitter.duration = 500.0f;
-        emitter.types = {type};
-        library.entries.push_back(magic::EntryDesc{name, true, emitter, {}});
-    }
-    const std::vector<std::uint8_t> bytes = magic::WriteParticleFile(library);
-    folder.WriteFile("data/fx/fx2.ptc", std::string(bytes.begin(), bytes.end()));
-    WriteImageFixture(folder, "data/fx/atlas.png", "picture.png");
-}
 
 } // namespace
 
@@ -185,7 +162,7 @@ void WritePanelData(const TempFolder& folder)
         ++kind;
     }
     WriteLayout(folder, "data/gui/quest_icons/", icons);
-    WriteEffects(folder);
+    WriteSparkEffects(folder, {"scroll_t1", "slot", "slot_flash", "flash_00"}, 5);
     WriteFont(folder, "24");
     WriteFont(folder, "32");
 }
