@@ -579,11 +579,8 @@ OBResultEnum BrannicBoard::OnCaptureMouseDrag(widget::MouseCapture& /*capture*/,
     if (mInputLocked || !IsInsideMargin(cell) || cell == mCurrentCell)
         return OB_OK;
     mCurrentCell = cell;
-    if (IsExecuting())
-        return OB_OK;
-    match3::ChipPath& path = GetPath();
-    path.DragTo(cell.col, cell.row);
-    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
+    if (!IsExecuting())
+        DragPathTo(cell);
     return OB_OK;
 }
 
