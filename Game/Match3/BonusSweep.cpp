@@ -4,7 +4,6 @@
 #include "Game/Match3/BrannicBoard.h"
 #include "Game/Match3/BrannicChip.h"
 #include "Game/Match3/GameFieldListener.h"
-#include "Game/Match3/NextRandom.h"
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
@@ -20,7 +19,6 @@ void BonusSweep::Init(GameFieldListener* field)
         mDone = true;
         return;
     }
-    mCells.assign(static_cast<std::size_t>(board->GetCols()) * board->GetRows(), match3::CellCoord());
 }
 
 void BonusSweep::Update(float /*dt*/)
@@ -28,20 +26,14 @@ void BonusSweep::Update(float /*dt*/)
     BrannicBoard* board = mField != nullptr ? mField->GetBoard() : nullptr;
     if (mDone || board == nullptr || board->IsExecuting())
         return;
-    std::size_t count = 0;
-    for (int col = 0; col < static_cast<int>(board->GetCols()); ++col)
-    {
-        for (int row = 0; row < static_cast<int>(board->GetRows()); ++row)
-        {
-            const BrannicChip* chip = board->GetChipAt({col, row});
-            if (chip != nullptr && chip->IsBonus() && count < mCells.size())
-                mCells[count++] = {col, row};
-        }
-    }
-    if (count == 0)
+    match3::CellCoord cell;
+    const auto holdsBonus = [](const match3::Cell&, const BrannicChip* chip) {
+        return chip != nullptr && chip->IsBonus();
+    };
+    if (!board->DrawCellWhere(holdsBonus, cell))
     {
         mDone = true;
         return;
     }
-    board->FireBonusAt(mCells[NextRandom() % count]);
+    board->FireBonusAt(cell);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "Game/Match3/CellCoord.h"
-
-#include <vector>
-
 class GameFieldListener;
 
 /// The end of a level's sweep of the bonus chips left on the board: whenever the board has
@@ -15,7 +11,7 @@ public:
     /// No field; not done.
     BonusSweep() = default;
 
-    /// Keeps field (not owned), whose board is swept, and makes room for the board's cells.
+    /// Keeps field (not owned), whose board is swept.
     /// Without a board the sweep is done at once (logged).
     void Init(GameFieldListener* field);
     /// Fires the next bonus chip once the board has settled; done when there is none.
@@ -25,6 +21,5 @@ public:
 
 private:
     GameFieldListener* mField = nullptr;
-    std::vector<match3::CellCoord> mCells;
     bool mDone = false;
 };

@@ -49,7 +49,6 @@ void BonusTargets::Init(BrannicBoard* board)
         ring.offsets = std::move(offsets);
         ring.distance = std::sqrt(static_cast<float>(square));
     }
-    mScratch.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), CellCoord());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,20 +177,14 @@ void BonusTargets::LightningArea(const CellCoord& origin, int n, BonusTarget& ar
 
 CellCoord BonusTargets::RandomFreeCell()
 {
-    std::size_t count = 0;
+    CellCoord free;
+    const auto isFree = [](const match3::Cell& record, const BrannicChip* chip) {
+        return !record.locked && chip != nullptr && !chip->IsBonus();
+    };
+    if (mBoard->DrawCellWhere(isFree, free))
+        return free;
     const int cols = static_cast<int>(mBoard->GetCols());
     const int rows = static_cast<int>(mBoard->GetRows());
-    for (int col = 0; col < cols; ++col)
-    {
-        for (int row = 0; row < rows; ++row)
-        {
-            const BrannicChip* chip = mBoard->GetChipAt({col, row});
-            if (!mBoard->GetCell({col, row}).locked && chip != nullptr && !chip->IsBonus() && count < mScratch.size())
-                mScratch[count++] = {col, row};
-        }
-    }
-    if (count > 0)
-        return mScratch[NextRandom() % count];
     const int col = static_cast<int>(NextRandom() % static_cast<unsigned>(cols));
     const int row = static_cast<int>(NextRandom() % static_cast<unsigned>(rows));
     return {col, row};

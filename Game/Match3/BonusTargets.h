@@ -66,6 +66,5 @@ private:
 
     std::map<int, Ring> mRings;
     BrannicBoard* mBoard = nullptr;
-    std::vector<match3::CellCoord> mScratch;
     unsigned mReported = 0; ///< kinds (bit kind) whose missing values were logged
 };

@@ -579,11 +579,8 @@ OBResultEnum BrannicBoard::OnCaptureMouseDrag(widget::MouseCapture& /*capture*/,
     if (mInputLocked || !IsInsideMargin(cell) || cell == mCurrentCell)
         return OB_OK;
     mCurrentCell = cell;
-    if (IsExecuting())
-        return OB_OK;
-    match3::ChipPath& path = GetPath();
-    path.DragTo(cell.col, cell.row);
-    mShapes.RecogniseFigures(path.GetCells(), path.GetLength());
+    if (!IsExecuting())
+        DragPathTo(cell);
     return OB_OK;
 }
 
@@ -627,6 +624,25 @@ BrannicChip* BrannicBoard::GetChipAt(const CellCoord& cell)
 {
     const match3::Cell* record = FindCell(cell);
     return record != nullptr ? static_cast<BrannicChip*>(record->chip) : nullptr;
+}
+
+bool BrannicBoard::DrawCellWhere(const std::function<bool(const match3::Cell&, const BrannicChip*)>& test,
+                                 CellCoord& out)
+{
+    std::vector<CellCoord> passed;
+    for (int col = 0; col < static_cast<int>(GetCols()); ++col)
+    {
+        for (int row = 0; row < static_cast<int>(GetRows()); ++row)
+        {
+            const match3::Cell& record = GetCell({col, row});
+            if (test(record, static_cast<const BrannicChip*>(record.chip)))
+                passed.push_back({col, row});
+        }
+    }
+    if (passed.empty())
+        return false;
+    out = passed[NextRandom() % passed.size()];
+    return true;
 }
 
 const resource::ResourcePtr& BrannicBoard::GetLightningScene(int number) const

@@ -12,6 +12,7 @@
 #include "Game/Match3/ShapeManager.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,10 @@ public:
     math::Vector3 GetBonusOffset(int kind) const;
     /// The chip of cell as the game's chip, or null.
     BrannicChip* GetChipAt(const match3::CellCoord& cell);
+    /// out := one of the cells whose record and chip (or null) pass test, drawn from the shared
+    /// random sequence in column-by-column order; false, out untouched, when no cell passes.
+    bool DrawCellWhere(const std::function<bool(const match3::Cell&, const BrannicChip*)>& test,
+                       match3::CellCoord& out);
     /// The bonus target tables.
     BonusTargets& GetBonusTargets() { return mBonusTargets; }
     /// The lightning scene "data/scene/<number>_la.scn" (number 2..7); an empty handle outside.

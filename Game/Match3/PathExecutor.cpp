@@ -178,8 +178,8 @@ void PathExecutor::PushChip(const CellCoord& origin, const CellCoord& cell)
         return;
     const Cell& record = mBoard->GetCell(above ? CellCoord{cell.col, 0} : cell);
     BrannicChip* chip = above ? nullptr : RestingChip(record);
-    if (chip == nullptr && record.falling != nullptr)
-        chip = static_cast<BrannicChip*>(record.falling->FindChipInRect(mBoard->GetCellRect(cell)));
+    if (chip == nullptr)
+        chip = FallingChipIn(record, cell);
     if (chip == nullptr)
         return;
     math::Vector3 away = chip->GetPosition() - mBoard->GetCellCentre(origin);
@@ -193,10 +193,7 @@ void PathExecutor::PushChip(const CellCoord& origin, const CellCoord& cell)
 void PathExecutor::CollectFromFallingGroup(const CellCoord& cell, bool holdAbove)
 {
     const Cell* record = mBoard->FindCell(cell);
-    if (record == nullptr || record->falling == nullptr)
-        return;
-    auto* group = static_cast<BrannicFallingChips*>(record->falling);
-    auto* chip = static_cast<BrannicChip*>(group->FindChipInRect(mBoard->GetCellRect(cell)));
+    BrannicChip* chip = record != nullptr ? FallingChipIn(*record, cell) : nullptr;
     if (chip == nullptr)
         return;
     if (chip->IsBecomingBonus())
@@ -204,6 +201,7 @@ void PathExecutor::CollectFromFallingGroup(const CellCoord& cell, bool holdAbove
         CollectChip(cell, chip, false, false);
         return;
     }
+    auto* group = static_cast<BrannicFallingChips*>(record->falling);
     auto* above = static_cast<BrannicChip*>(group->GetChipAbove(chip));
     group->RemoveChip(chip);
     CollectChip(cell, chip, false, false);
@@ -219,14 +217,10 @@ void PathExecutor::HoldChipAbove(const CellCoord& cell)
     const Cell* record = mBoard->FindCell(up);
     if (record == nullptr)
         return;
-    if (BrannicChip* chip = RestingChip(*record))
-    {
-        chip->HoldFall(kHoldAbove);
-        return;
-    }
-    if (record->falling == nullptr)
-        return;
-    if (auto* chip = static_cast<BrannicChip*>(record->falling->FindChipInRect(mBoard->GetCellRect(up))))
+    BrannicChip* chip = RestingChip(*record);
+    if (chip == nullptr)
+        chip = FallingChipIn(*record, up);
+    if (chip != nullptr)
         chip->HoldFall(kHoldAbove);
 }
 
@@ -362,6 +356,13 @@ void PathExecutor::SetFallTargets(BrannicFallingChips* group)
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+BrannicChip* PathExecutor::FallingChipIn(const Cell& record, const CellCoord& cell) const
+{
+    if (record.falling == nullptr)
+        return nullptr;
+    return static_cast<BrannicChip*>(record.falling->FindChipInRect(mBoard->GetCellRect(cell)));
+}
 
 BrannicFallingChips* PathExecutor::OwnGroup(const CellCoord& cell)
 {

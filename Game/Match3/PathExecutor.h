@@ -8,6 +8,7 @@
 
 namespace match3
 {
+struct Cell;
 class FallingChips;
 }
 
@@ -83,6 +84,8 @@ private:
     void CollectFromFallingGroup(const match3::CellCoord& cell, bool holdAbove);
     /// Gives the chip above cell (resting, or falling inside the cell above) a fall hold.
     void HoldChipAbove(const match3::CellCoord& cell);
+    /// The chip of record's falling group that lies inside cell, or null.
+    BrannicChip* FallingChipIn(const match3::Cell& record, const match3::CellCoord& cell) const;
     /// The falling group of cell when this execution owns it; null otherwise.
     BrannicFallingChips* OwnGroup(const match3::CellCoord& cell);
     /// Deletes group and forgets it.
