@@ -127,7 +127,6 @@ void Image::WorkOutSourceUV(float x, float y, float w, float h) const
     MapUV(mSourceUV[0], mSourceUV[1]);
     MapUV(mSourceUV[2], mSourceUV[3]);
     mSourceRect[0] = x, mSourceRect[1] = y, mSourceRect[2] = w, mSourceRect[3] = h;
-    mSourceSize[0] = mWidth, mSourceSize[1] = mHeight;
 }
 
 void Image::Place(Texture* texture, const base::ImageInfo& info)
@@ -137,7 +136,7 @@ void Image::Place(Texture* texture, const base::ImageInfo& info)
     mHeight = static_cast<unsigned>(std::max(info.rect.h, 0));
     mAtlas = info.isAtlas;
     mRegion = info.textureRect;
-    mSourceRect[0] = NAN; // the region may have changed
+    mSourceRect[0] = NAN; // the size and the region may have changed
     const auto textureWidth = static_cast<float>(texture != nullptr ? texture->GetWidth() : 0);
     const auto textureHeight = static_cast<float>(texture != nullptr ? texture->GetHeight() : 0);
     mAtlasOffsetX = RoundToTexel(mRegion.u * textureWidth);

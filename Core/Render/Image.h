@@ -66,8 +66,7 @@ public:
     /// picture drawn again and again works them out once.
     const float* SourceUV(float x, float y, float w, float h) const
     {
-        if (x != mSourceRect[0] || y != mSourceRect[1] || w != mSourceRect[2] || h != mSourceRect[3] ||
-            mSourceSize[0] != mWidth || mSourceSize[1] != mHeight)
+        if (x != mSourceRect[0] || y != mSourceRect[1] || w != mSourceRect[2] || h != mSourceRect[3])
             WorkOutSourceUV(x, y, w, h);
         return mSourceUV;
     }
@@ -104,10 +103,9 @@ private:
     float mScaleY = 1.0f;
     bool mAtlas = false;
     base::TextureRect mRegion;
-    // The last source rectangle, the picture size it was worked out for and its corners
-    // (SourceUV); NaN matches no rectangle.
+    // The last source rectangle and its corners (SourceUV); NaN matches no rectangle. Place,
+    // which alone changes the size and the region, forgets the rectangle.
     mutable float mSourceRect[4] = {NAN, NAN, NAN, NAN};
-    mutable unsigned mSourceSize[2] = {0, 0};
     mutable float mSourceUV[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 

@@ -74,7 +74,6 @@ OBResultEnum MakeShader(Render* render, OBResultEnum (Render::*create)(std::uniq
 }
 
 template <typename T>
-
 void EraseFirst(std::vector<T*>& list, T* object)
 {
     const auto found = std::find(list.begin(), list.end(), object);

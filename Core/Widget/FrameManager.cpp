@@ -415,8 +415,6 @@ OBResultEnum FrameManager::StackFrame(Frame* frame, std::size_t index, FrameMode
 {
     mStack.insert(mStack.begin() + static_cast<std::ptrdiff_t>(index), FrameEntry{frame, mode});
     frame->SetFrameManager(this);
-    if (frame->mQueuedIn == this && !HoldsQueuedShow(frame))
-        frame->mQueuedIn = nullptr;
     if (OBResultEnum result = frame->NotifyShow(this); result != OB_OK)
         return result;
     return activate ? SetActiveFrame(frame) : OB_OK;

@@ -888,11 +888,10 @@ void IDirect3DDevice9::UploadConstants(LinkedProgram& program) const
     const float shiftY = 1.0f / static_cast<float>(mViewport.Height);
     const std::array<float, 3> clip{1.0f / static_cast<float>(mViewport.Width), window ? -shiftY : shiftY,
                                     window ? 1.0f : -1.0f};
-    if (program.clipSent && program.sentClip == clip)
+    if (program.sentClip == clip)
         return;
     glUniform3f(program.targetClip, clip[0], clip[1], clip[2]);
     program.sentClip = clip;
-    program.clipSent = true;
 }
 
 bool IDirect3DDevice9::WindowAlive()

@@ -3,6 +3,7 @@
 #include "Platform/D3D9/Types.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace d3d9
@@ -19,13 +20,12 @@ struct LinkedProgram
 {
     const CompiledStage* vertex = nullptr;
     const CompiledStage* pixel = nullptr;
-    unsigned name = 0;                ///< the OpenGL program; 0 when linking failed
-    int vertexConstants = -1;         ///< location of the vertex constant registers
-    UINT vertexRegisters = 0;         ///< how many registers from c0 the vertex stage reads
-    int targetClip = -1;              ///< location of the pixel-centre shift and row order (DeviceClip)
-    std::vector<float> sentConstants; ///< the registers last sent; empty before the first draw
-    std::array<float, 3> sentClip{};  ///< the target clip last sent
-    bool clipSent = false;            ///< whether sentClip holds what was sent
+    unsigned name = 0;                            ///< the OpenGL program; 0 when linking failed
+    int vertexConstants = -1;                     ///< location of the vertex constant registers
+    UINT vertexRegisters = 0;                     ///< how many registers from c0 the vertex stage reads
+    int targetClip = -1;                          ///< location of the pixel-centre shift and row order (DeviceClip)
+    std::vector<float> sentConstants;             ///< the registers last sent; empty before the first draw
+    std::optional<std::array<float, 3>> sentClip; ///< the target clip last sent; none before the first draw
 };
 
 /// The programs linked so far, one per pair of stages, made on first use. Needs the device's
