@@ -3,7 +3,6 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace d3d9
@@ -50,6 +49,11 @@ HRESULT BufferResource::Lock(UINT offset, UINT size, void** data, DWORD flags)
     if (*data == nullptr)
         return D3DERR_INVALIDCALL;
     mLocked = true;
+    mMapped = static_cast<std::uint8_t*>(*data);
+    mLockOffset = offset;
+    mLockSize = size;
+    mLockDiscards = discard;
+    Mapped(mMapped, offset, size, discard);
     return D3D_OK;
 }
 
@@ -60,9 +64,20 @@ HRESULT BufferResource::Unlock()
     mLocked = false;
     if (!Device().MakeCurrent())
         return D3D_OK; // the context went with the window, and the buffer with it
+    Written(mMapped, mLockOffset, mLockSize, mLockDiscards);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glUnmapBuffer(GL_COPY_WRITE_BUFFER);
     return D3D_OK;
+}
+
+// ---- protected operations ----
+
+void BufferResource::Mapped(std::uint8_t*, UINT, UINT, bool)
+{
+}
+
+void BufferResource::Written(const std::uint8_t*, UINT, UINT, bool)
+{
 }
 
 } // namespace d3d9

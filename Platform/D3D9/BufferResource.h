@@ -2,6 +2,8 @@
 
 #include "Platform/D3D9/IDirect3DResource9.h"
 
+#include <cstdint>
+
 namespace d3d9
 {
 
@@ -32,10 +34,21 @@ protected:
     /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
 
+    /// Called by Lock with the size bytes from offset it mapped at bytes, before the caller has
+    /// them; discarded: the lock gives up the contents.
+    virtual void Mapped(std::uint8_t* bytes, UINT offset, UINT size, bool discarded);
+    /// Called by Unlock while the lock's size bytes from offset are still mapped at bytes, after
+    /// the caller wrote them; discarded: the lock gave up the rest of the contents.
+    virtual void Written(const std::uint8_t* bytes, UINT offset, UINT size, bool discarded);
+
 private:
     UINT mSize;
     unsigned mGlBuffer = 0;
     bool mLocked = false;
+    std::uint8_t* mMapped = nullptr; ///< the locked bytes
+    UINT mLockOffset = 0;
+    UINT mLockSize = 0;
+    bool mLockDiscards = false;
 };
 
 } // namespace d3d9

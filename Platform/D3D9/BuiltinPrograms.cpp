@@ -282,14 +282,15 @@ const std::vector<BuiltinShader>& BuiltinShaders()
         std::string(kVertexPreludeGlsl) + kTexturedMultiplyVertexBodyGlsl;
     static const std::string texturedTintVertexGlsl = std::string(kVertexPreludeGlsl) + kTexturedTintVertexBodyGlsl;
     static const std::vector<BuiltinShader> shaders{
-        {0, ShaderStage::Vertex, "vertex_shader", kGeometryVertexHlsl, geometryVertexGlsl.c_str(), {kProj}},
+        {0, ShaderStage::Vertex, "vertex_shader", kGeometryVertexHlsl, geometryVertexGlsl.c_str(), {kProj}, 3},
         {1, ShaderStage::Pixel, "pixel_shader", kGeometryPixelHlsl, kGeometryPixelGlsl, {}},
         {2,
          ShaderStage::Vertex,
          "vertex_shader",
          texturedMultiplyVertexHlsl.c_str(),
          texturedMultiplyVertexGlsl.c_str(),
-         {kProj}},
+         {kProj},
+         3},
         {3,
          ShaderStage::Pixel,
          "pixel_shader",
@@ -301,7 +302,8 @@ const std::vector<BuiltinShader>& BuiltinShaders()
          "vertex_shader",
          texturedTintVertexHlsl.c_str(),
          texturedTintVertexGlsl.c_str(),
-         {kProj}},
+         {kProj},
+         3},
         {5,
          ShaderStage::Pixel,
          "pixel_shader",
@@ -310,6 +312,17 @@ const std::vector<BuiltinShader>& BuiltinShaders()
          {kTextureSampler}},
     };
     return shaders;
+}
+
+std::string ScreenLinearGlsl(const BuiltinShader& shader)
+{
+    // The stages declare one value a line: "out ..." in vertex stages, "in ..." in pixel stages
+    // (whose "out" is the colour, which is not interpolated).
+    const std::string_view declaration = shader.stage == ShaderStage::Vertex ? "\nout " : "\nin ";
+    std::string text = shader.glsl;
+    for (std::size_t at = text.find(declaration); at != std::string::npos; at = text.find(declaration, at + 1))
+        text.insert(at + 1, "noperspective ");
+    return text;
 }
 
 const BuiltinShader* FindBuiltinShader(std::string_view source, std::string_view entryPoint, ShaderStage stage)

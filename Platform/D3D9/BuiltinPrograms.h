@@ -6,6 +6,7 @@
 
 #include "Platform/D3D9/Types.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +56,18 @@ struct BuiltinShader
     const char* hlsl;
     const char* glsl; ///< GLSL 3.30 core text of the stage
     std::vector<ShaderConstant> constants;
+    /// Vertex stages: the constant register whose dot product with the input position is the w
+    /// of the position the stage puts out (its projection's last column); -1 when none is.
+    int clipWRegister = -1;
 };
 
 /// Every built-in stage, indexed by id.
 const std::vector<BuiltinShader>& BuiltinShaders();
+
+/// The stage's GLSL with its interpolated values declared noperspective: vertex outputs and pixel
+/// inputs are interpolated linearly in screen space. That equals the usual perspective-correct
+/// interpolation exactly when every vertex of a primitive leaves the vertex stage with the same w.
+std::string ScreenLinearGlsl(const BuiltinShader& shader);
 
 /// The built-in stage whose HLSL equals source (comments, white space and NULs aside) with that
 /// entry point and stage; null when there is none.

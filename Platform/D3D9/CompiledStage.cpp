@@ -9,33 +9,56 @@
 namespace d3d9
 {
 
+namespace
+{
+
+/// Compiles text as the stage's GLSL; 0, reported, when it does not compile.
+unsigned CompileGlsl(const BuiltinShader& shader, const char* text)
+{
+    const GLuint name = glCreateShader(shader.stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    glShaderSource(name, 1, &text, nullptr);
+    glCompileShader(name);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+        return name;
+    char log[1024] = {};
+    glGetShaderInfoLog(name, sizeof(log), nullptr, log);
+    Report(std::string("the GLSL of built-in shader ") + std::to_string(shader.id) + " does not compile: " + log);
+    glDeleteShader(name);
+    return 0;
+}
+
+} // namespace
+
 // ---- construction and destruction ----
 
 CompiledStage::CompiledStage(IDirect3DDevice9& device, const BuiltinShader& shader)
     : DeviceChild(device), mShader(shader)
 {
-    if (!Device().MakeCurrent())
-        return;
-    const GLuint name = glCreateShader(shader.stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
-    glShaderSource(name, 1, &shader.glsl, nullptr);
-    glCompileShader(name);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(name, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
-    {
-        mGlShader = name;
-        return;
-    }
-    char log[1024] = {};
-    glGetShaderInfoLog(name, sizeof(log), nullptr, log);
-    Report(std::string("the GLSL of built-in shader ") + std::to_string(shader.id) + " does not compile: " + log);
-    glDeleteShader(name);
+    if (Device().MakeCurrent())
+        mGlShader = CompileGlsl(shader, shader.glsl);
 }
 
 CompiledStage::~CompiledStage()
 {
     Device().MakeCurrent();
     glDeleteShader(mGlShader);
+    glDeleteShader(mScreenLinearShader);
+}
+
+// ---- public operations ----
+
+unsigned CompiledStage::GlShader(bool screenLinear) const
+{
+    if (!screenLinear)
+        return mGlShader;
+    if (!mScreenLinearTried)
+    {
+        mScreenLinearTried = true;
+        mScreenLinearShader = CompileGlsl(mShader, ScreenLinearGlsl(mShader).c_str());
+    }
+    return mScreenLinearShader;
 }
 
 } // namespace d3d9

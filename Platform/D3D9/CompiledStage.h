@@ -17,6 +17,10 @@ public:
     /// The OpenGL shader object.
     unsigned GlShader() const { return mGlShader; }
 
+    /// The OpenGL shader object of the stage, or of its variant that interpolates linearly in
+    /// screen space (ScreenLinearGlsl), compiled on first use; 0 when it does not compile.
+    unsigned GlShader(bool screenLinear) const;
+
 protected:
     /// Compiles the stage's GLSL; GlShader stays 0 when that fails (the reason is reported).
     CompiledStage(IDirect3DDevice9& device, const BuiltinShader& shader);
@@ -26,6 +30,8 @@ protected:
 private:
     const BuiltinShader& mShader;
     unsigned mGlShader = 0;
+    mutable unsigned mScreenLinearShader = 0;
+    mutable bool mScreenLinearTried = false;
 };
 
 } // namespace d3d9

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace d3d9
 {
@@ -313,6 +314,7 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
         return D3DERR_DEVICELOST;
     mFrameBuffers->Present();
     mUnflushed = 0; // the swap hands everything over
+    mFlushAt = kFirstFlushPrimitives;
     return D3D_OK;
 }
 
@@ -543,7 +545,7 @@ HRESULT IDirect3DDevice9::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf
         (fvf != 0 && !DecodeFvf(fvf, layout)))
         return D3DERR_INVALIDCALL;
     const bool dynamic = (usage & D3DUSAGE_DYNAMIC) != 0;
-    return Hand(new IDirect3DVertexBuffer9(*this, length, dynamic, pool), buffer);
+    return Hand(new IDirect3DVertexBuffer9(*this, length, fvf, dynamic, pool), buffer);
 }
 
 HRESULT IDirect3DDevice9::CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
@@ -687,6 +689,11 @@ void IDirect3DDevice9::ReadCaps()
     if (HasExtension("GL_EXT_texture_filter_anisotropic") || HasExtension("GL_ARB_texture_filter_anisotropic"))
         mCaps.TextureFilterCaps = D3DPTFILTERCAPS_MINFANISOTROPIC | D3DPTFILTERCAPS_MAGFANISOTROPIC;
     mCompressedS3tc = HasExtension("GL_EXT_texture_compression_s3tc") && !IsSoftwareS3tcForced();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer != nullptr ? renderer : "";
+    mScreenLinearDraws = name.find("llvmpipe") != std::string_view::npos ||
+                         name.find("softpipe") != std::string_view::npos ||
+                         name.find("Software Rasterizer") != std::string_view::npos;
     ForcedDeviceCaps(mCaps);
 }
 
@@ -698,6 +705,7 @@ void IDirect3DDevice9::ResetState()
     mFrameBuffers->ForgetTarget();
     mInScene = false;
     mUnflushed = 0;
+    mFlushAt = kFirstFlushPrimitives;
     mTextures.fill(nullptr);
     mVertexShader = nullptr;
     mPixelShader = nullptr;
@@ -722,15 +730,16 @@ template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE typ
     UINT done = 0;
     while (done < count)
     {
-        const UINT room = kFlushPrimitives - std::min(mUnflushed, kFlushPrimitives - 1);
+        const UINT room = mFlushAt - std::min(mUnflushed, mFlushAt - 1);
         const UINT part = step == 0 ? count - done : std::min(count - done, room);
         draw(done * step, part);
         done += part;
         mUnflushed += part;
-        if (mUnflushed >= kFlushPrimitives)
+        if (mUnflushed >= mFlushAt)
         {
             glFlush();
             mUnflushed = 0;
+            mFlushAt = std::min(mFlushAt * 2, kFlushPrimitives);
         }
     }
 }
@@ -745,7 +754,8 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
-    LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader);
+    mLastDrawScreenLinear = mScreenLinearDraws && SharesClipW();
+    LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawScreenLinear);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
     mGl.UseProgram(program->name);
@@ -754,6 +764,23 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
     BindVertices();
     UploadConstants(*program);
     return program;
+}
+
+bool IDirect3DDevice9::SharesClipW() const
+{
+    const int wRegister = mVertexShader->Shader().clipWRegister;
+    if (wRegister < 0)
+        return false;
+    const std::array<float, 4>& w = mVertexConstants[static_cast<std::size_t>(wRegister)];
+    if (w[0] != 0.0f || w[1] != 0.0f || w[2] != 0.0f)
+        return false;
+    const VertexElement& position = mLayout.elements.front();
+    if (position.location != static_cast<UINT>(VertexInput::Position))
+        return false;
+    if (position.components < 4)
+        return true; // read as w = 1
+    return mStreamStride == mLayout.stride && mStreamOffset % mLayout.stride == 0 &&
+           mStream->HoldsUnitW(mLayout.stride, position.offset + 3 * sizeof(float));
 }
 
 bool IDirect3DDevice9::BindTargetArea(bool forClear)

@@ -47,9 +47,11 @@ class IDirect3DDevice9 : public IUnknown
 public:
     /// Primitives the device draws before it hands them to the driver (glFlush), so that a driver
     /// that rasterizes in threads of its own while the calling thread still sets up (Mesa's
-    /// software renderer) starts on a long frame early. Draws of lists (points, lines, triangles)
-    /// are cut where the count is reached; strips and fans are drawn whole.
+    /// software renderer) starts on a long frame early: kFirstFlushPrimitives after a present,
+    /// twice as many after each flush, up to kFlushPrimitives. Draws of lists (points, lines,
+    /// triangles) are cut where the count is reached; strips and fans are drawn whole.
     static constexpr UINT kFlushPrimitives = 4096;
+    static constexpr UINT kFirstFlushPrimitives = 1024;
 
     /// Makes a device in the window with the presentation parameters (completed as Direct3D does:
     /// a windowed back buffer of 0 × 0 takes the window's size, 0 back buffers become 1).
@@ -179,6 +181,15 @@ public:
     /// Whether DXT textures go to OpenGL compressed (else they are decoded on the CPU).
     bool UsesCompressedS3tc() const { return mCompressedS3tc; }
 
+    /// Whether a draw whose positions all leave the vertex stage with the same w interpolates
+    /// linearly in screen space, which gives the same values as perspective-correct interpolation
+    /// then. The device does so on a software rasterizer, where interpolating is a good part of
+    /// the work; its vertex buffers then watch the w they are given.
+    bool ScreenLinearDraws() const { return mScreenLinearDraws; }
+
+    /// Whether the last draw interpolated linearly in screen space (the test hook's way in).
+    bool LastDrawWasScreenLinear() const { return mLastDrawScreenLinear; }
+
     /// The capabilities of the device.
     const D3DCAPS9& Caps() const { return mCaps; }
 
@@ -199,10 +210,14 @@ private:
     void ApplySwapInterval() const;
     /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
     LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// Whether every position the current state draws leaves the vertex stage with the same w:
+    /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
+    /// (implied by a position without one, or kept by the stream's buffer).
+    bool SharesClipW() const;
     /// Draws count primitives of type through draw(first, part): draw takes the part's first
     /// primitive (as an offset in vertices or indices from the call's start) and its number of
-    /// primitives. Lists are cut where the primitives since the last flush reach kFlushPrimitives;
-    /// the driver is flushed there.
+    /// primitives. Lists are cut where the primitives since the last flush reach the flush count
+    /// (kFirstFlushPrimitives, doubling up to kFlushPrimitives); the driver is flushed there.
     template <typename Draw> void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
     /// Binds the render target and sets viewport and scissor for a draw or clear.
     bool BindTargetArea(bool forClear);
@@ -228,6 +243,8 @@ private:
     D3DPRESENT_PARAMETERS mParameters;
     D3DCAPS9 mCaps{};
     bool mCompressedS3tc = false;
+    bool mScreenLinearDraws = false;
+    bool mLastDrawScreenLinear = false;
     DeviceLoss mLoss;
     DeviceStates mStates;
     GlState mGl; ///< what the context holds; before the objects that set it through this
@@ -245,7 +262,8 @@ private:
     D3DVIEWPORT9 mViewport{};
     RECT mScissor{};
     bool mInScene = false;
-    UINT mUnflushed = 0; ///< primitives drawn since the driver was last flushed
+    UINT mUnflushed = 0;                   ///< primitives drawn since the driver was last flushed
+    UINT mFlushAt = kFirstFlushPrimitives; ///< primitives between this and the next flush
     std::array<IDirect3DTexture9*, DeviceStates::kSamplers> mTextures{};
     IDirect3DVertexShader9* mVertexShader = nullptr;
     IDirect3DPixelShader9* mPixelShader = nullptr;

@@ -7,14 +7,30 @@ namespace d3d9
 
 /// A vertex buffer: locked to be written, drawn from once unlocked. The layout of its vertices
 /// is the device's FVF at the draw.
+///
+/// Where the device draws with screen-linear interpolation (IDirect3DDevice9::ScreenLinearDraws),
+/// the buffer also keeps whether every position it holds has a w of exactly 1, reading its
+/// vertices as the FVF it was created with lays them out from its first byte. The device then
+/// knows, without reading the buffer, that the positions of a draw share their w.
 class IDirect3DVertexBuffer9 : public BufferResource
 {
 public:
-    /// A zero-filled buffer of length bytes.
-    IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT length, bool dynamic, D3DPOOL pool)
-        : BufferResource(device, length, dynamic, pool)
-    {
-    }
+    /// A zero-filled buffer of length bytes, for vertices of the FVF (0: none given).
+    IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT length, DWORD fvf, bool dynamic, D3DPOOL pool);
+
+    /// Whether every vertex written since the buffer was made or last discarded has a position w
+    /// of 1, for vertices of stride bytes whose w lies wOffset bytes into them. Contents that no
+    /// lock wrote count as undefined, and so as anything. False where the buffer does not watch.
+    bool HoldsUnitW(UINT stride, UINT wOffset) const;
+
+protected:
+    void Mapped(std::uint8_t* bytes, UINT offset, UINT size, bool discarded) override;
+    void Written(const std::uint8_t* bytes, UINT offset, UINT size, bool discarded) override;
+
+private:
+    UINT mStride = 0;  ///< bytes a vertex of its FVF takes; 0 when its FVF has no position w
+    UINT mWOffset = 0; ///< where the position's w lies in such a vertex
+    bool mUnitW;       ///< every w written reads 1 (see HoldsUnitW)
 };
 
 } // namespace d3d9

@@ -21,14 +21,14 @@ ProgramCache::~ProgramCache()
 
 // ---- public operations ----
 
-LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel)
+LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear)
 {
     for (LinkedProgram& program : mPrograms)
     {
-        if (program.vertex == &vertex && program.pixel == &pixel)
+        if (program.vertex == &vertex && program.pixel == &pixel && program.screenLinear == screenLinear)
             return program.name != 0 ? &program : nullptr;
     }
-    mPrograms.push_back(Link(vertex, pixel)); // a failed pair is kept, so it is reported once
+    mPrograms.push_back(Link(vertex, pixel, screenLinear)); // a failed pair is kept, so it is reported once
     return mPrograms.back().name != 0 ? &mPrograms.back() : nullptr;
 }
 
@@ -49,17 +49,20 @@ void ProgramCache::Forget(const IUnknown* stage)
 
 // ---- private helpers ----
 
-LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStage& pixel) const
+LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear) const
 {
     LinkedProgram linked;
     linked.vertex = &vertex;
     linked.pixel = &pixel;
-    if (vertex.GlShader() == 0 || pixel.GlShader() == 0)
+    linked.screenLinear = screenLinear;
+    const unsigned vertexShader = vertex.GlShader(screenLinear);
+    const unsigned pixelShader = pixel.GlShader(screenLinear);
+    if (vertexShader == 0 || pixelShader == 0)
         return linked;
 
     const GLuint name = glCreateProgram();
-    glAttachShader(name, vertex.GlShader());
-    glAttachShader(name, pixel.GlShader());
+    glAttachShader(name, vertexShader);
+    glAttachShader(name, pixelShader);
     glLinkProgram(name);
     GLint linkedOk = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linkedOk);

@@ -28,6 +28,11 @@ void LoseDevice(IDirect3DDevice9* device)
         device->ForceLoss();
 }
 
+bool LastDrawWasScreenLinear(const IDirect3DDevice9* device)
+{
+    return device != nullptr && device->LastDrawWasScreenLinear();
+}
+
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels)
 {
     if (device == nullptr || surface == nullptr || !device->ReadPixels(*surface, pixels))

@@ -17,6 +17,10 @@ class IDirect3DSurface9;
 /// TestCooperativeLevel reports D3DERR_DEVICELOST, the one after D3DERR_DEVICENOTRESET.
 void LoseDevice(IDirect3DDevice9* device);
 
+/// Whether the device's last draw interpolated linearly in screen space (its positions shared
+/// their w on a software rasterizer).
+bool LastDrawWasScreenLinear(const IDirect3DDevice9* device);
+
 /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row first.
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels);
 

@@ -1,8 +1,12 @@
 #include "Tests/Support/DeviceFixture.h"
 
 #include "Platform/D3D9/Gl.h"
+#include "Platform/D3D9/IDirect3DIndexBuffer9.h"
+#include "Platform/D3D9/IDirect3DVertexBuffer9.h"
+#include "Platform/D3D9/TestHooks.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace d3d9;
 
@@ -306,6 +310,122 @@ TEST_F(DeviceTest, ListsLongerThanTheFlushCountDrawEveryPrimitiveInOrder)
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// ---- interpolation ----
+
+/// A 2D quad over pixels (x0, y0)-(x1, y1) whose position w goes from wLeft on its left edge to
+/// wRight on its right edge (x and y scaled by it, so that it lands on the same pixels), with
+/// texture coordinates 0..1.
+std::vector<Vertex2D> QuadWithW(float x0, float y0, float x1, float y1, float wLeft, float wRight)
+{
+    x0 -= 0.5f, y0 -= 0.5f, x1 -= 0.5f, y1 -= 0.5f;
+    return {{x0 * wLeft, y0 * wLeft, 0, wLeft, 0xFFFFFFFF, 0xFF, 0, 0},
+            {x1 * wRight, y0 * wRight, 0, wRight, 0xFFFFFFFF, 0xFF, 1, 0},
+            {x1 * wRight, y1 * wRight, 0, wRight, 0xFFFFFFFF, 0xFF, 1, 1},
+            {x0 * wLeft, y1 * wLeft, 0, wLeft, 0xFFFFFFFF, 0xFF, 0, 1}};
+}
+
+TEST_F(DeviceTest, PositionsOfDifferentWStillInterpolateWithPerspective)
+{
+    // Texels red, green, blue, white across a quad 20 pixels wide whose w is 1 on the left and 3
+    // on the right. At pixel 6 the perspective-correct u is 0.138 (red); linear in screen space
+    // it would be 0.325 (mostly green).
+    const std::uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    Ref<IDirect3DTexture9> texture(MakeTexture(4, 1, D3DFMT_A8R8G8B8, texels));
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    ClearTo(kBlack);
+    const std::vector<Vertex2D> quad = QuadWithW(0, 0, 20, 4, 1, 3);
+    Draw(kFvf2D, sizeof(Vertex2D), quad.data(), 4, D3DPT_TRIANGLELIST, 2, {0, 1, 2, 0, 2, 3});
+    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.get()));
+    const std::uint32_t pixel = At(ReadBackBuffer(), kSize, 6, 2);
+    EXPECT_TRUE(ColorNear(pixel, 0xFFF20D00, 16)) << Hex(pixel);
+}
+
+TEST_F(DeviceTest, DrawsWhosePositionsShareTheirWInterpolateInScreenSpaceOnASoftwareRasterizer)
+{
+    if (!mDevice->ScreenLinearDraws())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    const std::uint32_t texel = 0xFFFFFFFF;
+    Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
+    const std::vector<std::uint32_t> quadIndices = {0, 1, 2, 0, 2, 3};
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+
+    // Drawn from buffers of their own: what the vertices and the projection hold decides.
+    struct Case
+    {
+        const char* name;
+        float wLeft, wRight;
+        bool expected;
+    };
+    const Case cases[] = {{"w 1", 1, 1, true}, {"w 2 everywhere", 2, 2, false}, {"w from 1 to 3", 1, 3, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<Vertex2D> quad = QuadWithW(2, 2, 8, 8, c.wLeft, c.wRight);
+        Draw(kFvf2D, sizeof(Vertex2D), quad.data(), 4, D3DPT_TRIANGLELIST, 2, quadIndices);
+        EXPECT_EQ(LastDrawWasScreenLinear(mDevice.get()), c.expected);
+    }
+    const VertexGeom rect[4] = {
+        {2, 2, 0, 0xFFFFFFFF}, {6, 2, 0, 0xFFFFFFFF}, {6, 6, 0, 0xFFFFFFFF}, {2, 6, 0, 0xFFFFFFFF}};
+    UseProgram(BuiltinProgram::Geometry, kSize, kSize);
+    Draw(kFvfGeom, sizeof(VertexGeom), rect, 4, D3DPT_TRIANGLELIST, 2, quadIndices);
+    EXPECT_TRUE(LastDrawWasScreenLinear(mDevice.get())) << "a position without w";
+    const float perspectiveW[4] = {0.01f, 0, 0, 1}; // the projection's w column: w grows with x
+    ASSERT_EQ(mDevice->SetVertexShaderConstantF(3, perspectiveW, 1), D3D_OK);
+    Draw(kFvfGeom, sizeof(VertexGeom), rect, 4, D3DPT_TRIANGLELIST, 2, quadIndices);
+    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.get())) << "a projection that makes w";
+}
+
+TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
+{
+    if (!mDevice->ScreenLinearDraws())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    const std::uint32_t texel = 0xFFFFFFFF;
+    Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    constexpr UINT kStride = sizeof(Vertex2D);
+    Ref<IDirect3DVertexBuffer9> vertices;
+    ASSERT_EQ(mDevice->CreateVertexBuffer(8 * kStride, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kFvf2D, D3DPOOL_DEFAULT,
+                                          vertices.Out(), nullptr),
+              D3D_OK);
+    Ref<IDirect3DIndexBuffer9> indices;
+    ASSERT_EQ(mDevice->CreateIndexBuffer(12, D3DUSAGE_DYNAMIC, D3DFMT_INDEX16, D3DPOOL_DEFAULT, indices.Out(), nullptr),
+              D3D_OK);
+    void* data = nullptr;
+    ASSERT_EQ(indices->Lock(0, 0, &data, D3DLOCK_DISCARD), D3D_OK);
+    const std::uint16_t order[6] = {0, 1, 2, 0, 2, 3};
+    std::memcpy(data, order, sizeof order);
+    ASSERT_EQ(indices->Unlock(), D3D_OK);
+    ASSERT_EQ(mDevice->SetFVF(kFvf2D), D3D_OK);
+    ASSERT_EQ(mDevice->SetStreamSource(0, vertices.get(), 0, kStride), D3D_OK);
+    ASSERT_EQ(mDevice->SetIndices(indices.get()), D3D_OK);
+    const auto write = [&](UINT offset, UINT size, DWORD flags, const std::vector<Vertex2D>& quad)
+    {
+        ASSERT_EQ(vertices->Lock(offset, size, &data, flags), D3D_OK);
+        std::memcpy(data, quad.data(), std::min<std::size_t>(size, quad.size() * kStride));
+        ASSERT_EQ(vertices->Unlock(), D3D_OK);
+    };
+    const auto drawsScreenLinear = [&]
+    {
+        EXPECT_EQ(mDevice->BeginScene(), D3D_OK);
+        EXPECT_EQ(mDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+        EXPECT_EQ(mDevice->EndScene(), D3D_OK);
+        return LastDrawWasScreenLinear(mDevice.get());
+    };
+    const std::vector<Vertex2D> unit = QuadWithW(2, 2, 8, 8, 1, 1);
+
+    write(0, 0, D3DLOCK_DISCARD, {unit[0], unit[1]}); // the rest of the lock left unwritten
+    write(2 * kStride, 2 * kStride, 0, {unit[2], unit[3]});
+    EXPECT_TRUE(drawsScreenLinear()) << "a buffer filled in parts";
+    write(kStride, kStride, 0, {QuadWithW(2, 2, 8, 8, 2, 2)[1]});
+    EXPECT_FALSE(drawsScreenLinear()) << "one vertex rewritten with w 2";
+    write(0, 4 * kStride, 0, unit);
+    EXPECT_FALSE(drawsScreenLinear()) << "until a lock discards the contents";
+    write(0, 0, D3DLOCK_DISCARD, unit);
+    EXPECT_TRUE(drawsScreenLinear()) << "discarded and written again";
+    write(kStride / 2, kStride, 0, {});
+    EXPECT_FALSE(drawsScreenLinear()) << "a lock that cuts vertices";
 }
 
 TEST_F(DeviceTest, DrawsNeedASceneAndCompleteState)
