@@ -403,7 +403,8 @@ TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
     const auto write = [&](UINT offset, UINT size, DWORD flags, const std::vector<Vertex2D>& quad)
     {
         ASSERT_EQ(vertices->Lock(offset, size, &data, flags), D3D_OK);
-        std::memcpy(data, quad.data(), std::min<std::size_t>(size, quad.size() * kStride));
+        if (!quad.empty())
+            std::memcpy(data, quad.data(), std::min<std::size_t>(size, quad.size() * kStride));
         ASSERT_EQ(vertices->Unlock(), D3D_OK);
     };
     const auto drawsScreenLinear = [&]
