@@ -15,6 +15,29 @@ namespace
 constexpr std::uint64_t kMaxSize = std::numeric_limits<unsigned>::max();
 constexpr std::uint64_t kGrowthSlack = 1024;
 
+/// Puts value little-endian at bytes.
+void PutWord(unsigned char* bytes, std::uint32_t value)
+{
+    bytes[0] = static_cast<unsigned char>(value);
+    bytes[1] = static_cast<unsigned char>(value >> 8);
+    bytes[2] = static_cast<unsigned char>(value >> 16);
+    bytes[3] = static_cast<unsigned char>(value >> 24);
+}
+
+/// The little-endian word at bytes.
+std::uint32_t GetWord(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+/// The address of object as the two words a reference is written as, low first.
+std::uint32_t AddressWord(const void* object, int half)
+{
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+    return static_cast<std::uint32_t>(address >> (32 * half));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -56,10 +79,26 @@ OBResultEnum CommandBuffer::WriteF32(float value)
 
 OBResultEnum CommandBuffer::WriteReference(const void* object)
 {
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
-    if (WriteU32(static_cast<std::uint32_t>(address)) != OB_OK)
+    return WriteWords({AddressWord(object, 0), AddressWord(object, 1)});
+}
+
+OBResultEnum CommandBuffer::WriteWords(std::initializer_list<std::uint32_t> words)
+{
+    if (words.size() > kMaxWords)
         return OB_FAIL;
-    return WriteU32(static_cast<std::uint32_t>(address >> 32));
+    unsigned char bytes[4 * kMaxWords];
+    unsigned size = 0;
+    for (const std::uint32_t word : words)
+    {
+        PutWord(bytes + size, word);
+        size += 4;
+    }
+    return Write(bytes, size) == size ? OB_OK : OB_FAIL;
+}
+
+OBResultEnum CommandBuffer::WriteOpcodeAndReference(std::uint32_t opcode, const void* object)
+{
+    return WriteWords({opcode, AddressWord(object, 0), AddressWord(object, 1)});
 }
 
 OBResultEnum CommandBuffer::ReadByte(std::uint8_t& value)
@@ -81,6 +120,18 @@ OBResultEnum CommandBuffer::ReadI32(std::int32_t& value)
     return OB_OK;
 }
 
+OBResultEnum CommandBuffer::ReadWords(std::uint32_t* words, unsigned count)
+{
+    if (count > kMaxWords)
+        return OB_FAIL;
+    unsigned char bytes[4 * kMaxWords];
+    if (Read(bytes, 4 * count) != 4 * count)
+        return OB_FAIL;
+    for (unsigned i = 0; i < count; ++i)
+        words[i] = GetWord(bytes + 4 * i);
+    return OB_OK;
+}
+
 OBResultEnum CommandBuffer::ReadF32(float& value)
 {
     std::uint32_t bits = 0;
@@ -95,11 +146,10 @@ OBResultEnum CommandBuffer::ReadF32(float& value)
 
 OBResultEnum CommandBuffer::ReadAddress(std::uint64_t& address)
 {
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    if (ReadU32(low) != OB_OK || ReadU32(high) != OB_OK)
+    std::uint32_t halves[2] = {};
+    if (ReadWords(halves, 2) != OB_OK)
         return OB_FAIL;
-    address = (static_cast<std::uint64_t>(high) << 32) | low;
+    address = (static_cast<std::uint64_t>(halves[1]) << 32) | halves[0];
     return OB_OK;
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Base/Result.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace render
 {
@@ -28,8 +29,8 @@ enum CommandOpcode : std::uint32_t
     COMMAND_DEPTH_STATE = 14,     ///< enable byte; the write byte follows only when enable is not 0
     COMMAND_NOT_RECORDED = 15,    ///< never written; skipped with no payload
     COMMAND_DRAW = 16,            ///< type u32, first vertex u32, primitive count u32
-    COMMAND_DRAW_INDEXED = 17,    ///< type, index size (2 or 4), first index, count, lowest vertex, vertex count: u32 each
-    COMMAND_END = 18,             ///< end of the frame's commands; replay stops
+    COMMAND_DRAW_INDEXED = 17, ///< type, index size (2 or 4), first index, count, lowest vertex, vertex count: u32 each
+    COMMAND_END = 18,          ///< end of the frame's commands; replay stops
 };
 
 /// The render's command stream: one frame of recorded commands, replayed through the backend's
@@ -65,6 +66,14 @@ public:
     OBResultEnum WriteF32(float value);
     /// Writes an address (null included) in 8 bytes; OB_FAIL on a short write.
     OBResultEnum WriteReference(const void* object);
+    /// Writes little-endian u32s in one write, as that many WriteU32 would (at most kMaxWords);
+    /// OB_FAIL on a short write or too many words.
+    OBResultEnum WriteWords(std::initializer_list<std::uint32_t> words);
+    /// Writes an opcode and an address in one write, as WriteU32 and WriteReference would.
+    OBResultEnum WriteOpcodeAndReference(std::uint32_t opcode, const void* object);
+
+    /// The most words one WriteWords or ReadWords takes.
+    static constexpr unsigned kMaxWords = 8;
 
     /// Reads one byte; OB_FAIL on a short read.
     OBResultEnum ReadByte(std::uint8_t& value);
@@ -74,10 +83,12 @@ public:
     OBResultEnum ReadI32(std::int32_t& value);
     /// Reads a float written by WriteF32; OB_FAIL on a short read.
     OBResultEnum ReadF32(float& value);
+    /// Reads count little-endian u32s (at most kMaxWords) in one read; OB_FAIL on a short read
+    /// or too many words.
+    OBResultEnum ReadWords(std::uint32_t* words, unsigned count);
 
     /// Reads an address written by WriteReference as a T*; OB_FAIL on a short read.
-    template <typename T>
-    OBResultEnum ReadReference(T*& object)
+    template <typename T> OBResultEnum ReadReference(T*& object)
     {
         std::uint64_t address = 0;
         if (ReadAddress(address) != OB_OK)

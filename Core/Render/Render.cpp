@@ -73,8 +73,7 @@ OBResultEnum MakeShader(Render* render, OBResultEnum (Render::*create)(std::uniq
     return out->BindVariables();
 }
 
-template <typename T>
-void EraseFirst(std::vector<T*>& list, T* object)
+template <typename T> void EraseFirst(std::vector<T*>& list, T* object)
 {
     const auto found = std::find(list.begin(), list.end(), object);
     if (found != list.end())
@@ -736,9 +735,7 @@ OBResultEnum Render::RecordOpcode(CommandOpcode opcode)
 
 OBResultEnum Render::RecordReference(CommandOpcode opcode, const void* object)
 {
-    if (RecordOpcode(opcode) != OB_OK)
-        return OB_FAIL;
-    return mCommands.WriteReference(object);
+    return mCommands.WriteOpcodeAndReference(opcode, object);
 }
 
 OBResultEnum Render::RecordTarget(Texture* target)
@@ -752,22 +749,16 @@ OBResultEnum Render::RecordDraw(const PendingDraw& draw)
 {
     if (!draw.indexed)
     {
-        if (RecordOpcode(COMMAND_DRAW) != OB_OK || mCommands.WriteU32(draw.type) != OB_OK ||
-            mCommands.WriteU32(draw.first) != OB_OK || mCommands.WriteU32(draw.count) != OB_OK)
-            return OB_FAIL;
-        return OB_OK;
+        return mCommands.WriteWords({COMMAND_DRAW, static_cast<std::uint32_t>(draw.type), draw.first, draw.count});
     }
     if (mRecorded.indexBuffer == nullptr)
     {
         OB_LOG(L"An indexed draw lost its index buffer before it was recorded; it is dropped\n");
         return OB_FAIL;
     }
-    if (RecordOpcode(COMMAND_DRAW_INDEXED) != OB_OK || mCommands.WriteU32(draw.type) != OB_OK ||
-        mCommands.WriteU32(mRecorded.indexBuffer->GetElementSize()) != OB_OK ||
-        mCommands.WriteU32(draw.first) != OB_OK || mCommands.WriteU32(draw.count) != OB_OK ||
-        mCommands.WriteU32(draw.lowestVertex) != OB_OK || mCommands.WriteU32(draw.vertexCount) != OB_OK)
-        return OB_FAIL;
-    return OB_OK;
+    return mCommands.WriteWords({COMMAND_DRAW_INDEXED, static_cast<std::uint32_t>(draw.type),
+                                 mRecorded.indexBuffer->GetElementSize(), draw.first, draw.count, draw.lowestVertex,
+                                 draw.vertexCount});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -866,22 +857,16 @@ OBResultEnum Render::ReplayDepthState()
 OBResultEnum Render::ReplayDraw()
 {
     std::uint32_t values[3] = {};
-    for (std::uint32_t& value : values)
-    {
-        if (mCommands.ReadU32(value) != OB_OK)
-            return OB_FAIL;
-    }
+    if (mCommands.ReadWords(values, 3) != OB_OK)
+        return OB_FAIL;
     return DoDrawPrimitive(static_cast<PrimitiveType>(values[0]), values[1], values[2]);
 }
 
 OBResultEnum Render::ReplayDrawIndexed()
 {
     std::uint32_t values[6] = {};
-    for (std::uint32_t& value : values)
-    {
-        if (mCommands.ReadU32(value) != OB_OK)
-            return OB_FAIL;
-    }
+    if (mCommands.ReadWords(values, 6) != OB_OK)
+        return OB_FAIL;
     return DoDrawIndexedPrimitive(static_cast<PrimitiveType>(values[0]), values[1], values[2], values[3], values[4],
                                   values[5]);
 }

@@ -47,9 +47,12 @@ TEST(CommandBufferTest, ValuesAreLittleEndianAndReferencesKeepAll64Bits)
     ASSERT_EQ(buffer.WriteF32(0.5f), OB_OK);
     ASSERT_EQ(buffer.WriteByte(9), OB_OK);
     ASSERT_EQ(buffer.WriteReference(object), OB_OK);
+    ASSERT_EQ(buffer.WriteWords({0x01020304u, 5}), OB_OK);
+    ASSERT_EQ(buffer.WriteOpcodeAndReference(6, object), OB_OK);
     const unsigned end = buffer.GetPosition();
+    const std::string address("\x88\x77\x66\x55\x44\x33\x22\x11", 8);
     const std::string expected = std::string("\xD4\xC3\xB2\xA1\xFE\xFF\xFF\xFF", 8) + test::F32(0.5f) + "\x09" +
-                                 std::string("\x88\x77\x66\x55\x44\x33\x22\x11", 8);
+                                 address + std::string("\x04\x03\x02\x01\x05\0\0\0\x06\0\0\0", 12) + address;
     EXPECT_EQ(test::ReadAllBytes(buffer).substr(0, end), expected);
     buffer.Rewind();
     std::uint32_t word = 0;
@@ -62,15 +65,26 @@ TEST(CommandBufferTest, ValuesAreLittleEndianAndReferencesKeepAll64Bits)
     ASSERT_EQ(buffer.ReadF32(value), OB_OK);
     ASSERT_EQ(buffer.ReadByte(byte), OB_OK);
     ASSERT_EQ(buffer.ReadReference(read), OB_OK);
+    std::uint32_t words[3] = {};
+    ASSERT_EQ(buffer.ReadWords(words, 3), OB_OK);
+    EXPECT_EQ(words[0], 0x01020304u);
+    EXPECT_EQ(words[1], 5u);
+    EXPECT_EQ(words[2], 6u);
     EXPECT_EQ(word, 0xA1B2C3D4u);
     EXPECT_EQ(number, -2);
     EXPECT_EQ(value, 0.5f);
     EXPECT_EQ(byte, 9);
     EXPECT_EQ(read, object);
 
-    // A reference cut short at the end of the buffer fails.
+    // A reference or words cut short at the end of the buffer fail, and so do more words than
+    // one call takes.
     buffer.Seek(-5, base::SEEK_FROM_END);
     EXPECT_EQ(buffer.ReadReference(read), OB_FAIL);
+    buffer.Seek(-5, base::SEEK_FROM_END);
+    EXPECT_EQ(buffer.ReadWords(words, 2), OB_FAIL);
+    std::uint32_t many[render::CommandBuffer::kMaxWords + 1] = {};
+    EXPECT_EQ(buffer.ReadWords(many, render::CommandBuffer::kMaxWords + 1), OB_FAIL);
+    EXPECT_EQ(buffer.WriteWords({1, 2, 3, 4, 5, 6, 7, 8, 9}), OB_FAIL);
 }
 
 } // namespace

@@ -10,15 +10,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace
 {
 
 constexpr int kSprites = 5000;
 
-/// kSprites 32 × 32 pictures a frame, each moved to its place; the counter is the time a sprite
-/// takes to record.
+/// kSprites 32 × 32 pictures a frame, each moved to its place, taking turns over as many
+/// textures as the argument (one: every sprite joins the last draw; four: each starts a draw of
+/// its own with a texture change); the counter is the time a sprite takes to record.
 void BM_RecordSprites(benchmark::State& state)
 {
     const test::LogCapture log;
@@ -28,7 +32,10 @@ void BM_RecordSprites(benchmark::State& state)
         state.SkipWithError("the recording render did not start");
         return;
     }
-    render::Image picture(std::make_unique<test::RecordingTexture>(&render, "sprite", 32, 32));
+    std::vector<std::unique_ptr<render::Image>> pictures;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        pictures.push_back(
+            std::make_unique<render::Image>(std::make_unique<test::RecordingTexture>(&render, "sprite", 32, 32)));
     for (auto _ : state)
     {
         render.BeginFrame();
@@ -36,7 +43,8 @@ void BM_RecordSprites(benchmark::State& state)
         {
             render::Graphics graphics(&render);
             for (int i = 0; i < kSprites; ++i)
-                graphics.DrawImage(&picture).Translate(static_cast<float>(i % 768), static_cast<float>(i % 568));
+                graphics.DrawImage(pictures[static_cast<std::size_t>(i) % pictures.size()].get())
+                    .Translate(static_cast<float>(i % 768), static_cast<float>(i % 568));
         }
         render.EndScene();
     }
@@ -44,6 +52,6 @@ void BM_RecordSprites(benchmark::State& state)
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_RecordSprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSprites)->ArgName("textures")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
