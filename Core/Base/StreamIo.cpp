@@ -9,20 +9,33 @@ namespace base
 
 // ---- public operations ----
 
+void PackU32(unsigned char* bytes, std::uint32_t value)
+{
+    bytes[0] = static_cast<unsigned char>(value);
+    bytes[1] = static_cast<unsigned char>(value >> 8);
+    bytes[2] = static_cast<unsigned char>(value >> 16);
+    bytes[3] = static_cast<unsigned char>(value >> 24);
+}
+
+std::uint32_t UnpackU32(const unsigned char* bytes)
+{
+    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
 OBResultEnum StreamReadU32(Stream& stream, std::uint32_t& value)
 {
     unsigned char bytes[4] = {};
     if (stream.Read(bytes, 4) != 4)
         return OB_FAIL;
-    value = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
+    value = UnpackU32(bytes);
     return OB_OK;
 }
 
 OBResultEnum StreamWriteU32(Stream& stream, std::uint32_t value)
 {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    unsigned char bytes[4];
+    PackU32(bytes, value);
     return stream.Write(bytes, 4) == 4 ? OB_OK : OB_FAIL;
 }
 

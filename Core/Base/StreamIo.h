@@ -13,6 +13,12 @@
 namespace base
 {
 
+/// Puts value at bytes[0..3], little-endian.
+void PackU32(unsigned char* bytes, std::uint32_t value);
+
+/// The little-endian value at bytes[0..3].
+std::uint32_t UnpackU32(const unsigned char* bytes);
+
 /// Reads a little-endian unsigned 32-bit value; OB_FAIL on a short read.
 OBResultEnum StreamReadU32(Stream& stream, std::uint32_t& value);
 

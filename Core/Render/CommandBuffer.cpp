@@ -15,22 +15,6 @@ namespace
 constexpr std::uint64_t kMaxSize = std::numeric_limits<unsigned>::max();
 constexpr std::uint64_t kGrowthSlack = 1024;
 
-/// Puts value little-endian at bytes.
-void PutWord(unsigned char* bytes, std::uint32_t value)
-{
-    bytes[0] = static_cast<unsigned char>(value);
-    bytes[1] = static_cast<unsigned char>(value >> 8);
-    bytes[2] = static_cast<unsigned char>(value >> 16);
-    bytes[3] = static_cast<unsigned char>(value >> 24);
-}
-
-/// The little-endian word at bytes.
-std::uint32_t GetWord(const unsigned char* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 /// The address of object as the two words a reference is written as, low first.
 std::uint32_t AddressWord(const void* object, int half)
 {
@@ -90,7 +74,7 @@ OBResultEnum CommandBuffer::WriteWords(std::initializer_list<std::uint32_t> word
     unsigned size = 0;
     for (const std::uint32_t word : words)
     {
-        PutWord(bytes + size, word);
+        base::PackU32(bytes + size, word);
         size += 4;
     }
     return Write(bytes, size) == size ? OB_OK : OB_FAIL;
@@ -128,7 +112,7 @@ OBResultEnum CommandBuffer::ReadWords(std::uint32_t* words, unsigned count)
     if (Read(bytes, 4 * count) != 4 * count)
         return OB_FAIL;
     for (unsigned i = 0; i < count; ++i)
-        words[i] = GetWord(bytes + 4 * i);
+        words[i] = base::UnpackU32(bytes + 4 * i);
     return OB_OK;
 }
 

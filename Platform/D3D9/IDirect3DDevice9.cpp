@@ -774,13 +774,10 @@ bool IDirect3DDevice9::SharesClipW() const
     const std::array<float, 4>& w = mVertexConstants[static_cast<std::size_t>(wRegister)];
     if (w[0] != 0.0f || w[1] != 0.0f || w[2] != 0.0f)
         return false;
-    const VertexElement& position = mLayout.elements.front();
-    if (position.location != static_cast<UINT>(VertexInput::Position))
-        return false;
-    if (position.components < 4)
-        return true; // read as w = 1
+    if (mLayout.elements.front().components < 4) // the position, read as w = 1
+        return true;
     return mStreamStride == mLayout.stride && mStreamOffset % mLayout.stride == 0 &&
-           mStream->HoldsUnitW(mLayout.stride, position.offset + 3 * sizeof(float));
+           mStream->HoldsUnitW(mLayout.stride);
 }
 
 bool IDirect3DDevice9::BindTargetArea(bool forClear)

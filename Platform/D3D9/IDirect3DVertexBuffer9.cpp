@@ -14,21 +14,16 @@ IDirect3DVertexBuffer9::IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT le
                                                D3DPOOL pool)
     : BufferResource(device, length, dynamic, pool), mUnitW(device.ScreenLinearDraws())
 {
-    FvfLayout layout;
-    if (fvf == 0 || !DecodeFvf(fvf, layout) || layout.elements.empty())
-        return;
-    const VertexElement& position = layout.elements.front();
-    if (position.location != static_cast<UINT>(VertexInput::Position) || position.components != 4)
-        return;
-    mStride = layout.stride;
-    mWOffset = position.offset + 3 * sizeof(float);
+    FvfLayout layout; // the position comes first, at offset 0
+    if (fvf != 0 && DecodeFvf(fvf, layout) && layout.elements.front().components == 4)
+        mStride = layout.stride;
 }
 
 // ---- public operations ----
 
-bool IDirect3DVertexBuffer9::HoldsUnitW(UINT stride, UINT wOffset) const
+bool IDirect3DVertexBuffer9::HoldsUnitW(UINT stride) const
 {
-    return mUnitW && mStride != 0 && stride == mStride && wOffset == mWOffset;
+    return mUnitW && mStride != 0 && stride == mStride;
 }
 
 // ---- protected operations ----
@@ -40,7 +35,7 @@ void IDirect3DVertexBuffer9::Mapped(std::uint8_t* bytes, UINT offset, UINT size,
     if (!discarded || !Device().ScreenLinearDraws() || mStride == 0 || offset % mStride != 0)
         return;
     constexpr float kOne = 1.0f;
-    for (UINT at = mWOffset; at + sizeof kOne <= size; at += mStride)
+    for (UINT at = kWOffset; at + sizeof kOne <= size; at += mStride)
         std::memcpy(bytes + at, &kOne, sizeof kOne);
 }
 
@@ -55,7 +50,7 @@ void IDirect3DVertexBuffer9::Written(const std::uint8_t* bytes, UINT offset, UIN
         mUnitW = false; // vertices cut by the lock's edges are not looked at
         return;
     }
-    for (UINT at = mWOffset; at < size; at += mStride)
+    for (UINT at = kWOffset; at < size; at += mStride)
     {
         float w = 0.0f;
         std::memcpy(&w, bytes + at, sizeof w);

@@ -18,19 +18,21 @@ public:
     /// A zero-filled buffer of length bytes, for vertices of the FVF (0: none given).
     IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT length, DWORD fvf, bool dynamic, D3DPOOL pool);
 
+    /// Where an XYZW position keeps its w in a vertex (the position comes first).
+    static constexpr UINT kWOffset = 3 * sizeof(float);
+
     /// Whether every vertex written since the buffer was made or last discarded has a position w
-    /// of 1, for vertices of stride bytes whose w lies wOffset bytes into them. Contents that no
-    /// lock wrote count as undefined, and so as anything. False where the buffer does not watch.
-    bool HoldsUnitW(UINT stride, UINT wOffset) const;
+    /// of 1, for vertices of stride bytes. Contents that no lock wrote count as undefined, and so
+    /// as anything. False where the buffer does not watch.
+    bool HoldsUnitW(UINT stride) const;
 
 protected:
     void Mapped(std::uint8_t* bytes, UINT offset, UINT size, bool discarded) override;
     void Written(const std::uint8_t* bytes, UINT offset, UINT size, bool discarded) override;
 
 private:
-    UINT mStride = 0;  ///< bytes a vertex of its FVF takes; 0 when its FVF has no position w
-    UINT mWOffset = 0; ///< where the position's w lies in such a vertex
-    bool mUnitW;       ///< every w written reads 1 (see HoldsUnitW)
+    UINT mStride = 0; ///< bytes a vertex of its FVF takes; 0 when its FVF has no position w
+    bool mUnitW;      ///< every w written reads 1 (see HoldsUnitW)
 };
 
 } // namespace d3d9
