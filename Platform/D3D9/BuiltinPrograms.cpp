@@ -169,24 +169,49 @@ layout(location = 2) in vec4 inColor;
 layout(location = 4) in vec2 inTexCoord;
 out vec4 vColor;
 out vec2 vTexCoord;
+#ifdef LAYERED
+layout(location = 15) in float inLayer;
+flat out float vLayer;
+#endif
 
 void main()
 {
     gl_Position = DeviceClip(MulProj(inPosition));
     vColor = inColor;
     vTexCoord = inTexCoord;
+#ifdef LAYERED
+    vLayer = inLayer;
+#endif
 }
 )";
 
-constexpr const char* kTexturedMultiplyPixelGlsl = R"(#version 330 core
+// The textured pixel stages read their texture through Sample: a 2D texture, or in the layered
+// variant the layer of an array texture that the vertex stage passes on.
+constexpr const char* kTexturePixelPreludeGlsl = R"(#version 330 core
+#ifdef LAYERED
+uniform sampler2DArray TextureSampler;
+flat in float vLayer;
+vec4 Sample(vec2 texCoord)
+{
+    return texture(TextureSampler, vec3(texCoord, vLayer));
+}
+#else
 uniform sampler2D TextureSampler;
+vec4 Sample(vec2 texCoord)
+{
+    return texture(TextureSampler, texCoord);
+}
+#endif
+)";
+
+constexpr const char* kTexturedMultiplyPixelBodyGlsl = R"(
 in vec4 vColor;
 in vec2 vTexCoord;
 out vec4 outColor;
 
 void main()
 {
-    outColor = vColor * texture(TextureSampler, vTexCoord);
+    outColor = vColor * Sample(vTexCoord);
 }
 )";
 
@@ -197,6 +222,10 @@ layout(location = 3) in vec4 inSpecular;
 layout(location = 4) in vec2 inTexCoord;
 out vec4 vColor;
 out vec2 vTexCoord;
+#ifdef LAYERED
+layout(location = 15) in float inLayer;
+flat out float vLayer;
+#endif
 out vec2 vTint;
 
 void main()
@@ -204,12 +233,14 @@ void main()
     gl_Position = DeviceClip(MulProj(inPosition));
     vColor = inColor;
     vTexCoord = inTexCoord;
+#ifdef LAYERED
+    vLayer = inLayer;
+#endif
     vTint = vec2(inSpecular.g, inSpecular.b);
 }
 )";
 
-constexpr const char* kTexturedTintPixelGlsl = R"(#version 330 core
-uniform sampler2D TextureSampler;
+constexpr const char* kTexturedTintPixelBodyGlsl = R"(
 in vec4 vColor;
 in vec2 vTexCoord;
 in vec2 vTint;
@@ -217,7 +248,7 @@ out vec4 outColor;
 
 void main()
 {
-    vec4 texel = texture(TextureSampler, vTexCoord);
+    vec4 texel = Sample(vTexCoord);
     outColor = vec4(texel.rgb * vTint.y + vColor.rgb * vTint.x, texel.a * vColor.a);
 }
 )";
@@ -281,6 +312,9 @@ const std::vector<BuiltinShader>& BuiltinShaders()
     static const std::string texturedMultiplyVertexGlsl =
         std::string(kVertexPreludeGlsl) + kTexturedMultiplyVertexBodyGlsl;
     static const std::string texturedTintVertexGlsl = std::string(kVertexPreludeGlsl) + kTexturedTintVertexBodyGlsl;
+    static const std::string texturedMultiplyPixelGlsl =
+        std::string(kTexturePixelPreludeGlsl) + kTexturedMultiplyPixelBodyGlsl;
+    static const std::string texturedTintPixelGlsl = std::string(kTexturePixelPreludeGlsl) + kTexturedTintPixelBodyGlsl;
     static const std::vector<BuiltinShader> shaders{
         {0, ShaderStage::Vertex, "vertex_shader", kGeometryVertexHlsl, geometryVertexGlsl.c_str(), {kProj}, 3},
         {1, ShaderStage::Pixel, "pixel_shader", kGeometryPixelHlsl, kGeometryPixelGlsl, {}},
@@ -295,7 +329,7 @@ const std::vector<BuiltinShader>& BuiltinShaders()
          ShaderStage::Pixel,
          "pixel_shader",
          texturedMultiplyPixelHlsl.c_str(),
-         kTexturedMultiplyPixelGlsl,
+         texturedMultiplyPixelGlsl.c_str(),
          {kTextureSampler}},
         {4,
          ShaderStage::Vertex,
@@ -308,10 +342,18 @@ const std::vector<BuiltinShader>& BuiltinShaders()
          ShaderStage::Pixel,
          "pixel_shader",
          texturedTintPixelHlsl.c_str(),
-         kTexturedTintPixelGlsl,
+         texturedTintPixelGlsl.c_str(),
          {kTextureSampler}},
     };
     return shaders;
+}
+
+std::string VariantGlsl(const BuiltinShader& shader, unsigned variant)
+{
+    std::string text = (variant & kScreenLinear) != 0 ? ScreenLinearGlsl(shader) : std::string(shader.glsl);
+    if ((variant & kLayered) != 0)
+        text.insert(text.find('\n') + 1, "#define LAYERED\n"); // after the version line
+    return text;
 }
 
 std::string ScreenLinearGlsl(const BuiltinShader& shader)

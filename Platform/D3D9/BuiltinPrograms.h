@@ -69,6 +69,18 @@ const std::vector<BuiltinShader>& BuiltinShaders();
 /// interpolation exactly when every vertex of a primitive leaves the vertex stage with the same w.
 std::string ScreenLinearGlsl(const BuiltinShader& shader);
 
+/// Variants of a stage's GLSL, as bits; a program's two stages are of one variant.
+/// - kScreenLinear: values interpolated linearly in screen space (ScreenLinearGlsl).
+/// - kLayered: the texture at sampler 0 is a layer of an array texture; the vertex stage passes
+///   on the layer that every vertex reads at input 15 (GlState::kLayerInput).
+inline constexpr unsigned kScreenLinear = 1;
+inline constexpr unsigned kLayered = 2;
+/// How many variants there are (every combination of the bits).
+inline constexpr unsigned kVariants = 4;
+
+/// The stage's GLSL of a variant (bits kScreenLinear, kLayered).
+std::string VariantGlsl(const BuiltinShader& shader, unsigned variant);
+
 /// The built-in stage whose HLSL equals source (comments, white space and NULs aside) with that
 /// entry point and stage; null when there is none.
 const BuiltinShader* FindBuiltinShader(std::string_view source, std::string_view entryPoint, ShaderStage stage);

@@ -44,21 +44,22 @@ CompiledStage::~CompiledStage()
 {
     Device().MakeCurrent();
     glDeleteShader(mGlShader);
-    glDeleteShader(mScreenLinearShader);
+    for (const unsigned variant : mVariants)
+        glDeleteShader(variant);
 }
 
 // ---- public operations ----
 
-unsigned CompiledStage::GlShader(bool screenLinear) const
+unsigned CompiledStage::GlShader(unsigned variant) const
 {
-    if (!screenLinear)
-        return mGlShader;
-    if (!mScreenLinearTried)
+    if (variant == 0 || variant >= kVariants)
+        return variant == 0 ? mGlShader : 0;
+    if (!mVariantsTried[variant])
     {
-        mScreenLinearTried = true;
-        mScreenLinearShader = CompileGlsl(mShader, ScreenLinearGlsl(mShader).c_str());
+        mVariantsTried[variant] = true;
+        mVariants[variant] = CompileGlsl(mShader, VariantGlsl(mShader, variant).c_str());
     }
-    return mScreenLinearShader;
+    return mVariants[variant];
 }
 
 } // namespace d3d9

@@ -3,6 +3,8 @@
 #include "Platform/D3D9/BuiltinPrograms.h"
 #include "Platform/D3D9/DeviceChild.h"
 
+#include <array>
+
 namespace d3d9
 {
 
@@ -17,9 +19,9 @@ public:
     /// The OpenGL shader object.
     unsigned GlShader() const { return mGlShader; }
 
-    /// The OpenGL shader object of the stage, or of its variant that interpolates linearly in
-    /// screen space (ScreenLinearGlsl), compiled on first use; 0 when it does not compile.
-    unsigned GlShader(bool screenLinear) const;
+    /// The OpenGL shader object of a variant of the stage (bits kScreenLinear, kLayered),
+    /// compiled on first use; 0 when it does not compile.
+    unsigned GlShader(unsigned variant) const;
 
 protected:
     /// Compiles the stage's GLSL; GlShader stays 0 when that fails (the reason is reported).
@@ -30,8 +32,8 @@ protected:
 private:
     const BuiltinShader& mShader;
     unsigned mGlShader = 0;
-    mutable unsigned mScreenLinearShader = 0;
-    mutable bool mScreenLinearTried = false;
+    mutable std::array<unsigned, kVariants> mVariants{}; ///< index 0 unused: that is mGlShader
+    mutable std::array<bool, kVariants> mVariantsTried{};
 };
 
 } // namespace d3d9

@@ -116,17 +116,24 @@ void GlState::StencilMask(GLuint mask)
         glStencilMask(mask);
 }
 
-void GlState::BindTexture(GLuint unit, GLuint texture)
+void GlState::BindTexture(GLuint unit, GLuint texture, GLenum target)
 {
     if (Changed(mActiveUnit, unit))
         glActiveTexture(GL_TEXTURE0 + unit);
     if (unit >= kTextureUnits)
     {
-        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindTexture(target, texture);
         return;
     }
-    if (Changed(mTextures[unit], texture))
-        glBindTexture(GL_TEXTURE_2D, texture);
+    auto& known = target == GL_TEXTURE_2D_ARRAY ? mArrayTextures[unit] : mTextures[unit];
+    if (Changed(known, texture))
+        glBindTexture(target, texture);
+}
+
+void GlState::TextureLayer(float layer)
+{
+    if (Changed(mTextureLayer, layer))
+        glVertexAttrib1f(kLayerInput, layer);
 }
 
 void GlState::BindVertexArray(GLuint vertexArray)

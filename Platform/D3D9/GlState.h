@@ -92,8 +92,15 @@ public:
     void WriteAllColours();
     /// The stencil write mask.
     void StencilMask(GLuint mask);
-    /// Binds texture (2D) to a unit (below kTextureUnits), making that unit the active one.
-    void BindTexture(GLuint unit, GLuint texture);
+    /// The vertex input that carries the layer of array textures to the draws' vertex stages: no
+    /// vertex array enables it, so every vertex reads the value TextureLayer gave it.
+    static constexpr GLuint kLayerInput = 15;
+
+    /// Binds texture to a unit's target, GL_TEXTURE_2D or GL_TEXTURE_2D_ARRAY (each unit keeps
+    /// one of each), making that unit the active one.
+    void BindTexture(GLuint unit, GLuint texture, GLenum target = GL_TEXTURE_2D);
+    /// The layer of the array textures the following draws read (input kLayerInput).
+    void TextureLayer(float layer);
     /// The vertex array object of the following draws; its bindings below are forgotten when it
     /// changes.
     void BindVertexArray(GLuint vertexArray);
@@ -130,6 +137,8 @@ private:
     std::optional<GLuint> mStencilMask;
     std::optional<GLuint> mActiveUnit;
     std::array<std::optional<GLuint>, kTextureUnits> mTextures;
+    std::array<std::optional<GLuint>, kTextureUnits> mArrayTextures;
+    std::optional<float> mTextureLayer;
     std::optional<GLuint> mVertexArray;
     std::optional<GLuint> mArrayBuffer;
     std::optional<GLuint> mElementBuffer;

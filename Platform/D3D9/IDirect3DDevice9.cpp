@@ -245,6 +245,7 @@ IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, con
       mLoss(!parameters.Windowed), mStates(parameters.EnableAutoDepthStencil != 0)
 {
     mDirect3D.AddRef();
+    mArrays = std::make_unique<TextureArrays>(mGl);
     SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
 }
 
@@ -255,6 +256,7 @@ IDirect3DDevice9::~IDirect3DDevice9()
     {
         MakeCurrent(); // without a window no context is current, and these deletes do nothing
         mPrograms.reset();
+        mArrays.reset();
         mFrameBuffers.reset();
         glDeleteVertexArrays(1, &mVertexArray);
         glDeleteSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
@@ -623,16 +625,20 @@ void IDirect3DDevice9::Forget(const IUnknown* object)
     mGl.Invalidate();
 }
 
-void IDirect3DDevice9::BindTextureForTransfer(unsigned texture)
+void IDirect3DDevice9::BindTextureForTransfer(unsigned texture, bool array)
 {
-    mGl.BindTexture(0, texture);
+    mGl.BindTexture(0, texture, array ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D);
 }
 
 bool IDirect3DDevice9::ReadPixels(const IDirect3DSurface9& surface, std::vector<std::uint32_t>& pixels)
 {
     if (!MakeCurrent())
         return false;
-    return mFrameBuffers->Read(surface, pixels);
+    if (surface.GlLayer() < 0)
+        return mFrameBuffers->Read(surface, pixels);
+    pixels.assign(static_cast<std::size_t>(surface.Width()) * surface.Height(), 0);
+    return mArrays->ReadLayer({surface.GlTexture(), surface.GlLayer()}, surface.Width(), surface.Height(),
+                              pixels.data());
 }
 
 // ---- private helpers ----
@@ -754,8 +760,8 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
-    mLastDrawScreenLinear = mScreenLinearDraws && SharesClipW();
-    LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawScreenLinear);
+    mLastDrawVariant = DrawVariant();
+    LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawVariant);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
     mGl.UseProgram(program->name);
@@ -764,6 +770,19 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
     BindVertices();
     UploadConstants(*program);
     return program;
+}
+
+unsigned IDirect3DDevice9::DrawVariant() const
+{
+    unsigned variant = mScreenLinearDraws && SharesClipW() ? kScreenLinear : 0;
+    if (mTextures[0] == nullptr || !mTextures[0]->Place().Layered())
+        return variant;
+    for (const ShaderConstant& constant : mPixelShader->Shader().constants)
+    {
+        if (constant.registerSet == D3DXRS_SAMPLER && constant.registerIndex == 0)
+            return variant | kLayered;
+    }
+    return variant;
 }
 
 bool IDirect3DDevice9::SharesClipW() const
@@ -850,7 +869,18 @@ void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
         if (constant.registerSet != D3DXRS_SAMPLER || constant.registerIndex >= DeviceStates::kSamplers)
             continue;
         const UINT unit = constant.registerIndex;
-        mGl.BindTexture(unit, mTextures[unit] != nullptr ? mTextures[unit]->GlTexture() : 0);
+        const IDirect3DTexture9* texture = mTextures[unit];
+        if (texture != nullptr && texture->Place().Layered())
+        {
+            // Only sampler 0 reads array textures (kLayered): a built-in pixel stage reads no other.
+            const bool readsLayer = unit == 0 && (program.variant & kLayered) != 0;
+            mGl.BindTexture(unit, readsLayer ? texture->GlTexture() : 0, GL_TEXTURE_2D_ARRAY);
+            mGl.TextureLayer(static_cast<float>(texture->Place().layer));
+        }
+        else
+        {
+            mGl.BindTexture(unit, texture != nullptr ? texture->GlTexture() : 0);
+        }
         const SamplerStates& s = mStates.Sampler(unit);
         if (mAppliedSamplers[unit] == s)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/D3D9/BuiltinPrograms.h"
 #include "Platform/D3D9/DeviceLoss.h"
 #include "Platform/D3D9/DeviceStates.h"
 #include "Platform/D3D9/FrameBuffers.h"
@@ -7,6 +8,7 @@
 #include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/IUnknown.h"
 #include "Platform/D3D9/ProgramCache.h"
+#include "Platform/D3D9/TextureArrays.h"
 
 #include <array>
 #include <cstdint>
@@ -162,9 +164,12 @@ public:
     /// objects reach no other device's context and do nothing; false then.
     bool MakeCurrent();
 
-    /// Binds an OpenGL texture for the device's objects to fill or read it (with the context
-    /// current), keeping the draws' record of the bindings right.
-    void BindTextureForTransfer(unsigned texture);
+    /// Binds an OpenGL texture (2D, or an array texture) for the device's objects to fill or read
+    /// it (with the context current), keeping the draws' record of the bindings right.
+    void BindTextureForTransfer(unsigned texture, bool array = false);
+
+    /// The array textures that small textures share.
+    TextureArrays& Arrays() { return *mArrays; }
 
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
     /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
@@ -188,7 +193,11 @@ public:
     bool ScreenLinearDraws() const { return mScreenLinearDraws; }
 
     /// Whether the last draw interpolated linearly in screen space (the test hook's way in).
-    bool LastDrawWasScreenLinear() const { return mLastDrawScreenLinear; }
+    bool LastDrawWasScreenLinear() const { return (mLastDrawVariant & kScreenLinear) != 0; }
+
+    /// Whether the last draw read its texture from a layer of an array texture (the test hook's
+    /// way in).
+    bool LastDrawWasLayered() const { return (mLastDrawVariant & kLayered) != 0; }
 
     /// The capabilities of the device.
     const D3DCAPS9& Caps() const { return mCaps; }
@@ -210,6 +219,8 @@ private:
     void ApplySwapInterval() const;
     /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
     LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// The variant of the stages a draw with the current state uses (bits kScreenLinear, kLayered).
+    unsigned DrawVariant() const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
     /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
     /// (implied by a position without one, or kept by the stream's buffer).
@@ -244,13 +255,14 @@ private:
     D3DCAPS9 mCaps{};
     bool mCompressedS3tc = false;
     bool mScreenLinearDraws = false;
-    bool mLastDrawScreenLinear = false;
+    unsigned mLastDrawVariant = 0; ///< bits kScreenLinear, kLayered
     DeviceLoss mLoss;
     DeviceStates mStates;
     GlState mGl; ///< what the context holds; before the objects that set it through this
     std::unique_ptr<FrameBuffers> mFrameBuffers;
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
+    std::unique_ptr<TextureArrays> mArrays;
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.

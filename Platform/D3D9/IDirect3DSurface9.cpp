@@ -6,8 +6,8 @@ namespace d3d9
 // ---- construction ----
 
 IDirect3DSurface9::IDirect3DSurface9(IUnknown& container, unsigned texture, int level, UINT width, UINT height,
-                                     bool renderTarget)
-    : mContainer(container), mTexture(texture), mLevel(level), mWidth(width), mHeight(height),
+                                     bool renderTarget, int layer)
+    : mContainer(container), mTexture(texture), mLevel(level), mLayer(layer), mWidth(width), mHeight(height),
       mRenderTarget(renderTarget)
 {
 }
@@ -29,9 +29,10 @@ UINT IDirect3DSurface9::Release()
     return held;
 }
 
-void IDirect3DSurface9::Rebind(unsigned texture, UINT width, UINT height)
+void IDirect3DSurface9::Rebind(unsigned texture, UINT width, UINT height, int layer)
 {
     mTexture = texture;
+    mLayer = layer;
     mWidth = width;
     mHeight = height;
 }

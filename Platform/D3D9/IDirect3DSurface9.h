@@ -11,8 +11,10 @@ namespace d3d9
 class IDirect3DSurface9 : public IUnknown
 {
 public:
-    /// A surface of the container over an OpenGL texture level, not yet referenced by anyone.
-    IDirect3DSurface9(IUnknown& container, unsigned texture, int level, UINT width, UINT height, bool renderTarget);
+    /// A surface of the container over an OpenGL texture level (of a layer of an array texture
+    /// when layer is not -1), not yet referenced by anyone.
+    IDirect3DSurface9(IUnknown& container, unsigned texture, int level, UINT width, UINT height, bool renderTarget,
+                      int layer = -1);
     /// Destroyed by its container.
     ~IDirect3DSurface9() override = default;
 
@@ -27,6 +29,9 @@ public:
 
     /// The texture level.
     int GlLevel() const { return mLevel; }
+
+    /// The layer of the array texture GlTexture; -1 when that is a 2D texture.
+    int GlLayer() const { return mLayer; }
 
     /// Width in pixels.
     UINT Width() const { return mWidth; }
@@ -43,14 +48,16 @@ public:
     /// The object that owns the surface.
     const IUnknown& Container() const { return mContainer; }
 
-    /// Points the surface at another texture of another size (the back buffer after a reset).
-    void Rebind(unsigned texture, UINT width, UINT height);
+    /// Points the surface at another texture of another size (the back buffer after a reset), or
+    /// at a layer of an array texture.
+    void Rebind(unsigned texture, UINT width, UINT height, int layer = -1);
 
 private:
     IUnknown& mContainer;
     UINT mHeld = 0;
     unsigned mTexture;
     int mLevel;
+    int mLayer;
     UINT mWidth;
     UINT mHeight;
     bool mRenderTarget;

@@ -90,12 +90,16 @@ IDirect3DTexture9::IDirect3DTexture9(IDirect3DDevice9& device, UINT width, UINT 
         mLevels[i].width = std::max(1u, width >> i);
         mLevels[i].height = std::max(1u, height >> i);
     }
+    mSharesArrays = TextureArrays::Shares(width, height, levels, usage, format);
 }
 
 IDirect3DTexture9::~IDirect3DTexture9()
 {
     Device().MakeCurrent();
-    glDeleteTextures(1, &mGlTexture);
+    if (mSharesArrays)
+        Device().Arrays().Release(*this, mPlace);
+    if (!mPlace.Layered())
+        glDeleteTextures(1, &mPlace.texture);
 }
 
 // ---- public operations ----
@@ -108,8 +112,8 @@ HRESULT IDirect3DTexture9::GetSurfaceLevel(UINT index, IDirect3DSurface9** surfa
     if (!level.surface)
     {
         const bool renderTarget = (mUsage & D3DUSAGE_RENDERTARGET) != 0;
-        level.surface = std::make_unique<IDirect3DSurface9>(*this, mGlTexture, static_cast<int>(index), level.width,
-                                                            level.height, renderTarget);
+        level.surface = std::make_unique<IDirect3DSurface9>(*this, mPlace.texture, static_cast<int>(index), level.width,
+                                                            level.height, renderTarget, mPlace.layer);
     }
     level.surface->AddRef();
     *surface = level.surface.get();
@@ -144,6 +148,27 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     return D3D_OK;
 }
 
+void IDirect3DTexture9::MoveToLayer(const TexturePlace& place)
+{
+    Level& level = mLevels.front();
+    std::vector<std::uint8_t> pixels;
+    if (level.written)
+    {
+        pixels.resize(LevelBytes(level));
+        ReadLevel(0, pixels.data());
+    }
+    glDeleteTextures(1, &mPlace.texture);
+    mPlace = place;
+    if (!pixels.empty())
+    {
+        level.bytes.swap(pixels);
+        Upload(0, level);
+        level.bytes.swap(pixels); // a lock in progress keeps its bytes
+    }
+    if (level.surface)
+        level.surface->Rebind(mPlace.texture, level.width, level.height, mPlace.layer);
+}
+
 // ---- private helpers ----
 
 bool IDirect3DTexture9::Allocate()
@@ -153,8 +178,14 @@ bool IDirect3DTexture9::Allocate()
     while (glGetError() != GL_NO_ERROR)
     {
     }
-    glGenTextures(1, &mGlTexture);
-    Device().BindTextureForTransfer(mGlTexture);
+    if (mSharesArrays)
+    {
+        mPlace = Device().Arrays().Place(*this, mLevels[0].width, mLevels[0].height);
+        if (mPlace.Layered())
+            return true;
+    }
+    glGenTextures(1, &mPlace.texture);
+    Device().BindTextureForTransfer(mPlace.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mLevels.size()) - 1);
     for (UINT i = 0; i < mLevels.size(); ++i)
@@ -198,19 +229,38 @@ bool IDirect3DTexture9::KeepsBytes() const
 void IDirect3DTexture9::ReadBack(UINT index, Level& level)
 {
     Device().MakeCurrent();
-    Device().BindTextureForTransfer(mGlTexture);
-    if (mCompressed)
-        glGetCompressedTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), level.bytes.data());
-    else
-        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                      level.bytes.data());
+    if (!mCompressed)
+    {
+        ReadLevel(index, level.bytes.data());
+        return;
+    }
+    Device().BindTextureForTransfer(mPlace.texture);
+    glGetCompressedTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), level.bytes.data());
+}
+
+void IDirect3DTexture9::ReadLevel(UINT index, void* pixels)
+{
+    if (!mPlace.Layered())
+    {
+        Device().BindTextureForTransfer(mPlace.texture);
+        glGetTexImage(GL_TEXTURE_2D, static_cast<GLint>(index), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+        return;
+    }
+    Device().Arrays().ReadLayer(mPlace, mLevels[index].width, mLevels[index].height, pixels);
 }
 
 void IDirect3DTexture9::Upload(UINT index, const Level& level)
 {
     Device().MakeCurrent();
-    Device().BindTextureForTransfer(mGlTexture);
     const auto width = static_cast<GLsizei>(level.width), height = static_cast<GLsizei>(level.height);
+    if (mPlace.Layered())
+    {
+        Device().BindTextureForTransfer(mPlace.texture, true);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, mPlace.layer, width, height, 1, GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, level.bytes.data());
+        return;
+    }
+    Device().BindTextureForTransfer(mPlace.texture);
     const auto glLevel = static_cast<GLint>(index);
     if (mCompressed)
     {

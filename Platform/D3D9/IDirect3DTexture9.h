@@ -2,6 +2,7 @@
 
 #include "Platform/D3D9/IDirect3DResource9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
+#include "Platform/D3D9/TextureArrays.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,8 @@ namespace d3d9
 ///   device compressed when it can decode them, else decoded into A8R8G8B8 here.
 /// - A render-target texture (one level, default pool) is drawn into through its surface and
 ///   cannot be locked.
+/// - A small one-level A8R8G8B8 texture may live in a layer of an array texture that textures of
+///   its size share (TextureArrays).
 class IDirect3DTexture9 : public IDirect3DResource9
 {
 public:
@@ -34,8 +37,15 @@ public:
     /// Ends the lock of a level: its pixels reach the device.
     HRESULT UnlockRect(UINT level);
 
-    /// The OpenGL texture.
-    unsigned GlTexture() const { return mGlTexture; }
+    /// The OpenGL texture: a 2D texture, or an array texture when the texture is a layer of it.
+    unsigned GlTexture() const { return mPlace.texture; }
+
+    /// Where the pixels are in OpenGL.
+    const TexturePlace& Place() const { return mPlace; }
+
+    /// Moves the pixels of a texture with a 2D texture of its own into a layer of an array
+    /// texture (for the device's array textures).
+    void MoveToLayer(const TexturePlace& place);
 
 private:
     /// One level: its size and, while locked (always for DXT decoded here), its bytes.
@@ -53,8 +63,11 @@ private:
                       D3DPOOL pool);
     ~IDirect3DTexture9() override;
 
-    /// Creates the OpenGL texture with every level; false when OpenGL cannot.
+    /// Creates the OpenGL texture with every level, or takes a layer of an array texture; false
+    /// when OpenGL cannot.
     bool Allocate();
+    /// Reads all of a level back from OpenGL into pixels (sized for it), uncompressed.
+    void ReadLevel(UINT index, void* pixels);
     /// Bytes of one row of the level (of blocks for DXT).
     UINT Pitch(const Level& level) const;
     /// Bytes of the whole level.
@@ -68,8 +81,9 @@ private:
 
     D3DFORMAT mFormat;
     DWORD mUsage;
-    unsigned mGlTexture = 0;
-    bool mCompressed = false; ///< DXT handed to OpenGL compressed
+    TexturePlace mPlace;
+    bool mSharesArrays = false; ///< may live in an array texture (TextureArrays::Shares)
+    bool mCompressed = false;   ///< DXT handed to OpenGL compressed
     std::vector<Level> mLevels;
 };
 

@@ -21,14 +21,14 @@ ProgramCache::~ProgramCache()
 
 // ---- public operations ----
 
-LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear)
+LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant)
 {
     for (LinkedProgram& program : mPrograms)
     {
-        if (program.vertex == &vertex && program.pixel == &pixel && program.screenLinear == screenLinear)
+        if (program.vertex == &vertex && program.pixel == &pixel && program.variant == variant)
             return program.name != 0 ? &program : nullptr;
     }
-    mPrograms.push_back(Link(vertex, pixel, screenLinear)); // a failed pair is kept, so it is reported once
+    mPrograms.push_back(Link(vertex, pixel, variant)); // a failed pair is kept, so it is reported once
     return mPrograms.back().name != 0 ? &mPrograms.back() : nullptr;
 }
 
@@ -49,14 +49,14 @@ void ProgramCache::Forget(const IUnknown* stage)
 
 // ---- private helpers ----
 
-LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear) const
+LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant) const
 {
     LinkedProgram linked;
     linked.vertex = &vertex;
     linked.pixel = &pixel;
-    linked.screenLinear = screenLinear;
-    const unsigned vertexShader = vertex.GlShader(screenLinear);
-    const unsigned pixelShader = pixel.GlShader(screenLinear);
+    linked.variant = variant;
+    const unsigned vertexShader = vertex.GlShader(variant);
+    const unsigned pixelShader = pixel.GlShader(variant);
     if (vertexShader == 0 || pixelShader == 0)
         return linked;
 

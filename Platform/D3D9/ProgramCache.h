@@ -20,7 +20,7 @@ struct LinkedProgram
 {
     const CompiledStage* vertex = nullptr;
     const CompiledStage* pixel = nullptr;
-    bool screenLinear = false;                    ///< linked from the stages' screen-linear variants
+    unsigned variant = 0;                         ///< of the stages (bits kScreenLinear, kLayered)
     unsigned name = 0;                            ///< the OpenGL program; 0 when linking failed
     int vertexConstants = -1;                     ///< location of the vertex constant registers
     UINT vertexRegisters = 0;                     ///< how many registers from c0 the vertex stage reads
@@ -41,17 +41,16 @@ public:
     /// Deletes every program.
     ~ProgramCache();
 
-    /// The program of the pair, or of their variants that interpolate linearly in screen space,
-    /// linked now when new; null when it does not link (reported). The pointer is good until the
-    /// next Find or Forget.
-    LinkedProgram* Find(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear = false);
+    /// The program of the pair's variant (bits kScreenLinear, kLayered), linked now when new;
+    /// null when it does not link (reported). The pointer is good until the next Find or Forget.
+    LinkedProgram* Find(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant = 0);
 
     /// Deletes the programs that use the stage (it is going away).
     void Forget(const IUnknown* stage);
 
 private:
     /// Links a new program of the pair.
-    LinkedProgram Link(const CompiledStage& vertex, const CompiledStage& pixel, bool screenLinear) const;
+    LinkedProgram Link(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant) const;
 
     GlState& mGl;
     std::vector<LinkedProgram> mPrograms;

@@ -33,6 +33,16 @@ bool LastDrawWasScreenLinear(const IDirect3DDevice9* device)
     return device != nullptr && device->LastDrawWasScreenLinear();
 }
 
+bool LastDrawWasLayered(const IDirect3DDevice9* device)
+{
+    return device != nullptr && device->LastDrawWasLayered();
+}
+
+std::size_t TextureArrayCount(IDirect3DDevice9* device)
+{
+    return device != nullptr ? device->Arrays().Count() : 0;
+}
+
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels)
 {
     if (device == nullptr || surface == nullptr || !device->ReadPixels(*surface, pixels))

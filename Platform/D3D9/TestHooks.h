@@ -4,6 +4,7 @@
 
 #include "Platform/D3D9/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,12 @@ void LoseDevice(IDirect3DDevice9* device);
 /// Whether the device's last draw interpolated linearly in screen space (its positions shared
 /// their w on a software rasterizer).
 bool LastDrawWasScreenLinear(const IDirect3DDevice9* device);
+
+/// Whether the device's last draw read its texture from a layer of an array texture.
+bool LastDrawWasLayered(const IDirect3DDevice9* device);
+
+/// How many array textures the device's small textures share.
+std::size_t TextureArrayCount(IDirect3DDevice9* device);
 
 /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row first.
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels);

@@ -1,0 +1,165 @@
+#include "Tests/Support/DeviceFixture.h"
+
+#include "Platform/D3D9/TestHooks.h"
+#include "Platform/D3D9/TextureArrays.h"
+
+#include <cstring>
+#include <memory>
+
+using namespace d3d9;
+
+namespace test
+{
+namespace
+{
+
+constexpr UINT kSide = 4; ///< the side of the small textures below
+
+class TextureArraysTest : public DeviceTest
+{
+protected:
+    /// A kSide × kSide managed texture of one colour.
+    IDirect3DTexture9* Solid(std::uint32_t colour)
+    {
+        const std::vector<std::uint32_t> pixels(kSide * kSide, colour);
+        return MakeTexture(kSide, kSide, D3DFMT_A8R8G8B8, pixels.data());
+    }
+
+    /// Draws the texture over the 4 × 4 pixels at (x, y) of the back buffer; whether the draw
+    /// read a layer of an array texture.
+    bool DrawAt(IDirect3DTexture9* texture, float x, float y)
+    {
+        UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture);
+        DrawImageQuad(x, y, x + 4, y + 4, 0xFFFFFFFF);
+        return LastDrawWasLayered(mDevice.get());
+    }
+
+    /// The back buffer's pixel at (x, y).
+    std::uint32_t PixelAt(int x, int y) { return ReadBackBuffer()[static_cast<std::size_t>(y) * kSize + x]; }
+
+    /// The bytes of level 0 as a lock without discard reads them.
+    std::vector<std::uint32_t> Locked(IDirect3DTexture9* texture)
+    {
+        D3DLOCKED_RECT locked{};
+        std::vector<std::uint32_t> pixels(kSide * kSide);
+        EXPECT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        if (locked.pBits != nullptr)
+            std::memcpy(pixels.data(), locked.pBits, pixels.size() * 4);
+        EXPECT_EQ(texture->UnlockRect(0), D3D_OK);
+        return pixels;
+    }
+};
+
+constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+
+TEST_F(TextureArraysTest, TexturesOfOneSizeShareAnArrayAndEachDrawsItsOwnPixels)
+{
+    ClearTo(kBlack);
+    Ref<IDirect3DTexture9> red(Solid(kRed));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u) << "a texture alone in its size keeps its own";
+    EXPECT_FALSE(DrawAt(red.get(), 0, 0));
+    EXPECT_EQ(PixelAt(1, 1), kRed);
+
+    // The second of the size moves the first into an array with it; a third joins them.
+    Ref<IDirect3DTexture9> green(Solid(kGreen));
+    Ref<IDirect3DTexture9> blue(Solid(kBlue));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
+    const std::vector<std::uint32_t> other(8 * 8, kWhite);
+    Ref<IDirect3DTexture9> larger(MakeTexture(8, 8, D3DFMT_A8R8G8B8, other.data()));
+
+    // Draws that take turns between them, in one scene, each keep to their own layer.
+    ClearTo(kBlack);
+    EXPECT_TRUE(DrawAt(red.get(), 0, 0)) << "the moved texture";
+    EXPECT_TRUE(DrawAt(green.get(), 4, 0));
+    EXPECT_TRUE(DrawAt(blue.get(), 8, 0));
+    EXPECT_TRUE(DrawAt(red.get(), 12, 0));
+    EXPECT_FALSE(DrawAt(larger.get(), 16, 0)) << "alone in its size";
+    const std::uint32_t expected[] = {kRed, kGreen, kBlue, kRed, kWhite};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(PixelAt(i * 4 + 1, 1), expected[i]) << "quad " << i << ": " << Hex(PixelAt(i * 4 + 1, 1));
+
+    // The textures' surfaces read their own layer.
+    Ref<IDirect3DSurface9> surface;
+    ASSERT_EQ(green->GetSurfaceLevel(0, surface.Out()), D3D_OK);
+    EXPECT_EQ(Read(surface.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+}
+
+TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
+{
+    // A texture locked when the next of its size comes moves, and its unlock reaches the layer.
+    Ref<IDirect3DTexture9> first(Solid(kRed));
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(first->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD), D3D_OK);
+    const std::vector<std::uint32_t> blue(kSide * kSide, kBlue);
+    std::memcpy(locked.pBits, blue.data(), blue.size() * 4);
+    Ref<IDirect3DTexture9> second(Solid(kGreen));
+    ASSERT_EQ(first->UnlockRect(0), D3D_OK);
+    EXPECT_EQ(Locked(first.get()), blue);
+    EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+
+    // A released layer is taken by the next texture; the others keep theirs.
+    first.Reset();
+    Ref<IDirect3DTexture9> third(Solid(kWhite));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
+    EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+    EXPECT_EQ(Locked(third.get()), std::vector<std::uint32_t>(kSide * kSide, kWhite));
+    ClearTo(kBlack);
+    DrawAt(third.get(), 0, 0);
+    EXPECT_EQ(PixelAt(1, 1), kWhite);
+
+    // The array goes with its last texture.
+    second.Reset();
+    third.Reset();
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u);
+}
+
+TEST_F(TextureArraysTest, AFullArrayIsFollowedByAnother)
+{
+    const UINT layers = TextureArrays::LayersFor(kSide, kSide);
+    std::vector<std::unique_ptr<Ref<IDirect3DTexture9>>> textures;
+    for (UINT i = 0; i <= layers; ++i)
+        textures.push_back(std::make_unique<Ref<IDirect3DTexture9>>(Solid(0xFF000000u | (i * 3 + 1))));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 2u);
+    ClearTo(kWhite);
+    EXPECT_TRUE(DrawAt(textures.front()->get(), 0, 0));
+    EXPECT_TRUE(DrawAt(textures.back()->get(), 4, 0));
+    EXPECT_EQ(PixelAt(1, 1), 0xFF000001u);
+    EXPECT_EQ(PixelAt(5, 1), 0xFF000000u | (layers * 3 + 1));
+}
+
+TEST_F(TextureArraysTest, OnlySmallOneLevelColourTexturesShare)
+{
+    struct Case
+    {
+        const char* name;
+        UINT width, height, levels;
+        DWORD usage;
+        D3DFORMAT format;
+        bool shares;
+    };
+    const Case cases[] = {
+        {"small A8R8G8B8", 16, 8, 1, 0, D3DFMT_A8R8G8B8, true},
+        {"dynamic", 16, 8, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, true},
+        {"half an array's bytes", 256, 512, 1, 0, D3DFMT_A8R8G8B8, true},
+        {"more than half", 512, 512, 1, 0, D3DFMT_A8R8G8B8, false},
+        {"with levels", 16, 16, 2, 0, D3DFMT_A8R8G8B8, false},
+        {"compressed", 16, 16, 1, 0, D3DFMT_DXT1, false},
+        {"render target", 16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextureArrays::Shares(c.width, c.height, c.levels, c.usage, c.format), c.shares);
+        const D3DPOOL pool = c.usage == 0 ? D3DPOOL_MANAGED : D3DPOOL_DEFAULT;
+        Ref<IDirect3DTexture9> a, b;
+        ASSERT_EQ(mDevice->CreateTexture(c.width, c.height, c.levels, c.usage, c.format, pool, a.Out(), nullptr),
+                  D3D_OK);
+        ASSERT_EQ(mDevice->CreateTexture(c.width, c.height, c.levels, c.usage, c.format, pool, b.Out(), nullptr),
+                  D3D_OK);
+        EXPECT_EQ(TextureArrayCount(mDevice.get()), c.shares ? 1u : 0u);
+        EXPECT_EQ(a->Place().Layered(), c.shares);
+    }
+}
+
+} // namespace
+} // namespace test
