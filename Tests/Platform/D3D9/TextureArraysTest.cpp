@@ -25,12 +25,13 @@ protected:
         return MakeTexture(kSide, kSide, D3DFMT_A8R8G8B8, pixels.data());
     }
 
-    /// Draws the texture over the 4 × 4 pixels at (x, y) of the back buffer; whether the draw
+    /// Draws the texture over the 4 × 4 pixels at (x, y) of the back buffer, with the program
+    /// that multiplies by white or the one whose tint takes the texture alone; whether the draw
     /// read a layer of an array texture.
-    bool DrawAt(IDirect3DTexture9* texture, float x, float y)
+    bool DrawAt(IDirect3DTexture9* texture, float x, float y, BuiltinProgram program = BuiltinProgram::TexturedMultiply)
     {
-        UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture);
-        DrawImageQuad(x, y, x + 4, y + 4, 0xFFFFFFFF);
+        UseProgram(program, kSize, kSize, texture);
+        DrawImageQuad(x, y, x + 4, y + 4, 0xFFFFFFFF, 0x000000FF);
         return LastDrawWasLayered(mDevice.get());
     }
 
@@ -72,10 +73,11 @@ TEST_F(TextureArraysTest, TexturesOfOneSizeShareAnArrayAndEachDrawsItsOwnPixels)
     EXPECT_TRUE(DrawAt(red.get(), 0, 0)) << "the moved texture";
     EXPECT_TRUE(DrawAt(green.get(), 4, 0));
     EXPECT_TRUE(DrawAt(blue.get(), 8, 0));
-    EXPECT_TRUE(DrawAt(red.get(), 12, 0));
+    EXPECT_TRUE(DrawAt(red.get(), 12, 0, BuiltinProgram::TexturedTint));
     EXPECT_FALSE(DrawAt(larger.get(), 16, 0)) << "alone in its size";
-    const std::uint32_t expected[] = {kRed, kGreen, kBlue, kRed, kWhite};
-    for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(DrawAt(blue.get(), 20, 0, BuiltinProgram::TexturedTint));
+    const std::uint32_t expected[] = {kRed, kGreen, kBlue, kRed, kWhite, kBlue};
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(PixelAt(i * 4 + 1, 1), expected[i]) << "quad " << i << ": " << Hex(PixelAt(i * 4 + 1, 1));
 
     // The textures' surfaces read their own layer.
