@@ -603,6 +603,8 @@ void IDirect3DDevice9::Forget(const IUnknown* object)
         if (SameObject(texture, object))
             texture = nullptr;
     }
+    if (SameObject(mPreviousTexture, object))
+        mPreviousTexture = nullptr;
     if (SameObject(mRenderTargetOwner, object)) // its surfaces are gone already: only compared
     {
         SetRenderTarget(0, mBackBuffer.get());
@@ -713,6 +715,7 @@ void IDirect3DDevice9::ResetState()
     mUnflushed = 0;
     mFlushAt = kFirstFlushPrimitives;
     mTextures.fill(nullptr);
+    mPreviousTexture = nullptr;
     mVertexShader = nullptr;
     mPixelShader = nullptr;
     mLayout = FvfLayout{};
@@ -760,6 +763,7 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
+    ShareArraysBetweenTurns();
     mLastDrawVariant = DrawVariant();
     LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawVariant);
     if (program == nullptr || !BindTargetArea(false))
@@ -772,17 +776,34 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
     return program;
 }
 
-unsigned IDirect3DDevice9::DrawVariant() const
+bool IDirect3DDevice9::SamplesTexture0() const
 {
-    unsigned variant = mScreenLinearDraws && SharesClipW() ? kScreenLinear : 0;
-    if (mTextures[0] == nullptr || !mTextures[0]->Place().Layered())
-        return variant;
     for (const ShaderConstant& constant : mPixelShader->Shader().constants)
     {
         if (constant.registerSet == D3DXRS_SAMPLER && constant.registerIndex == 0)
-            return variant | kLayered;
+            return true;
     }
-    return variant;
+    return false;
+}
+
+void IDirect3DDevice9::ShareArraysBetweenTurns()
+{
+    IDirect3DTexture9* texture = mTextures[0];
+    if (texture == nullptr || texture == mPreviousTexture || !SamplesTexture0())
+        return;
+    IDirect3DTexture9* previous = mPreviousTexture;
+    mPreviousTexture = texture;
+    if (previous == nullptr || !texture->SharesArraysWith(*previous))
+        return;
+    previous->JoinArray();
+    texture->JoinArray();
+}
+
+unsigned IDirect3DDevice9::DrawVariant() const
+{
+    const unsigned variant = mScreenLinearDraws && SharesClipW() ? kScreenLinear : 0;
+    const bool layered = mTextures[0] != nullptr && mTextures[0]->Place().Layered() && SamplesTexture0();
+    return layered ? variant | kLayered : variant;
 }
 
 bool IDirect3DDevice9::SharesClipW() const

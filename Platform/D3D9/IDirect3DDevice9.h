@@ -219,6 +219,11 @@ private:
     void ApplySwapInterval() const;
     /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
     LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// Whether the pixel stage reads a texture at sampler 0.
+    bool SamplesTexture0() const;
+    /// Moves the texture at sampler 0 and the one the textured draw before read into an array
+    /// texture when they differ and may share one.
+    void ShareArraysBetweenTurns();
     /// The variant of the stages a draw with the current state uses (bits kScreenLinear, kLayered).
     unsigned DrawVariant() const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
@@ -277,6 +282,7 @@ private:
     UINT mUnflushed = 0;                   ///< primitives drawn since the driver was last flushed
     UINT mFlushAt = kFirstFlushPrimitives; ///< primitives between this and the next flush
     std::array<IDirect3DTexture9*, DeviceStates::kSamplers> mTextures{};
+    IDirect3DTexture9* mPreviousTexture = nullptr; ///< at sampler 0 in the last draw that read one
     IDirect3DVertexShader9* mVertexShader = nullptr;
     IDirect3DPixelShader9* mPixelShader = nullptr;
     FvfLayout mLayout;

@@ -96,9 +96,9 @@ IDirect3DTexture9::IDirect3DTexture9(IDirect3DDevice9& device, UINT width, UINT 
 IDirect3DTexture9::~IDirect3DTexture9()
 {
     Device().MakeCurrent();
-    if (mSharesArrays)
-        Device().Arrays().Release(*this, mPlace);
-    if (!mPlace.Layered())
+    if (mPlace.Layered())
+        Device().Arrays().Release(mPlace);
+    else
         glDeleteTextures(1, &mPlace.texture);
 }
 
@@ -148,6 +148,19 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     return D3D_OK;
 }
 
+bool IDirect3DTexture9::SharesArraysWith(const IDirect3DTexture9& texture) const
+{
+    const Level& mine = mLevels.front();
+    const Level& theirs = texture.mLevels.front();
+    return mSharesArrays && texture.mSharesArrays && mine.width == theirs.width && mine.height == theirs.height;
+}
+
+void IDirect3DTexture9::JoinArray()
+{
+    if (mSharesArrays && !mPlace.Layered())
+        Device().Arrays().Join(*this, mLevels.front().width, mLevels.front().height);
+}
+
 void IDirect3DTexture9::MoveToLayer(const TexturePlace& place)
 {
     Level& level = mLevels.front();
@@ -177,12 +190,6 @@ bool IDirect3DTexture9::Allocate()
         return false;
     while (glGetError() != GL_NO_ERROR)
     {
-    }
-    if (mSharesArrays)
-    {
-        mPlace = Device().Arrays().Place(*this, mLevels[0].width, mLevels[0].height);
-        if (mPlace.Layered())
-            return true;
     }
     glGenTextures(1, &mPlace.texture);
     Device().BindTextureForTransfer(mPlace.texture);

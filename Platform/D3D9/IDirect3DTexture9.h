@@ -17,8 +17,8 @@ namespace d3d9
 ///   device compressed when it can decode them, else decoded into A8R8G8B8 here.
 /// - A render-target texture (one level, default pool) is drawn into through its surface and
 ///   cannot be locked.
-/// - A small one-level A8R8G8B8 texture may live in a layer of an array texture that textures of
-///   its size share (TextureArrays).
+/// - A small one-level A8R8G8B8 texture may move into a layer of an array texture that textures
+///   of its size share (TextureArrays).
 class IDirect3DTexture9 : public IDirect3DResource9
 {
 public:
@@ -43,6 +43,13 @@ public:
     /// Where the pixels are in OpenGL.
     const TexturePlace& Place() const { return mPlace; }
 
+    /// Whether the two textures may share array textures: both may, and their sizes are equal.
+    bool SharesArraysWith(const IDirect3DTexture9& texture) const;
+
+    /// Moves the texture into an array texture of its size (TextureArrays::Join) unless it is in
+    /// one already or may not be.
+    void JoinArray();
+
     /// Moves the pixels of a texture with a 2D texture of its own into a layer of an array
     /// texture (for the device's array textures).
     void MoveToLayer(const TexturePlace& place);
@@ -63,8 +70,7 @@ private:
                       D3DPOOL pool);
     ~IDirect3DTexture9() override;
 
-    /// Creates the OpenGL texture with every level, or takes a layer of an array texture; false
-    /// when OpenGL cannot.
+    /// Creates the OpenGL texture with every level; false when OpenGL cannot.
     bool Allocate();
     /// Reads all of a level back from OpenGL into pixels (sized for it), uncompressed.
     void ReadLevel(UINT index, void* pixels);

@@ -3,10 +3,12 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/IDirect3DTexture9.h"
+#include "Platform/D3D9/Report.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace d3d9
 {
@@ -37,51 +39,44 @@ UINT TextureArrays::LayersFor(UINT width, UINT height)
     return std::clamp<UINT>(kArrayBytes / (width * height * 4), 2, kMaxLayers);
 }
 
-TexturePlace TextureArrays::Place(IDirect3DTexture9& texture, UINT width, UINT height)
+bool TextureArrays::Join(IDirect3DTexture9& texture, UINT width, UINT height)
 {
     Size& size = SizeOf(width, height);
-    for (Array& array : size.arrays)
+    if (size.refused)
+        return false;
+    auto array =
+        std::find_if(size.arrays.begin(), size.arrays.end(), [](const Array& a) { return a.inUse < a.used.size(); });
+    if (array == size.arrays.end())
     {
-        if (array.inUse < array.used.size())
-            return {array.name, TakeLayer(array)};
+        Array made = MakeArray(width, height);
+        if (made.name == 0)
+        {
+            size.refused = true;
+            Report("an array texture of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels cannot be made; textures of that size keep their own");
+            return false;
+        }
+        size.arrays.push_back(std::move(made));
+        array = size.arrays.end() - 1;
     }
-    if (size.alone == nullptr && size.arrays.empty())
-    {
-        size.alone = &texture;
-        return {};
-    }
-    Array array = MakeArray(width, height);
-    if (array.name == 0)
-        return {};
-    if (size.alone != nullptr)
-    {
-        size.alone->MoveToLayer({array.name, TakeLayer(array)});
-        size.alone = nullptr;
-        mGl.Invalidate(); // its 2D texture is deleted, and OpenGL may hand out the name again
-    }
-    const TexturePlace place{array.name, TakeLayer(array)};
-    size.arrays.push_back(std::move(array));
-    return place;
+    texture.MoveToLayer({array->name, TakeLayer(*array)});
+    mGl.Invalidate(); // its 2D texture is deleted, and OpenGL may hand out the name again
+    return true;
 }
 
-void TextureArrays::Release(const IDirect3DTexture9& texture, const TexturePlace& place)
+void TextureArrays::Release(const TexturePlace& place)
 {
-    for (auto size = mSizes.begin(); size != mSizes.end(); ++size)
+    for (Size& size : mSizes)
     {
-        if (size->alone == &texture)
-        {
-            size->alone = nullptr;
-            return;
-        }
-        const auto array = std::find_if(size->arrays.begin(), size->arrays.end(),
+        const auto array = std::find_if(size.arrays.begin(), size.arrays.end(),
                                         [&](const Array& a) { return a.name == place.texture; });
-        if (array == size->arrays.end() || !place.Layered())
+        if (array == size.arrays.end() || !place.Layered())
             continue;
         array->used[static_cast<std::size_t>(place.layer)] = false;
         if (--array->inUse == 0)
         {
             glDeleteTextures(1, &array->name);
-            size->arrays.erase(array);
+            size.arrays.erase(array);
         }
         return;
     }
@@ -119,7 +114,7 @@ TextureArrays::Size& TextureArrays::SizeOf(UINT width, UINT height)
         if (size.width == width && size.height == height)
             return size;
     }
-    mSizes.push_back({width, height, nullptr, {}});
+    mSizes.push_back({width, height, {}, false});
     return mSizes.back();
 }
 

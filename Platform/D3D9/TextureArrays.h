@@ -21,12 +21,13 @@ struct TexturePlace
     bool Layered() const { return layer >= 0; }
 };
 
-/// The device's array textures. Small one-level A8R8G8B8 textures of the same size share one
-/// array texture, each in a layer of its own, so that draws that go from one to another change
-/// no texture binding: they change the layer, a value of the vertex stage, and OpenGL keeps the
-/// rest of its state for the next draw. A texture alone in its size keeps a 2D texture of its
-/// own, which samples a little faster; it moves into an array when a second one of its size
-/// comes. Needs the device's context to be current.
+/// The device's array textures. Small one-level A8R8G8B8 textures of the same size that draws
+/// take turns with share one array texture, each in a layer of its own, so that draws going from
+/// one to another change no texture binding: they change the layer, a value of the vertex stage,
+/// and OpenGL keeps the rest of its state for the next draw. A texture starts with a 2D texture
+/// of its own, which samples a little faster, and moves into an array (Join) when the device
+/// first draws with it right after another of its size, or the other way round. Needs the
+/// device's context to be current.
 class TextureArrays
 {
 public:
@@ -47,14 +48,15 @@ public:
     /// Layers of an array texture of textures of this size.
     static UINT LayersFor(UINT width, UINT height);
 
-    /// A layer for a new texture of the size (Shares was true), or no place (texture 0) when
-    /// the texture is to make a 2D texture of its own: it is then the one of its size that
-    /// moves into an array (IDirect3DTexture9::MoveToLayer) when the next one comes.
-    TexturePlace Place(IDirect3DTexture9& texture, UINT width, UINT height);
+    /// Moves a texture of the size (Shares was true) that has a 2D texture of its own into a free
+    /// layer of an array texture of its size (IDirect3DTexture9::MoveToLayer), made when every
+    /// one is full. When OpenGL cannot make one (reported once), the textures of that size keep
+    /// their own from then on: false.
+    bool Join(IDirect3DTexture9& texture, UINT width, UINT height);
 
-    /// Gives back the place of a texture that is going away; an array texture without layers in
+    /// Gives back the layer of a texture that is going away; an array texture without layers in
     /// use is deleted.
-    void Release(const IDirect3DTexture9& texture, const TexturePlace& place);
+    void Release(const TexturePlace& place);
 
     /// Reads the pixels of a layer (width × height of them) as words 0xAARRGGBB, top row first;
     /// false when OpenGL cannot.
@@ -70,13 +72,13 @@ private:
         std::vector<bool> used; ///< one entry a layer
         UINT inUse = 0;
     };
-    /// The textures of one size.
+    /// The array textures of one size.
     struct Size
     {
         UINT width = 0;
         UINT height = 0;
-        IDirect3DTexture9* alone = nullptr; ///< the texture with a 2D texture of its own, if any
         std::vector<Array> arrays;
+        bool refused = false; ///< OpenGL could not make an array texture of the size
     };
     /// The entry of the size, made when new.
     Size& SizeOf(UINT width, UINT height);

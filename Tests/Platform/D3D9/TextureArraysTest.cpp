@@ -53,32 +53,33 @@ protected:
 
 constexpr std::uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
 
-TEST_F(TextureArraysTest, TexturesOfOneSizeShareAnArrayAndEachDrawsItsOwnPixels)
+TEST_F(TextureArraysTest, TexturesThatDrawsTakeTurnsWithShareAnArrayAndEachDrawsItsOwnPixels)
 {
-    ClearTo(kBlack);
     Ref<IDirect3DTexture9> red(Solid(kRed));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u) << "a texture alone in its size keeps its own";
-    EXPECT_FALSE(DrawAt(red.get(), 0, 0));
-    EXPECT_EQ(PixelAt(1, 1), kRed);
-
-    // The second of the size moves the first into an array with it; a third joins them.
     Ref<IDirect3DTexture9> green(Solid(kGreen));
     Ref<IDirect3DTexture9> blue(Solid(kBlue));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
     const std::vector<std::uint32_t> other(8 * 8, kWhite);
     Ref<IDirect3DTexture9> larger(MakeTexture(8, 8, D3DFMT_A8R8G8B8, other.data()));
 
-    // Draws that take turns between them, in one scene, each keep to their own layer.
+    // Draws of one texture after another keep their own 2D textures.
     ClearTo(kBlack);
-    EXPECT_TRUE(DrawAt(red.get(), 0, 0)) << "the moved texture";
+    EXPECT_FALSE(DrawAt(red.get(), 0, 0));
+    EXPECT_FALSE(DrawAt(red.get(), 0, 4));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u);
+
+    // The first turn between two of a size moves both into an array, the drawn one included; a
+    // third joins them on its first turn; a texture of another size keeps its own.
     EXPECT_TRUE(DrawAt(green.get(), 4, 0));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
     EXPECT_TRUE(DrawAt(blue.get(), 8, 0));
-    EXPECT_TRUE(DrawAt(red.get(), 12, 0, BuiltinProgram::TexturedTint));
+    EXPECT_TRUE(DrawAt(red.get(), 12, 0, BuiltinProgram::TexturedTint)) << "the texture that moved first";
     EXPECT_FALSE(DrawAt(larger.get(), 16, 0)) << "alone in its size";
     EXPECT_TRUE(DrawAt(blue.get(), 20, 0, BuiltinProgram::TexturedTint));
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
     const std::uint32_t expected[] = {kRed, kGreen, kBlue, kRed, kWhite, kBlue};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(PixelAt(i * 4 + 1, 1), expected[i]) << "quad " << i << ": " << Hex(PixelAt(i * 4 + 1, 1));
+    EXPECT_EQ(PixelAt(1, 5), kRed) << "drawn before the move";
 
     // The textures' surfaces read their own layer.
     Ref<IDirect3DSurface9> surface;
@@ -88,13 +89,15 @@ TEST_F(TextureArraysTest, TexturesOfOneSizeShareAnArrayAndEachDrawsItsOwnPixels)
 
 TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
 {
-    // A texture locked when the next of its size comes moves, and its unlock reaches the layer.
+    // A texture locked when it moves keeps its lock, whose unlock reaches the layer.
     Ref<IDirect3DTexture9> first(Solid(kRed));
+    Ref<IDirect3DTexture9> second(Solid(kGreen));
+    DrawAt(first.get(), 0, 0);
     D3DLOCKED_RECT locked{};
     ASSERT_EQ(first->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD), D3D_OK);
     const std::vector<std::uint32_t> blue(kSide * kSide, kBlue);
     std::memcpy(locked.pBits, blue.data(), blue.size() * 4);
-    Ref<IDirect3DTexture9> second(Solid(kGreen));
+    EXPECT_TRUE(DrawAt(second.get(), 4, 0));
     ASSERT_EQ(first->UnlockRect(0), D3D_OK);
     EXPECT_EQ(Locked(first.get()), blue);
     EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
@@ -102,12 +105,12 @@ TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
     // A released layer is taken by the next texture; the others keep theirs.
     first.Reset();
     Ref<IDirect3DTexture9> third(Solid(kWhite));
+    ClearTo(kBlack);
+    EXPECT_TRUE(DrawAt(third.get(), 0, 0));
     EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
+    EXPECT_EQ(PixelAt(1, 1), kWhite);
     EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
     EXPECT_EQ(Locked(third.get()), std::vector<std::uint32_t>(kSide * kSide, kWhite));
-    ClearTo(kBlack);
-    DrawAt(third.get(), 0, 0);
-    EXPECT_EQ(PixelAt(1, 1), kWhite);
 
     // The array goes with its last texture.
     second.Reset();
@@ -119,10 +122,13 @@ TEST_F(TextureArraysTest, AFullArrayIsFollowedByAnother)
 {
     const UINT layers = TextureArrays::LayersFor(kSide, kSide);
     std::vector<std::unique_ptr<Ref<IDirect3DTexture9>>> textures;
-    for (UINT i = 0; i <= layers; ++i)
-        textures.push_back(std::make_unique<Ref<IDirect3DTexture9>>(Solid(0xFF000000u | (i * 3 + 1))));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 2u);
     ClearTo(kWhite);
+    for (UINT i = 0; i <= layers; ++i)
+    {
+        textures.push_back(std::make_unique<Ref<IDirect3DTexture9>>(Solid(0xFF000000u | (i * 3 + 1))));
+        DrawAt(textures.back()->get(), static_cast<float>(i % 8 * 4), static_cast<float>(i / 8 % 8 * 4));
+    }
+    EXPECT_EQ(TextureArrayCount(mDevice.get()), 2u);
     EXPECT_TRUE(DrawAt(textures.front()->get(), 0, 0));
     EXPECT_TRUE(DrawAt(textures.back()->get(), 4, 0));
     EXPECT_EQ(PixelAt(1, 1), 0xFF000001u);
@@ -158,8 +164,7 @@ TEST_F(TextureArraysTest, OnlySmallOneLevelColourTexturesShare)
                   D3D_OK);
         ASSERT_EQ(mDevice->CreateTexture(c.width, c.height, c.levels, c.usage, c.format, pool, b.Out(), nullptr),
                   D3D_OK);
-        EXPECT_EQ(TextureArrayCount(mDevice.get()), c.shares ? 1u : 0u);
-        EXPECT_EQ(a->Place().Layered(), c.shares);
+        EXPECT_EQ(a->SharesArraysWith(*b.get()), c.shares);
     }
 }
 
