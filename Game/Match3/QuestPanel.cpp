@@ -14,6 +14,7 @@
 #include "Game/Match3/LevelResult.h"
 #include "Game/Match3/NextRandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -59,6 +60,13 @@ bool MatchesScore(int kind, int /*unused*/)
 bool MatchesSpin(int kind, int /*unused*/)
 {
     return kind == QuestPanel::kSpinQuest;
+}
+
+/// The width a counter may take in its well: the well's ends are half circles, which the text
+/// keeps out of.
+float TextRoom(const base::Rect& well)
+{
+    return std::max(1.0f, static_cast<float>(well.w) - static_cast<float>(well.h) / 2.0f);
 }
 
 } // namespace
@@ -131,6 +139,7 @@ OBResultEnum QuestPanel::BuildEntry(unsigned index, const LevelRecord::Quest& qu
     }
     entry.textPosition = math::Vector3(static_cast<float>(place->rect.x) + static_cast<float>(place->rect.w) / 2.0f,
                                        static_cast<float>(place->rect.y) + static_cast<float>(place->rect.h) / 2.0f, 0.0f);
+    entry.textRoom = TextRoom(place->rect);
     entry.kind = quest.kind;
     entry.target = static_cast<unsigned>(quest.target);
     ShowProgress(index);
@@ -208,8 +217,19 @@ void QuestPanel::ShowProgress(unsigned index)
                             .Arg(static_cast<int>(entry.progress))
                             .Arg(static_cast<int>(entry.target))
                             .GetResult());
+    FitText(entry);
     entry.text->SetPosition(entry.textPosition);
     entry.text->SnapToPixels();
+}
+
+void QuestPanel::FitText(Entry& entry)
+{
+    entry.text->CalcContentBounds();
+    const math::BoundingBox& box = entry.text->GetContentBox();
+    const float width = box.max.x - box.min.x;
+    entry.fit = width > entry.textRoom ? entry.textRoom / width : 1.0f;
+    const float scale = std::min(entry.text->GetScale().x, entry.fit); // never wider than the room now
+    entry.text->SetScale({scale, scale, entry.text->GetScale().z});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,7 +285,7 @@ void QuestPanel::Update(float dt)
         }
         float scale = entry.text->GetScale().x;
         const bool pulsed = math::StepTowards(entry.pulse, dt, 0.0f);
-        math::StepTowards(scale, dt, pulsed ? 1.0f : kPulseScale);
+        math::StepTowards(scale, dt * entry.fit, (pulsed ? 1.0f : kPulseScale) * entry.fit);
         entry.text->SetScale({scale, scale, entry.text->GetScale().z});
     }
 }

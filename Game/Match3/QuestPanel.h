@@ -42,6 +42,8 @@ public:
         layer::ImageLayer* check = nullptr; ///< owned, a child of the panel
         layer::TextLayer* text = nullptr;   ///< owned, a child of the panel
         math::Vector3 textPosition;         ///< where the text is centred
+        float textRoom = 0.0f;              ///< the width the text may take in its well
+        float fit = 1.0f;                   ///< the text's scale at rest: below 1 when wider than its room
         int kind = kNoQuest;                ///< quest kind 0..16, or kNoQuest
         unsigned target = 0;                ///< positive
         unsigned progress = 0;              ///< never above the target
@@ -101,6 +103,8 @@ private:
     void Count(Matcher matches, int value, unsigned amount);
     /// Marks quest index done when it reached its target, and shows its text pulsing.
     void ShowProgress(unsigned index);
+    /// Scales the entry's text down at rest (and pulsing alike) when it is wider than its room.
+    static void FitText(Entry& entry);
 
     layer::ImageLayer* mBackground = nullptr;
     std::array<Entry, 3> mEntries;

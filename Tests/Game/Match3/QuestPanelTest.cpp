@@ -1,5 +1,6 @@
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Layer/TextLayer.h"
+#include "Core/Math/BoundingBox.h"
 #include "Core/Math/Random.h"
 #include "Game/Match3/LevelResult.h"
 #include "Game/Match3/NextRandom.h"
@@ -99,6 +100,29 @@ TEST_F(QuestPanelTest, TheTextPulsesUpAndBack)
         panel->Update(0.1f);
     EXPECT_NEAR(panel->GetEntry(0).text->GetScale().x, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(panel->GetEntry(0).text->GetScale().y, panel->GetEntry(0).text->GetScale().x);
+}
+
+TEST_F(QuestPanelTest, ALongCounterShrinksIntoItsWellAndPulsesFromThere)
+{
+    auto panel = Make({{15, 6000}, {0, 10}});
+    panel->AddScore(4250);
+    const QuestPanel::Entry& entry = panel->GetEntry(0);
+    ASSERT_EQ(entry.text->GetText(), L"4250/6000");
+    const auto drawnWidth = [&entry]
+    {
+        entry.text->CalcContentBounds();
+        const math::BoundingBox& box = entry.text->GetContentBox();
+        return (box.max.x - box.min.x) * entry.text->GetScale().x;
+    };
+    EXPECT_LE(drawnWidth(), entry.textRoom + 1e-3f) << "as soon as it is shown";
+    for (int frame = 0; frame < 3; ++frame)
+        panel->Update(0.1f);
+    EXPECT_NEAR(entry.text->GetScale().x, entry.fit * 1.2f, 1e-4f) << "at the top of the pulse";
+    for (int frame = 0; frame < 10; ++frame)
+        panel->Update(0.1f);
+    EXPECT_LT(entry.fit, 1.0f);
+    EXPECT_NEAR(drawnWidth(), entry.textRoom, 1e-3f) << "at rest it fills its room";
+    EXPECT_FLOAT_EQ(panel->GetEntry(1).fit, 1.0f) << "a short counter keeps its size";
 }
 
 TEST_F(QuestPanelTest, LuckGoesToARandomUnfinishedQuestOtherThanScore)

@@ -173,9 +173,13 @@ protected:
                           std::ceil(iy + static_cast<float>(iconRect.h) - static_cast<float>(check.h) / 2));
                 continue;
             }
+            // As the game's quest panel: a counter wider than the straight part of its well shrinks.
             const base::Rect area = ui.Rect(prefix + "90_90");
+            const float room = static_cast<float>(area.w) - static_cast<float>(area.h) / 2;
+            const float width = TextWidth(0, texts[i - 1]);
             Text(graphics, 0, texts[i - 1], static_cast<float>(area.x) + static_cast<float>(area.w) / 2,
-                 static_cast<float>(area.y) + static_cast<float>(area.h) / 2, 1, 0, 0, 2, 2);
+                 static_cast<float>(area.y) + static_cast<float>(area.h) / 2, width > room ? room / width : 1.0f, 0, 0,
+                 2, 2);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "Tests/Tools/DataGen/SheetFixture.h"
 
+#include "Core/Math/BoundingBox.h"
 #include "Core/Math/Color.h"
 #include "Core/Math/Transform.h"
 #include "Core/Render/BMFont.h"
@@ -46,10 +47,30 @@ render::BMFont* SheetFixture::Font(int index) const
     return mFonts[static_cast<std::size_t>(index)].GetAs<render::BMFont>();
 }
 
+namespace
+{
+
+/// The letter spacing the game gives each font.
+constexpr float kGameSpacing[] = {-2.0f, -3.0f, -4.0f};
+
+} // namespace
+
+float SheetFixture::TextWidth(int font, const std::wstring& text) const
+{
+    math::BoundingBox box;
+    {
+        auto measure = Font(font)->MeasureText(text);
+        render::TextLayout layout;
+        layout.letterSpacing = kGameSpacing[font] + 2.0f;
+        measure->SetLayout(layout);
+        measure->SetBoundsOut(&box);
+    }
+    return box.max.x - box.min.x;
+}
+
 void SheetFixture::Text(render::Graphics& graphics, int font, const std::wstring& text, float x, float y, float scale,
                         float width, int lineAlign, int horizontal, int vertical)
 {
-    static const float kGameSpacing[] = {-2.0f, -3.0f, -4.0f};
     math::Transform place;
     place.Scale(scale, scale, 1);
     place.Translate(x, y, 0);

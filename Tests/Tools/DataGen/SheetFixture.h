@@ -48,6 +48,9 @@ protected:
     void Text(render::Graphics& graphics, int font, const std::wstring& text, float x, float y, float scale = 1.0f,
               float width = 0.0f, int lineAlign = 0, int horizontal = 0, int vertical = 0);
 
+    /// The width Text gives text in font at scale 1, on one line.
+    float TextWidth(int font, const std::wstring& text) const;
+
     /// Draws one frame of body and writes it to the contact sheet name.
     void Sheet(const std::string& name, const std::function<void(render::Graphics&)>& body);
 
