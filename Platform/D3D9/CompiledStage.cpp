@@ -36,30 +36,30 @@ unsigned CompileGlsl(const BuiltinShader& shader, const char* text)
 CompiledStage::CompiledStage(IDirect3DDevice9& device, const BuiltinShader& shader)
     : DeviceChild(device), mShader(shader)
 {
+    mTried[0] = true;
     if (Device().MakeCurrent())
-        mGlShader = CompileGlsl(shader, shader.glsl);
+        mShaders[0] = CompileGlsl(shader, shader.glsl);
 }
 
 CompiledStage::~CompiledStage()
 {
     Device().MakeCurrent();
-    glDeleteShader(mGlShader);
-    for (const unsigned variant : mVariants)
-        glDeleteShader(variant);
+    for (const unsigned shader : mShaders)
+        glDeleteShader(shader);
 }
 
 // ---- public operations ----
 
 unsigned CompiledStage::GlShader(unsigned variant) const
 {
-    if (variant == 0 || variant >= kVariants)
-        return variant == 0 ? mGlShader : 0;
-    if (!mVariantsTried[variant])
+    if (variant >= kVariants)
+        return 0;
+    if (!mTried[variant])
     {
-        mVariantsTried[variant] = true;
-        mVariants[variant] = CompileGlsl(mShader, VariantGlsl(mShader, variant).c_str());
+        mTried[variant] = true;
+        mShaders[variant] = CompileGlsl(mShader, VariantGlsl(mShader, variant).c_str());
     }
-    return mVariants[variant];
+    return mShaders[variant];
 }
 
 } // namespace d3d9

@@ -17,7 +17,7 @@ public:
     const BuiltinShader& Shader() const { return mShader; }
 
     /// The OpenGL shader object.
-    unsigned GlShader() const { return mGlShader; }
+    unsigned GlShader() const { return mShaders[0]; }
 
     /// The OpenGL shader object of a variant of the stage (bits kScreenLinear, kLayered),
     /// compiled on first use; 0 when it does not compile.
@@ -31,9 +31,8 @@ protected:
 
 private:
     const BuiltinShader& mShader;
-    unsigned mGlShader = 0;
-    mutable std::array<unsigned, kVariants> mVariants{}; ///< index 0 unused: that is mGlShader
-    mutable std::array<bool, kVariants> mVariantsTried{};
+    mutable std::array<unsigned, kVariants> mShaders{}; ///< by variant; 0 compiled when the stage is made
+    mutable std::array<bool, kVariants> mTried{};       ///< whether each variant was compiled
 };
 
 } // namespace d3d9

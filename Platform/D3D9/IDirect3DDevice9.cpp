@@ -763,8 +763,10 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
-    ShareArraysBetweenTurns();
-    mLastDrawVariant = DrawVariant();
+    const bool samplesTexture0 = SamplesTexture0();
+    if (samplesTexture0)
+        ShareArraysBetweenTurns();
+    mLastDrawVariant = DrawVariant(samplesTexture0);
     LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawVariant);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
@@ -789,7 +791,7 @@ bool IDirect3DDevice9::SamplesTexture0() const
 void IDirect3DDevice9::ShareArraysBetweenTurns()
 {
     IDirect3DTexture9* texture = mTextures[0];
-    if (texture == nullptr || texture == mPreviousTexture || !SamplesTexture0())
+    if (texture == nullptr || texture == mPreviousTexture)
         return;
     IDirect3DTexture9* previous = mPreviousTexture;
     mPreviousTexture = texture;
@@ -799,10 +801,10 @@ void IDirect3DDevice9::ShareArraysBetweenTurns()
     texture->JoinArray();
 }
 
-unsigned IDirect3DDevice9::DrawVariant() const
+unsigned IDirect3DDevice9::DrawVariant(bool samplesTexture0) const
 {
     const unsigned variant = mScreenLinearDraws && SharesClipW() ? kScreenLinear : 0;
-    const bool layered = mTextures[0] != nullptr && mTextures[0]->Place().Layered() && SamplesTexture0();
+    const bool layered = samplesTexture0 && mTextures[0] != nullptr && mTextures[0]->Place().Layered();
     return layered ? variant | kLayered : variant;
 }
 

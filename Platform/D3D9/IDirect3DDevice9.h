@@ -221,11 +221,12 @@ private:
     LinkedProgram* PrepareDraw(UINT vertexEnd);
     /// Whether the pixel stage reads a texture at sampler 0.
     bool SamplesTexture0() const;
-    /// Moves the texture at sampler 0 and the one the textured draw before read into an array
-    /// texture when they differ and may share one.
+    /// For a draw whose pixel stage reads sampler 0: moves the texture there and the one the
+    /// textured draw before read into an array texture when they differ and may share one.
     void ShareArraysBetweenTurns();
-    /// The variant of the stages a draw with the current state uses (bits kScreenLinear, kLayered).
-    unsigned DrawVariant() const;
+    /// The variant of the stages a draw with the current state uses (bits kScreenLinear, kLayered),
+    /// given whether its pixel stage reads sampler 0.
+    unsigned DrawVariant(bool samplesTexture0) const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
     /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
     /// (implied by a position without one, or kept by the stream's buffer).

@@ -172,12 +172,8 @@ void IDirect3DTexture9::MoveToLayer(const TexturePlace& place)
     }
     glDeleteTextures(1, &mPlace.texture);
     mPlace = place;
-    if (!pixels.empty())
-    {
-        level.bytes.swap(pixels);
-        Upload(0, level);
-        level.bytes.swap(pixels); // a lock in progress keeps its bytes
-    }
+    if (!pixels.empty()) // a lock in progress keeps its own bytes
+        UploadLayer(level, pixels.data());
     if (level.surface)
         level.surface->Rebind(mPlace.texture, level.width, level.height, mPlace.layer);
 }
@@ -258,16 +254,14 @@ void IDirect3DTexture9::ReadLevel(UINT index, void* pixels)
 
 void IDirect3DTexture9::Upload(UINT index, const Level& level)
 {
-    Device().MakeCurrent();
-    const auto width = static_cast<GLsizei>(level.width), height = static_cast<GLsizei>(level.height);
     if (mPlace.Layered())
     {
-        Device().BindTextureForTransfer(mPlace.texture, true);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, mPlace.layer, width, height, 1, GL_BGRA,
-                        GL_UNSIGNED_INT_8_8_8_8_REV, level.bytes.data());
+        UploadLayer(level, level.bytes.data());
         return;
     }
+    Device().MakeCurrent();
     Device().BindTextureForTransfer(mPlace.texture);
+    const auto width = static_cast<GLsizei>(level.width), height = static_cast<GLsizei>(level.height);
     const auto glLevel = static_cast<GLint>(index);
     if (mCompressed)
     {
@@ -284,6 +278,14 @@ void IDirect3DTexture9::Upload(UINT index, const Level& level)
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(level.width) * level.height);
     DecodeS3tc(mFormat, level.bytes.data(), level.width, level.height, pixels.data());
     glTexSubImage2D(GL_TEXTURE_2D, glLevel, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+}
+
+void IDirect3DTexture9::UploadLayer(const Level& level, const void* pixels)
+{
+    Device().MakeCurrent();
+    Device().BindTextureForTransfer(mPlace.texture, true);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, mPlace.layer, static_cast<GLsizei>(level.width),
+                    static_cast<GLsizei>(level.height), 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
 }
 
 } // namespace d3d9

@@ -84,6 +84,8 @@ private:
     void ReadBack(UINT index, Level& level);
     /// Hands the level's bytes to OpenGL.
     void Upload(UINT index, const Level& level);
+    /// Hands the pixels of the (only) level to the texture's layer of its array texture.
+    void UploadLayer(const Level& level, const void* pixels);
 
     D3DFORMAT mFormat;
     DWORD mUsage;

@@ -66,11 +66,13 @@ bool TextureArrays::Join(IDirect3DTexture9& texture, UINT width, UINT height)
 
 void TextureArrays::Release(const TexturePlace& place)
 {
+    if (!place.Layered())
+        return;
     for (Size& size : mSizes)
     {
         const auto array = std::find_if(size.arrays.begin(), size.arrays.end(),
                                         [&](const Array& a) { return a.name == place.texture; });
-        if (array == size.arrays.end() || !place.Layered())
+        if (array == size.arrays.end())
             continue;
         array->used[static_cast<std::size_t>(place.layer)] = false;
         if (--array->inUse == 0)
