@@ -3,6 +3,8 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace d3d9
@@ -15,7 +17,7 @@ BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic
 {
     if (!Device().MakeCurrent())
         return;
-    const std::vector<std::uint8_t> zeros(size, 0);
+    std::vector<std::uint8_t> zeros(size, 0);
     glGenBuffers(1, &mGlBuffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glBufferData(GL_COPY_WRITE_BUFFER, size, zeros.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
@@ -23,7 +25,10 @@ BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic
     {
         glDeleteBuffers(1, &mGlBuffer);
         mGlBuffer = 0;
+        return;
     }
+    if (Device().ReadsDrawnBuffers())
+        mCopy = std::move(zeros);
 }
 
 BufferResource::~BufferResource()
@@ -64,6 +69,8 @@ HRESULT BufferResource::Unlock()
     mLocked = false;
     if (!Device().MakeCurrent())
         return D3D_OK; // the context went with the window, and the buffer with it
+    if (!mCopy.empty())
+        std::memcpy(mCopy.data() + mLockOffset, mMapped, mLockSize);
     Written(mMapped, mLockOffset, mLockSize, mLockDiscards);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glUnmapBuffer(GL_COPY_WRITE_BUFFER);

@@ -3,6 +3,7 @@
 #include "Platform/D3D9/IDirect3DResource9.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace d3d9
 {
@@ -28,8 +29,14 @@ public:
     /// The size in bytes.
     UINT Size() const { return mSize; }
 
+    /// The bytes as the locks since the buffer was made left them, where the buffer keeps a copy
+    /// of them for the device to read; null where it does not.
+    const std::uint8_t* Copy() const { return mCopy.empty() ? nullptr : mCopy.data(); }
+
 protected:
-    /// A zero-filled buffer of size bytes; dynamic buffers are rewritten often.
+    /// A zero-filled buffer of size bytes; dynamic buffers are rewritten often. Where the device
+    /// reads what it draws (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its
+    /// bytes.
     BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool);
     /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
@@ -49,6 +56,7 @@ private:
     UINT mLockOffset = 0;
     UINT mLockSize = 0;
     bool mLockDiscards = false;
+    std::vector<std::uint8_t> mCopy; ///< see Copy; empty where not kept
 };
 
 } // namespace d3d9

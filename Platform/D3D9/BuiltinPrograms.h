@@ -59,6 +59,9 @@ struct BuiltinShader
     /// Vertex stages: the constant register whose dot product with the input position is the w
     /// of the position the stage puts out (its projection's last column); -1 when none is.
     int clipWRegister = -1;
+    /// Vertex stages: whether the stage projects its position through "Proj" and hands the texture
+    /// coordinates of TEXCOORD0 on unchanged (as the textured programs' stages do).
+    bool passesTexCoord0 = false;
 };
 
 /// Every built-in stage, indexed by id.

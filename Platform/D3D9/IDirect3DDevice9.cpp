@@ -11,6 +11,7 @@
 #include "Platform/D3D9/IDirect3DVertexShader9.h"
 #include "Platform/D3D9/Report.h"
 #include "Platform/D3D9/TestHooks.h"
+#include "Platform/D3D9/TexelCentres.h"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -490,7 +491,7 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT 
         return D3DERR_INVALIDCALL;
     if (!mLoss.IsOperational() || count == 0)
         return D3D_OK;
-    if (PrepareDraw(start + vertices) == nullptr)
+    if (PrepareDraw(start + vertices, {type, start, count, false, 0}) == nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -516,7 +517,8 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVe
     const bool indicesInside = (static_cast<std::uint64_t>(startIndex) + indices) * indexSize <= mIndices->Size();
     if (!indicesInside || numVertices == 0 || firstVertex < 0)
         return D3DERR_INVALIDCALL;
-    if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices)) == nullptr)
+    if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices), {type, startIndex, count, true, baseVertex}) ==
+        nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -699,9 +701,9 @@ void IDirect3DDevice9::ReadCaps()
     mCompressedS3tc = HasExtension("GL_EXT_texture_compression_s3tc") && !IsSoftwareS3tcForced();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer != nullptr ? renderer : "";
-    mScreenLinearDraws = name.find("llvmpipe") != std::string_view::npos ||
-                         name.find("softpipe") != std::string_view::npos ||
-                         name.find("Software Rasterizer") != std::string_view::npos;
+    mSoftwareRasterizer = name.find("llvmpipe") != std::string_view::npos ||
+                          name.find("softpipe") != std::string_view::npos ||
+                          name.find("Software Rasterizer") != std::string_view::npos;
     ForcedDeviceCaps(mCaps);
 }
 
@@ -753,7 +755,7 @@ template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE typ
     }
 }
 
-LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
+LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd, const DrawSpan& span)
 {
     if (mVertexShader == nullptr || mPixelShader == nullptr || mStream == nullptr || mLayout.elements.empty())
         return nullptr;
@@ -767,6 +769,7 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd)
     if (samplesTexture0)
         ShareArraysBetweenTurns();
     mLastDrawVariant = DrawVariant(samplesTexture0);
+    mTexelCentres = SamplesTexelCentres(span, samplesTexture0);
     LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawVariant);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
@@ -803,9 +806,48 @@ void IDirect3DDevice9::ShareArraysBetweenTurns()
 
 unsigned IDirect3DDevice9::DrawVariant(bool samplesTexture0) const
 {
-    const unsigned variant = mScreenLinearDraws && SharesClipW() ? kScreenLinear : 0;
+    const unsigned variant = mSoftwareRasterizer && SharesClipW() ? kScreenLinear : 0;
     const bool layered = samplesTexture0 && mTextures[0] != nullptr && mTextures[0]->Place().Layered();
     return layered ? variant | kLayered : variant;
+}
+
+bool IDirect3DDevice9::SamplesTexelCentres(const DrawSpan& span, bool samplesTexture0) const
+{
+    const IDirect3DTexture9* texture = mTextures[0];
+    if (!ReadsDrawnBuffers() || !samplesTexture0 || texture == nullptr || span.type != D3DPT_TRIANGLELIST ||
+        !mVertexShader->Shader().passesTexCoord0 || texture->LevelCount() != 1)
+        return false;
+    const SamplerStates& s = mStates.Sampler(0);
+    if (s.minFilter < D3DTEXF_LINEAR && s.magFilter < D3DTEXF_LINEAR)
+        return false; // nearest already
+    const VertexElement& position = mLayout.elements.front();
+    const auto texCoord = std::find_if(mLayout.elements.begin(), mLayout.elements.end(),
+                                       [](const VertexElement& element) {
+                                           return element.location == static_cast<UINT>(VertexInput::TexCoord0) &&
+                                                  element.components >= 2;
+                                       });
+    if (texCoord == mLayout.elements.end() || mStream->Copy() == nullptr ||
+        (span.indexed && mIndices->Copy() == nullptr))
+        return false;
+    TexelCentres::Vertices vertices;
+    vertices.bytes = mStream->Copy() + mStreamOffset;
+    vertices.size = mStream->Size() - mStreamOffset;
+    vertices.stride = mStreamStride;
+    vertices.positionOffset = position.offset;
+    vertices.positionComponents = position.components;
+    vertices.texCoordOffset = texCoord->offset;
+    TexelCentres::Indices indices;
+    if (span.indexed)
+    {
+        indices.bytes = mIndices->Copy();
+        indices.size = mIndices->Size();
+        indices.indexSize = mIndices->IndexSize();
+        indices.baseVertex = span.baseVertex;
+    }
+    const std::array<std::array<float, 4>, 4> projection{mVertexConstants[0], mVertexConstants[1], mVertexConstants[2],
+                                                         mVertexConstants[3]};
+    const TexelCentres centres(projection, mViewport, texture->Width(), texture->Height());
+    return centres.Hold(vertices, indices, span.first, span.count);
 }
 
 bool IDirect3DDevice9::SharesClipW() const
@@ -904,7 +946,13 @@ void IDirect3DDevice9::BindTextures(const LinkedProgram& program)
         {
             mGl.BindTexture(unit, texture != nullptr ? texture->GlTexture() : 0);
         }
-        const SamplerStates& s = mStates.Sampler(unit);
+        SamplerStates s = mStates.Sampler(unit);
+        if (unit == 0 && mTexelCentres)
+        {
+            s.minFilter = D3DTEXF_POINT;
+            s.magFilter = D3DTEXF_POINT;
+            s.mipFilter = D3DTEXF_NONE;
+        }
         if (mAppliedSamplers[unit] == s)
             continue;
         mAppliedSamplers[unit] = s;

@@ -190,7 +190,18 @@ public:
     /// linearly in screen space, which gives the same values as perspective-correct interpolation
     /// then. The device does so on a software rasterizer, where interpolating is a good part of
     /// the work; its vertex buffers then watch the w they are given.
-    bool ScreenLinearDraws() const { return mScreenLinearDraws; }
+    bool ScreenLinearDraws() const { return mSoftwareRasterizer; }
+
+    /// Whether the device reads the vertices and indices of a draw before it draws them, to find
+    /// draws whose pixels fall on texel centres one texel a pixel (TexelCentres): bilinear
+    /// filtering reads the same texels as nearest filtering there, so they sample nearest. The
+    /// device does so on a software rasterizer, where filtering is a good part of the work; its
+    /// buffers then keep a copy of their bytes.
+    bool ReadsDrawnBuffers() const { return mSoftwareRasterizer; }
+
+    /// Whether the last draw sampled its texture at sampler 0 nearest because its pixels fall on
+    /// texel centres (the test hook's way in).
+    bool LastDrawSampledTexelCentres() const { return mTexelCentres; }
 
     /// Whether the last draw interpolated linearly in screen space (the test hook's way in).
     bool LastDrawWasScreenLinear() const { return (mLastDrawVariant & kScreenLinear) != 0; }
@@ -217,8 +228,19 @@ private:
     void ResetState();
     /// Applies the presentation interval (no vertical sync for IMMEDIATE).
     void ApplySwapInterval() const;
-    /// Sets the OpenGL state for a draw; null when the draw cannot happen (D3DERR_INVALIDCALL).
-    LinkedProgram* PrepareDraw(UINT vertexEnd);
+    /// The primitives a draw takes from its buffers.
+    struct DrawSpan
+    {
+        D3DPRIMITIVETYPE type;
+        UINT first;     ///< the first vertex, or the first index of an indexed draw
+        UINT count;     ///< primitives
+        bool indexed;   ///< whether the primitives read the indices
+        INT baseVertex; ///< added to every index
+    };
+
+    /// Sets the OpenGL state for a draw of the span, which reads vertices up to vertexEnd; null
+    /// when the draw cannot happen (D3DERR_INVALIDCALL).
+    LinkedProgram* PrepareDraw(UINT vertexEnd, const DrawSpan& span);
     /// Whether the pixel stage reads a texture at sampler 0.
     bool SamplesTexture0() const;
     /// For a draw whose pixel stage reads sampler 0: moves the texture there and the one the
@@ -227,6 +249,11 @@ private:
     /// The variant of the stages a draw with the current state uses (bits kScreenLinear, kLayered),
     /// given whether its pixel stage reads sampler 0.
     unsigned DrawVariant(bool samplesTexture0) const;
+    /// Whether the span, drawn with the current state, puts every pixel on a texel centre of the
+    /// texture at sampler 0, one texel a pixel (TexelCentres), while that sampler filters: nearest
+    /// sampling then reads the same texels for less. Only where the device reads what it draws
+    /// (ReadsDrawnBuffers).
+    bool SamplesTexelCentres(const DrawSpan& span, bool samplesTexture0) const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
     /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
     /// (implied by a position without one, or kept by the stream's buffer).
@@ -260,8 +287,9 @@ private:
     D3DPRESENT_PARAMETERS mParameters;
     D3DCAPS9 mCaps{};
     bool mCompressedS3tc = false;
-    bool mScreenLinearDraws = false;
-    unsigned mLastDrawVariant = 0; ///< bits kScreenLinear, kLayered
+    bool mSoftwareRasterizer = false; ///< the context draws on the CPU (see ScreenLinearDraws, ReadsDrawnBuffers)
+    unsigned mLastDrawVariant = 0;    ///< bits kScreenLinear, kLayered
+    bool mTexelCentres = false;       ///< the last draw sampled texel centres (SamplesTexelCentres)
     DeviceLoss mLoss;
     DeviceStates mStates;
     GlState mGl; ///< what the context holds; before the objects that set it through this

@@ -37,6 +37,13 @@ public:
     /// Ends the lock of a level: its pixels reach the device.
     HRESULT UnlockRect(UINT level);
 
+    /// The size of the first level, in texels.
+    UINT Width() const { return mLevels.front().width; }
+    UINT Height() const { return mLevels.front().height; }
+
+    /// How many levels the texture has.
+    UINT LevelCount() const { return static_cast<UINT>(mLevels.size()); }
+
     /// The OpenGL texture: a 2D texture, or an array texture when the texture is a layer of it.
     unsigned GlTexture() const { return mPlace.texture; }
 

@@ -38,6 +38,11 @@ bool LastDrawWasLayered(const IDirect3DDevice9* device)
     return device != nullptr && device->LastDrawWasLayered();
 }
 
+bool LastDrawSampledTexelCentres(const IDirect3DDevice9* device)
+{
+    return device != nullptr && device->LastDrawSampledTexelCentres();
+}
+
 std::size_t TextureArrayCount(IDirect3DDevice9* device)
 {
     return device != nullptr ? device->Arrays().Count() : 0;

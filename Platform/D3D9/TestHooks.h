@@ -25,6 +25,10 @@ bool LastDrawWasScreenLinear(const IDirect3DDevice9* device);
 /// Whether the device's last draw read its texture from a layer of an array texture.
 bool LastDrawWasLayered(const IDirect3DDevice9* device);
 
+/// Whether the device's last draw sampled sampler 0 nearest because its pixels fall on texel
+/// centres, one texel a pixel.
+bool LastDrawSampledTexelCentres(const IDirect3DDevice9* device);
+
 /// How many array textures the device's small textures share.
 std::size_t TextureArrayCount(IDirect3DDevice9* device);
 

@@ -20,6 +20,40 @@ std::uint32_t At(const std::vector<std::uint32_t>& pixels, UINT width, UINT x, U
     return pixels[y * width + x];
 }
 
+/// A dynamic buffer of 2D vertices and one of a quad's six 16-bit indices (0, 1, 2, 0, 2, 3),
+/// bound as the device's stream and indices.
+struct QuadBuffers
+{
+    Ref<IDirect3DVertexBuffer9> vertices;
+    Ref<IDirect3DIndexBuffer9> indices;
+};
+
+void MakeQuadBuffers(IDirect3DDevice9* device, UINT vertexCount, QuadBuffers& buffers)
+{
+    ASSERT_EQ(device->CreateVertexBuffer(vertexCount * sizeof(Vertex2D), D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kFvf2D,
+                                         D3DPOOL_DEFAULT, buffers.vertices.Out(), nullptr),
+              D3D_OK);
+    ASSERT_EQ(device->CreateIndexBuffer(12, D3DUSAGE_DYNAMIC, D3DFMT_INDEX16, D3DPOOL_DEFAULT, buffers.indices.Out(),
+                                        nullptr),
+              D3D_OK);
+    void* data = nullptr;
+    ASSERT_EQ(buffers.indices->Lock(0, 0, &data, D3DLOCK_DISCARD), D3D_OK);
+    const std::uint16_t order[6] = {0, 1, 2, 0, 2, 3};
+    std::memcpy(data, order, sizeof order);
+    ASSERT_EQ(buffers.indices->Unlock(), D3D_OK);
+    ASSERT_EQ(device->SetFVF(kFvf2D), D3D_OK);
+    ASSERT_EQ(device->SetStreamSource(0, buffers.vertices.get(), 0, sizeof(Vertex2D)), D3D_OK);
+    ASSERT_EQ(device->SetIndices(buffers.indices.get()), D3D_OK);
+}
+
+/// Draws the quad of MakeQuadBuffers in a scene of its own.
+void DrawBoundQuad(IDirect3DDevice9* device)
+{
+    EXPECT_EQ(device->BeginScene(), D3D_OK);
+    EXPECT_EQ(device->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+    EXPECT_EQ(device->EndScene(), D3D_OK);
+}
+
 // ---- programs ----
 
 struct ProgramCase
@@ -114,6 +148,73 @@ TEST_F(DeviceTest, TexelsLandOnPixelsOneToOneWithLinearFiltering)
         EXPECT_EQ(At(pixels, kSize, 8 + i, 3), texels[i]) << "texel " << i;
     EXPECT_EQ(At(pixels, kSize, 7, 3), kBlack);
     EXPECT_EQ(At(pixels, kSize, 12, 3), kBlack);
+}
+
+TEST_F(DeviceTest, DrawsWhosePixelsFallOnTexelCentresSampleNearestOnASoftwareRasterizer)
+{
+    if (!mDevice->ReadsDrawnBuffers())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    // Sixteen texels of different colours: any mixing of neighbours shows.
+    std::uint32_t texels[16];
+    for (std::uint32_t i = 0; i < 16; ++i)
+        texels[i] = 0xFF000000 | (i * 0x10) << 16 | (0xFF - i * 0x10) << 8 | (i % 4) * 0x40;
+    Ref<IDirect3DTexture9> texture(MakeTexture(4, 4, D3DFMT_A8R8G8B8, texels));
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    ClearTo(kBlack);
+    DrawImageQuad(8, 3, 12, 7, 0xFFFFFFFF);
+    EXPECT_TRUE(LastDrawSampledTexelCentres(mDevice.get()));
+    std::vector<std::uint32_t> pixels = ReadBackBuffer();
+    for (UINT i = 0; i < 16; ++i)
+        EXPECT_EQ(At(pixels, kSize, 8 + i % 4, 3 + i / 4), texels[i]) << "texel " << i;
+
+    // Twice as wide, the texture is still filtered: pixel 9 takes a quarter of texel 1.
+    ClearTo(kBlack);
+    DrawImageQuad(8, 3, 16, 7, 0xFFFFFFFF);
+    EXPECT_FALSE(LastDrawSampledTexelCentres(mDevice.get()));
+    pixels = ReadBackBuffer();
+    EXPECT_NE(At(pixels, kSize, 9, 3), texels[0]);
+    EXPECT_NE(At(pixels, kSize, 9, 3), texels[1]);
+}
+
+TEST_F(DeviceTest, TheTexelCentresOfADrawAreReadFromWhatTheLocksWroteLast)
+{
+    if (!mDevice->ReadsDrawnBuffers())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    const std::uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    Ref<IDirect3DTexture9> texture(MakeTexture(2, 2, D3DFMT_A8R8G8B8, texels));
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    constexpr UINT kStride = sizeof(Vertex2D);
+    QuadBuffers buffers;
+    MakeQuadBuffers(mDevice.get(), 4, buffers);
+    const auto write = [](auto& buffer, UINT offset, const void* bytes, UINT size)
+    {
+        void* data = nullptr;
+        ASSERT_EQ(buffer->Lock(offset, size, &data, 0), D3D_OK);
+        std::memcpy(data, bytes, size);
+        ASSERT_EQ(buffer->Unlock(), D3D_OK);
+    };
+    Vertex2D quad[4] = {{9.5f, 2.5f, 0, 1, 0xFFFFFFFF, 0xFF, 0, 0},
+                        {11.5f, 2.5f, 0, 1, 0xFFFFFFFF, 0xFF, 1, 0},
+                        {11.5f, 4.5f, 0, 1, 0xFFFFFFFF, 0xFF, 1, 1},
+                        {9.5f, 4.5f, 0, 1, 0xFFFFFFFF, 0xFF, 0, 1}};
+    write(buffers.vertices, 0, quad, sizeof quad);
+    const auto samplesTexelCentres = [&]
+    {
+        DrawBoundQuad(mDevice.get());
+        return LastDrawSampledTexelCentres(mDevice.get());
+    };
+    EXPECT_TRUE(samplesTexelCentres());
+    quad[2].u = 0.75f; // half a texel short of the right edge
+    write(buffers.vertices, 2 * kStride, &quad[2], kStride);
+    EXPECT_FALSE(samplesTexelCentres()) << "one vertex rewritten off the texel corners";
+    const std::uint16_t turned[6] = {1, 2, 3, 1, 3, 0};
+    quad[2].u = 1;
+    write(buffers.vertices, 2 * kStride, &quad[2], kStride);
+    write(buffers.indices, 0, turned, sizeof turned);
+    EXPECT_TRUE(samplesTexelCentres()) << "the same quad through other indices";
+    ASSERT_EQ(mDevice->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT), D3D_OK);
+    ASSERT_EQ(mDevice->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT), D3D_OK);
+    EXPECT_FALSE(samplesTexelCentres()) << "nearest sampling asked for already";
 }
 
 TEST_F(DeviceTest, CullModeDropsTrianglesByTheirWindingOnScreen)
@@ -385,33 +486,19 @@ TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
     Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
     UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
     constexpr UINT kStride = sizeof(Vertex2D);
-    Ref<IDirect3DVertexBuffer9> vertices;
-    ASSERT_EQ(mDevice->CreateVertexBuffer(8 * kStride, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kFvf2D, D3DPOOL_DEFAULT,
-                                          vertices.Out(), nullptr),
-              D3D_OK);
-    Ref<IDirect3DIndexBuffer9> indices;
-    ASSERT_EQ(mDevice->CreateIndexBuffer(12, D3DUSAGE_DYNAMIC, D3DFMT_INDEX16, D3DPOOL_DEFAULT, indices.Out(), nullptr),
-              D3D_OK);
-    void* data = nullptr;
-    ASSERT_EQ(indices->Lock(0, 0, &data, D3DLOCK_DISCARD), D3D_OK);
-    const std::uint16_t order[6] = {0, 1, 2, 0, 2, 3};
-    std::memcpy(data, order, sizeof order);
-    ASSERT_EQ(indices->Unlock(), D3D_OK);
-    ASSERT_EQ(mDevice->SetFVF(kFvf2D), D3D_OK);
-    ASSERT_EQ(mDevice->SetStreamSource(0, vertices.get(), 0, kStride), D3D_OK);
-    ASSERT_EQ(mDevice->SetIndices(indices.get()), D3D_OK);
+    QuadBuffers buffers;
+    MakeQuadBuffers(mDevice.get(), 8, buffers);
     const auto write = [&](UINT offset, UINT size, DWORD flags, const std::vector<Vertex2D>& quad)
     {
-        ASSERT_EQ(vertices->Lock(offset, size, &data, flags), D3D_OK);
+        void* data = nullptr;
+        ASSERT_EQ(buffers.vertices->Lock(offset, size, &data, flags), D3D_OK);
         if (!quad.empty())
             std::memcpy(data, quad.data(), std::min<std::size_t>(size, quad.size() * kStride));
-        ASSERT_EQ(vertices->Unlock(), D3D_OK);
+        ASSERT_EQ(buffers.vertices->Unlock(), D3D_OK);
     };
     const auto drawsScreenLinear = [&]
     {
-        EXPECT_EQ(mDevice->BeginScene(), D3D_OK);
-        EXPECT_EQ(mDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
-        EXPECT_EQ(mDevice->EndScene(), D3D_OK);
+        DrawBoundQuad(mDevice.get());
         return LastDrawWasScreenLinear(mDevice.get());
     };
     const std::vector<Vertex2D> unit = QuadWithW(2, 2, 8, 8, 1, 1);
