@@ -137,8 +137,9 @@ bool TexelCentres::VertexAt(const Indices& indices, std::uint64_t at, std::int64
 bool TexelCentres::Place(const Vertices& vertices, std::int64_t vertex, Corner& corner) const
 {
     const bool withW = vertices.positionComponents == 4;
-    if (!withW && vertices.positionComponents != 3)
-        return false;
+    if ((!withW && vertices.positionComponents != 3) || vertices.stride == 0 ||
+        static_cast<std::uint64_t>(vertex) >= vertices.size / vertices.stride)
+        return false; // also keeps the start below from overflowing
     const std::size_t start = static_cast<std::size_t>(vertex) * vertices.stride;
     const std::size_t positionEnd = vertices.positionOffset + vertices.positionComponents * sizeof(float);
     const std::size_t texCoordEnd = vertices.texCoordOffset + 2 * sizeof(float);
