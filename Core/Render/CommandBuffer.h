@@ -29,8 +29,8 @@ enum CommandOpcode : std::uint32_t
     COMMAND_DEPTH_STATE = 14,     ///< enable byte; the write byte follows only when enable is not 0
     COMMAND_NOT_RECORDED = 15,    ///< never written; skipped with no payload
     COMMAND_DRAW = 16,            ///< type u32, first vertex u32, primitive count u32
-    COMMAND_DRAW_INDEXED = 17,    ///< type, index size (2 or 4), first index, count, lowest vertex, vertex count: u32 each
-    COMMAND_END = 18,             ///< end of the frame's commands; replay stops
+    COMMAND_DRAW_INDEXED = 17, ///< type, index size (2 or 4), first index, count, lowest vertex, vertex count: u32 each
+    COMMAND_END = 18,          ///< end of the frame's commands; replay stops
 };
 
 /// The render's command stream: one frame of recorded commands, replayed through the backend's
@@ -88,8 +88,7 @@ public:
     OBResultEnum ReadWords(std::uint32_t* words, unsigned count);
 
     /// Reads an address written by WriteReference as a T*; OB_FAIL on a short read.
-    template <typename T>
-    OBResultEnum ReadReference(T*& object)
+    template <typename T> OBResultEnum ReadReference(T*& object)
     {
         std::uint64_t address = 0;
         if (ReadAddress(address) != OB_OK)
