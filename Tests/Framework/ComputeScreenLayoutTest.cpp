@@ -143,7 +143,7 @@ using framework::ScreenRect;
 INSTANTIATE_TEST_SUITE_P(
     Monitors, ComputeScreenLayoutTest,
     ::testing::Values(
-        // The Part's worked examples.
+        // Layouts worked out by hand for common monitors.
         LayoutCase{"window1366x768", {Monitor(0, 0, 1920, 1080, 40)}, true, {276, 121}, kOuter, {1366, 768}, true,
                    false, 1366.0f, -171.0f, std::nullopt, std::nullopt, 1.0f, 1.0f},
         LayoutCase{"full1920x1080", {Monitor(0, 0, 1920, 1080)}, false, {0, 0}, {1920, 1080}, {1920, 1080}, false,
