@@ -453,6 +453,11 @@ void BrannicBoard::OnChipDestroyed(BrannicChip* chip)
     mField->OnChipCollected(colour);
 }
 
+void BrannicBoard::OnPathChipCollected()
+{
+    mShapes.OnChipCollected();
+}
+
 void BrannicBoard::DropInChips()
 {
     mDroppingIn = true;

@@ -9,6 +9,7 @@
 #include "Game/Match3/Board/ReshuffleWave.h"
 #include "Game/Match3/Bonuses/BonusTargets.h"
 #include "Game/Match3/Bonuses/ShapeManager.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Grid/Board.h"
 
 #include <array>
@@ -41,7 +42,9 @@ class PathExecutor;
 /// margin; it takes the pointer), the figure recogniser (the figures' squares under the chips),
 /// the chip layer (every chip's layer), the path arrows, then the lightning strip of each
 /// running execution. Only the hit layer takes the pointer.
-class BrannicBoard : public match3::Board
+///
+/// The board owns and calls its pieces; they reach it back only through BoardServices.
+class BrannicBoard : public match3::Board, public BoardServices
 {
 public:
     /// The number of chip colours (1 red, 2 blue, 3 green, 4 yellow) and of bonus kinds.
@@ -72,9 +75,9 @@ public:
     /// Builds the targets of a bonus of kind standing in cell into list; with attract the
     /// chips of its first area sway towards the bonus cell. A list left without an area
     /// attracts nothing.
-    virtual void MarkBonusArea(int kind, const match3::CellCoord& cell, bool attract, BonusTargetList& list);
+    void MarkBonusArea(int kind, const match3::CellCoord& cell, bool attract, BonusTargetList& list) override;
     /// Releases the chips the first area of list attracts; nothing for a list without an area.
-    virtual void UnmarkBonusArea(const BonusTargetList& list);
+    void UnmarkBonusArea(const BonusTargetList& list) override;
 
     /// The board's per-frame work: arrows, executions (the end of the last one rebuilds the
     /// groups, lets the field check the level and resumes a held press when input is not
@@ -102,10 +105,12 @@ public:
     /// out := a new chip of a colour drawn from the level's colours (the shared random
     /// sequence), in the chip layer and the chip list. OB_FAIL (logged) when the level has no
     /// colour or the colour drawn has no picture.
-    OBResultEnum CreateChip(BrannicChip*& out);
+    OBResultEnum CreateChip(BrannicChip*& out) override;
     /// Reports a collected chip: a bonus to the field as used; a colour chip with its crust
     /// effects (beneath and above the chips) and to the field as collected.
-    void OnChipDestroyed(BrannicChip* chip);
+    void OnChipDestroyed(BrannicChip* chip) override;
+    /// The figure recogniser counts the chip.
+    void OnPathChipCollected() override;
     /// Extends the path towards cell and recognises its figures afresh.
     void DragPathTo(const match3::CellCoord& cell);
     /// Executes the path when it has three cells or more (and nothing runs and input is not
@@ -120,7 +125,7 @@ public:
     void StopChipTrails();
     /// Turns the chip of cell into a bonus of kind (1..4): the swap plays when the chip is
     /// collected, or at once with confirm.
-    void PlaceBonus(const match3::CellCoord& cell, int kind, bool confirm);
+    void PlaceBonus(const match3::CellCoord& cell, int kind, bool confirm) override;
     /// Clears the bonus-transform marks of every chip.
     void ClearBonusTransforms();
     /// Fires the bonus chip of cell by itself: its preview shows, and an execution of the one
@@ -144,7 +149,11 @@ public:
     /// True from DropInChips until every chip has popped in.
     bool IsDroppingIn() const { return mDroppingIn; }
     /// The game field.
-    GameFieldListener* GetField() const { return mField; }
+    GameFieldListener* GetField() const override { return mField; }
+    /// The board itself.
+    match3::Board& GetGrid() override { return *this; }
+    /// The board itself.
+    const match3::Board& GetGrid() const override { return *this; }
     /// The layer holding every chip's layer.
     layer::Layer& GetChipLayer() { return mChipLayer; }
     /// The path arrows, or null before Init.
@@ -156,25 +165,25 @@ public:
     /// The figure recogniser.
     ShapeManager& GetShapes() { return mShapes; }
     /// The colours new chips draw from.
-    const std::vector<int>& GetColours() const { return mColours; }
+    const std::vector<int>& GetColours() const override { return mColours; }
     /// The picture of colour (1..4), or null.
-    render::Image* GetChipImage(int colour) const;
+    render::Image* GetChipImage(int colour) const override;
     /// The offset of colour's picture from the chip's position.
-    math::Vector3 GetChipOffset(int colour) const;
+    math::Vector3 GetChipOffset(int colour) const override;
     /// The picture of bonus kind (1..4), or null.
     render::Image* GetBonusImage(int kind) const;
     /// The offset of bonus kind's picture from the chip's position.
     math::Vector3 GetBonusOffset(int kind) const;
     /// The chip of cell as the game's chip, or null.
-    BrannicChip* GetChipAt(const match3::CellCoord& cell);
+    BrannicChip* GetChipAt(const match3::CellCoord& cell) override;
     /// out := one of the cells whose record and chip (or null) pass test, drawn from the shared
     /// random sequence in column-by-column order; false, out untouched, when no cell passes.
     bool DrawCellWhere(const std::function<bool(const match3::Cell&, const BrannicChip*)>& test,
-                       match3::CellCoord& out);
+                       match3::CellCoord& out) override;
     /// The bonus target tables.
     BonusTargets& GetBonusTargets() { return mBonusTargets; }
     /// The lightning scene "data/scene/<number>_la.scn" (number 2..7); an empty handle outside.
-    const resource::ResourcePtr& GetLightningScene(int number) const;
+    const resource::ResourcePtr& GetLightningScene(int number) const override;
 
 private:
     /// A picture with its offset from the chip's position.

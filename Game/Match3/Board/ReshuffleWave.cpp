@@ -2,9 +2,10 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Math/StepTowards.h"
-#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Common/NextRandom.h"
+#include "Game/Match3/Grid/Board.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +23,11 @@ constexpr float kShowDelay = 1.0f;
 // ---------------------------------------------------------------------------------------------
 // Set-up and start
 
-void ReshuffleWave::Init(BrannicBoard* board)
+void ReshuffleWave::Init(BoardServices* board)
 {
     mBoard = board;
-    const std::size_t size = static_cast<std::size_t>(board->GetCols()) * board->GetRows();
+    const match3::Board& grid = board->GetGrid();
+    const std::size_t size = static_cast<std::size_t>(grid.GetCols()) * grid.GetRows();
     mEntries.reserve(size);
     mKinds.assign(size, 0);
     mGrouped.assign(size, 0);
@@ -63,9 +65,9 @@ void ReshuffleWave::Start()
 bool ReshuffleWave::CollectEntries()
 {
     mEntries.clear();
-    for (int col = 0; col < static_cast<int>(mBoard->GetCols()); ++col)
+    for (int col = 0; col < static_cast<int>(mBoard->GetGrid().GetCols()); ++col)
     {
-        for (int row = 0; row < static_cast<int>(mBoard->GetRows()); ++row)
+        for (int row = 0; row < static_cast<int>(mBoard->GetGrid().GetRows()); ++row)
         {
             const BrannicChip* chip = mBoard->GetChipAt({col, row});
             if (chip != nullptr && !chip->IsBonus())
@@ -77,12 +79,13 @@ bool ReshuffleWave::CollectEntries()
 
 void ReshuffleWave::PlanRecolouredBonus()
 {
+    const match3::Board& grid = mBoard->GetGrid();
     const std::vector<int>& colours = mBoard->GetColours();
-    const unsigned cells = mBoard->GetCols() * mBoard->GetRows();
+    const unsigned cells = grid.GetCols() * grid.GetRows();
     if (colours.empty() || cells == 0)
         return;
     const unsigned index = NextRandom() % cells;
-    const match3::CellCoord cell{static_cast<int>(index / mBoard->GetRows()), static_cast<int>(index % mBoard->GetRows())};
+    const match3::CellCoord cell{static_cast<int>(index / grid.GetRows()), static_cast<int>(index % grid.GetRows())};
     if (mBoard->GetChipAt(cell) == nullptr)
         return;
     const int colour = colours[NextRandom() % colours.size()];
@@ -102,8 +105,8 @@ void ReshuffleWave::Shuffle()
 
 bool ReshuffleWave::PlanHasMove()
 {
-    const int cols = static_cast<int>(mBoard->GetCols());
-    const int rows = static_cast<int>(mBoard->GetRows());
+    const int cols = static_cast<int>(mBoard->GetGrid().GetCols());
+    const int rows = static_cast<int>(mBoard->GetGrid().GetRows());
     for (int col = 0; col < cols; ++col)
     {
         for (int row = 0; row < rows; ++row)
@@ -162,7 +165,7 @@ void ReshuffleWave::Update(float dt)
 {
     if (mDone || mBoard == nullptr)
         return;
-    const int diagonals = static_cast<int>(mBoard->GetCols() + mBoard->GetRows());
+    const int diagonals = static_cast<int>(mBoard->GetGrid().GetCols() + mBoard->GetGrid().GetRows());
     if (mHideStep < diagonals && math::StepTowards(mHideTimer, dt / kStepTime, 1.0f))
     {
         mHideTimer = 0.0f;
@@ -180,7 +183,7 @@ void ReshuffleWave::Update(float dt)
     if (mShowStep >= diagonals)
     {
         bool showing = false;
-        for (const auto& chip : mBoard->GetChips())
+        for (const auto& chip : mBoard->GetGrid().GetChips())
             showing = showing || static_cast<const BrannicChip*>(chip.get())->IsShowing();
         mDone = !showing;
         return;

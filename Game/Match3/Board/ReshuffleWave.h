@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class BrannicBoard;
+class BoardServices;
 
 /// The reshuffle of a board without a move: the colours of the colour chips are permuted at
 /// random (bonus chips stay as they are), so the board keeps exactly as many chips of each
@@ -32,7 +32,7 @@ public:
     ReshuffleWave() = default;
 
     /// Keeps board (not owned) and makes room for its cells.
-    void Init(BrannicBoard* board);
+    void Init(BoardServices* board);
     /// Plans the new colours and starts the waves.
     void Start();
     /// Advances the waves by dt seconds; done once the last chip has shown itself again.
@@ -53,7 +53,7 @@ private:
     /// True when the board, recoloured as planned, has a group of three.
     bool PlanHasMove();
 
-    BrannicBoard* mBoard = nullptr;
+    BoardServices* mBoard = nullptr;
     std::vector<Entry> mEntries;
     std::vector<int> mKinds;   ///< scratch: the planned kind of every cell (0: no chip)
     std::vector<int> mGrouped; ///< scratch: colour cells already in a group of their colour

@@ -7,11 +7,12 @@
 #include "Core/Math/StepTowards.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Core/Sound/SoundEffects.h"
-#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Bonuses/BonusExecutionListener.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
 #include "Game/Match3/Effects/MoviesController.h"
 #include "Game/Match3/Effects/ParticlesController.h"
-#include "Game/Match3/Path/PathExecutor.h"
+#include "Game/Match3/Grid/Board.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ void BonusExecution::Setup(const BonusTargetList& list)
     if (mMeteor == nullptr)
         return;
     render::ParticleEmitter* emitter = mMeteor->GetEmitter();
-    const math::Vector3 start = mBoard->GetCellCentre(mLinks.front().origin);
+    const math::Vector3 start = CellCentre(mLinks.front().origin);
     emitter->SetRandomMode(1);
     emitter->SetLoopMode(1);
     emitter->SetPosition(start.x, start.y, 1);
@@ -130,8 +131,7 @@ void BonusExecution::StartLink()
     BonusLink& link = mLinks[mNextLink];
     if (BonusTargetList::IsBombKind(mKind))
     {
-        SpawnAt(base::Format("blow_0%d").Arg(link.reach + 1).GetResult().c_str(), mBoard->GetCellCentre(link.origin),
-                nullptr);
+        SpawnAt(base::Format("blow_0%d").Arg(link.reach + 1).GetResult().c_str(), CellCentre(link.origin), nullptr);
         SoundEffects::Instance()->Play(mKind == BonusTargetList::kBomb ? L"game_bonus_bomb"
                                                                        : L"game_bonus_chained_bomb");
     }
@@ -149,8 +149,8 @@ void BonusExecution::StartLink()
         JoinLightning(link, next, d);
     if (mMeteor != nullptr)
     {
-        mMeteorStart = mBoard->GetCellCentre(link.origin);
-        mMeteorTravel = mBoard->GetCellCentre(next.origin) - mMeteorStart;
+        mMeteorStart = CellCentre(link.origin);
+        mMeteorTravel = CellCentre(next.origin) - mMeteorStart;
         mMeteor->GetEmitter()->SetPosition(mMeteorStart.x, mMeteorStart.y, 1);
     }
 }
@@ -162,8 +162,8 @@ void BonusExecution::JoinLightning(const BonusLink& link, const BonusLink& next,
         return;
     cells = std::min(cells, kLongestScene);
     mLinkTimer = mLinkDuration = math::RandomFloat(0.6f, 1.0f) * kChainSceneShare;
-    const math::Vector3 from = mBoard->GetCellCentre(link.origin);
-    const math::Vector3 step = (mBoard->GetCellCentre(next.origin) - from) * (1.0f / static_cast<float>(cells));
+    const math::Vector3 from = CellCentre(link.origin);
+    const math::Vector3 step = (CellCentre(next.origin) - from) * (1.0f / static_cast<float>(cells));
     PlayLightningScene(cells + 1, mLinkDuration, from, std::atan2(step.y, step.x), static_cast<float>(cells) / d);
     SoundEffects::Instance()->Play(L"game_bonus_chained_lightning");
 }
@@ -222,7 +222,7 @@ void BonusExecution::UpdateLightningLink(BonusLink& link, float dt)
     {
         // Arms right, down, left, up.
         const int arms[4] = {link.right, link.down, link.left, link.up};
-        const math::Vector3 origin = mBoard->GetCellCentre(link.origin);
+        const math::Vector3 origin = CellCentre(link.origin);
         for (int arm = 0; arm < 4; ++arm)
         {
             if (arms[arm] <= 0)
@@ -235,7 +235,7 @@ void BonusExecution::UpdateLightningLink(BonusLink& link, float dt)
     }
     else
     {
-        SpawnAt("la_target2", mBoard->GetCellCentre(link.origin), nullptr);
+        SpawnAt("la_target2", CellCentre(link.origin), nullptr);
     }
     link.time = 1.0f;
 }
@@ -253,6 +253,11 @@ void BonusExecution::PlayLightningScene(int number, float duration, const math::
     movie->SetPosition(position);
     movie->SetRotation(angle);
     movie->SetScaleX(scaleX);
+}
+
+math::Vector3 BonusExecution::CellCentre(const CellCoord& cell) const
+{
+    return mBoard->GetGrid().GetCellCentre(cell);
 }
 
 void BonusExecution::SpawnAt(const char* name, const math::Vector3& position, layer::ParticlesLayer** out)

@@ -11,8 +11,8 @@ namespace layer
 class ParticlesLayer;
 }
 
-class BrannicBoard;
-class PathExecutor;
+class BoardServices;
+class BonusExecutionListener;
 
 /// The firing of one collected bonus chip, owned by the path executor that collected it, which
 /// updates it every frame until it is done. Each target area is a link, started one after the
@@ -51,7 +51,7 @@ public:
     };
 
     /// A firing for executor on board (neither owned).
-    BonusExecution(PathExecutor* executor, BrannicBoard* board) : mExecutor(executor), mBoard(board) {}
+    BonusExecution(BonusExecutionListener* executor, BoardServices* board) : mExecutor(executor), mBoard(board) {}
 
     /// Takes the target list of the fired chip: one link per area. A chained bomb of two links
     /// or more starts its meteor at the first origin. A list without areas fires nothing.
@@ -82,6 +82,8 @@ private:
     /// Plays the lightning scene "data/scene/<number>_la.scn" for duration seconds at position,
     /// turned by angle, its x scale scaleX.
     void PlayLightningScene(int number, float duration, const math::Vector3& position, float angle, float scaleX);
+    /// The centre of cell in board-layer space.
+    math::Vector3 CellCentre(const match3::CellCoord& cell) const;
     /// Spawns effect name at position on the field's overlay effects; out (when given) receives
     /// its layer, or null.
     void SpawnAt(const char* name, const math::Vector3& position, layer::ParticlesLayer** out);
@@ -89,8 +91,8 @@ private:
     void DropMeteor();
 
     int mKind = 0;
-    PathExecutor* mExecutor;
-    BrannicBoard* mBoard;
+    BonusExecutionListener* mExecutor;
+    BoardServices* mBoard;
     std::vector<BonusLink> mLinks;
     std::size_t mNextLink = 0;
     float mLinkTimer = 0.0f;

@@ -1,12 +1,13 @@
 #include "Game/Match3/Bonuses/BonusTargets.h"
 
 #include "Core/Base/LogSite.h"
-#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Common/NextRandom.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Config/UpgradeTable.h"
+#include "Game/Match3/Grid/Board.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,12 @@ CellCoord Add(const CellCoord& a, const CellCoord& b)
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void BonusTargets::Init(BrannicBoard* board)
+void BonusTargets::Init(BoardServices* board)
 {
     mBoard = board;
     mRings.clear();
-    const int cols = static_cast<int>(board->GetCols());
-    const int rows = static_cast<int>(board->GetRows());
+    const int cols = static_cast<int>(board->GetGrid().GetCols());
+    const int rows = static_cast<int>(board->GetGrid().GetRows());
     std::map<int, std::vector<CellCoord>> bySquare;
     for (int dx = -(cols - 1); dx < cols; ++dx)
     {
@@ -123,15 +124,15 @@ void BonusTargets::LightningArea(const CellCoord& origin, int n, BonusTarget& ar
     area.origin = origin;
     const auto addArm = [&](int direction, int k) {
         const CellCoord cell = Add(origin, {kSteps[direction].col * k, kSteps[direction].row * k});
-        if (!mBoard->IsInside(cell))
+        if (!mBoard->GetGrid().IsInside(cell))
             return;
         area.cells.push_back(cell);
         ++counts[direction];
     };
-    if (mBoard->IsInside(origin))
+    if (mBoard->GetGrid().IsInside(origin))
         area.cells.push_back(origin);
     // Beyond the board's longer side no arm has a cell: the rounds left only lengthen the reach.
-    const int span = static_cast<int>(std::max(mBoard->GetCols(), mBoard->GetRows()));
+    const int span = static_cast<int>(std::max(mBoard->GetGrid().GetCols(), mBoard->GetGrid().GetRows()));
     int m = n - 1;
     int reach = 1;
     for (int k = 1; m != 0; ++k)
@@ -183,8 +184,8 @@ CellCoord BonusTargets::RandomFreeCell()
     };
     if (mBoard->DrawCellWhere(isFree, free))
         return free;
-    const int cols = static_cast<int>(mBoard->GetCols());
-    const int rows = static_cast<int>(mBoard->GetRows());
+    const int cols = static_cast<int>(mBoard->GetGrid().GetCols());
+    const int rows = static_cast<int>(mBoard->GetGrid().GetRows());
     const int col = static_cast<int>(NextRandom() % static_cast<unsigned>(cols));
     const int row = static_cast<int>(NextRandom() % static_cast<unsigned>(rows));
     return {col, row};
@@ -254,6 +255,6 @@ std::vector<int> BonusTargets::Draw(int size, int count, std::vector<bool>& pick
 void BonusTargets::AddInside(const CellCoord& origin, const CellCoord& offset, std::vector<CellCoord>& cells) const
 {
     const CellCoord cell = Add(origin, offset);
-    if (mBoard->IsInside(cell))
+    if (mBoard->GetGrid().IsInside(cell))
         cells.push_back(cell);
 }

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-class BrannicBoard;
+class BoardServices;
 
 /// The target areas of the four bonus kinds on one board: a bomb (kind 1) destroys the cells
 /// nearest to it ring by ring and pushes the chips of the rings just beyond; a lightning (kind
@@ -31,7 +31,7 @@ public:
     /// Keeps board (not owned) and builds the rings of its size: ring k holds the offsets of the
     /// k-th smallest distance (ring 0 the cell itself, ring 1 its four neighbours, ring 2 the
     /// diagonals, ...).
-    void Init(BrannicBoard* board);
+    void Init(BoardServices* board);
 
     /// Sets list's kind and fills its areas for a bonus of kind standing in cell: one area
     /// (bomb, lightning) or one per entry of the chained value list, the later ones around
@@ -65,6 +65,6 @@ private:
                    std::vector<match3::CellCoord>& cells) const;
 
     std::map<int, Ring> mRings;
-    BrannicBoard* mBoard = nullptr;
+    BoardServices* mBoard = nullptr;
     unsigned mReported = 0; ///< kinds (bit kind) whose missing values were logged
 };

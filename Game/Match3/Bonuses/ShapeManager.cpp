@@ -5,10 +5,11 @@
 #include "Core/Render/Image.h"
 #include "Core/Render/Render.h"
 #include "Framework/GuiDefaults.h"
-#include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Bonuses/Shape.h"
 #include "Game/Match3/Bonuses/ShapePanel.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
+#include "Game/Match3/Grid/Board.h"
 
 #include <algorithm>
 #include <string_view>
@@ -66,7 +67,7 @@ ShapeManager::~ShapeManager() = default;
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-OBResultEnum ShapeManager::Init(BrannicBoard* board, file::ImageContainer* layout)
+OBResultEnum ShapeManager::Init(BoardServices* board, file::ImageContainer* layout)
 {
     mBoard = board;
     BuildFigureTable();
@@ -153,7 +154,7 @@ void ShapeManager::RecogniseFigures(const CellCoord* cells, unsigned count)
         shape->Init(mSquareImages[static_cast<std::size_t>(made % kSquareImageCount)].get(), type);
         ++made;
         for (int square = 0; square < Shape::kSquareCount; ++square)
-            shape->AddSquare(square, mBoard->GetCellCentre(cells[at + static_cast<unsigned>(square)]));
+            shape->AddSquare(square, mBoard->GetGrid().GetCellCentre(cells[at + static_cast<unsigned>(square)]));
         if (gap > 0)
             mRecognised.push_back({gap, nullptr});
         gap = 0;

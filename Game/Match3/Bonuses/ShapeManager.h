@@ -19,7 +19,7 @@ namespace render
 class Image;
 }
 
-class BrannicBoard;
+class BoardServices;
 class GameFieldListener;
 class Shape;
 class ShapePanel;
@@ -56,7 +56,7 @@ public:
 
     /// Keeps board (not owned) and makes the three square pictures "field/figure_chees_1..3"
     /// from layout. The first failure is returned (logged).
-    OBResultEnum Init(BrannicBoard* board, file::ImageContainer* layout);
+    OBResultEnum Init(BoardServices* board, file::ImageContainer* layout);
     /// Recognises the figures of the count cells of the dragged path afresh, greedily from its
     /// start: a window of four cells forming a figure of a type the level recognises is taken
     /// whole, otherwise the window slides on by one cell.
@@ -96,7 +96,7 @@ private:
     /// Sends shape to the panel (or, without a panel, only reports it) and tells the field.
     void Launch(std::unique_ptr<Shape> shape);
 
-    BrannicBoard* mBoard = nullptr;
+    BoardServices* mBoard = nullptr;
     std::array<std::unique_ptr<render::Image>, kSquareImageCount> mSquareImages; ///< outlive the shapes
     std::vector<Entry> mRecognised;
     std::vector<Entry> mQueue;

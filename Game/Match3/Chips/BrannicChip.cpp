@@ -4,11 +4,11 @@
 #include "Core/Layer/ParticlesLayer.h"
 #include "Core/Math/StepTowards.h"
 #include "Core/Render/ParticleEmitter.h"
-#include "Game/Match3/Board/BrannicBoard.h"
-#include "Game/Match3/Bonuses/BonusExecution.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
 #include "Game/Match3/Common/Easing.h"
 #include "Game/Match3/Effects/ParticlesController.h"
+#include "Game/Match3/Grid/Board.h"
 #include "Game/Match3/Grid/Cell.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ BrannicChip::~BrannicChip()
 // ---------------------------------------------------------------------------------------------
 // Colour and picture
 
-void BrannicChip::Init(BrannicBoard* board, render::Image* image, const math::Vector3& offset, int colour)
+void BrannicChip::Init(BoardServices* board, render::Image* image, const math::Vector3& offset, int colour)
 {
     mBoard = board;
     SetKind(colour + kColourKindOffset);
@@ -114,15 +114,14 @@ void BrannicChip::ReleaseBonusArea()
         mBoard->UnmarkBonusArea(mTargets);
 }
 
-void BrannicChip::FireBonus(const match3::CellCoord& cell, BonusExecution* record)
+const BonusTargetList* BrannicChip::FireBonus(const match3::CellCoord& cell)
 {
     if (!mBonus)
-        return;
+        return nullptr;
     if (mTargets.IsEmpty() && mBoard != nullptr)
         mBoard->MarkBonusArea(mBonusKind, cell, false, mTargets);
-    if (record != nullptr)
-        record->Setup(mTargets);
     mBonus = false;
+    return &mTargets;
 }
 
 void BrannicChip::AddAttractor(const math::Vector3& home, match3::Cell* bonusCell)
@@ -345,7 +344,7 @@ float BrannicChip::UpdateBounce(float dt)
             mBounceActive = false;
         value = EaseInOutSine(mBounceProgress);
     }
-    const float pitch = mBoard != nullptr ? mBoard->GetPitch().y : 0.0f;
+    const float pitch = mBoard != nullptr ? mBoard->GetGrid().GetPitch().y : 0.0f;
     return value * 0.1f * pitch;
 }
 

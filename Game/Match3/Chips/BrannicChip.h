@@ -24,8 +24,7 @@ namespace render
 class Image;
 }
 
-class BonusExecution;
-class BrannicBoard;
+class BoardServices;
 class BrannicFallingChips;
 class ParticlesController;
 
@@ -47,7 +46,7 @@ public:
 
     /// Gives the chip its board and colour (kind colour + 2, not a bonus) and shows image (not
     /// owned) at offset from the chip's position (InitImage).
-    void Init(BrannicBoard* board, render::Image* image, const math::Vector3& offset, int colour);
+    void Init(BoardServices* board, render::Image* image, const math::Vector3& offset, int colour);
     /// Shows image (not owned) in a new picture layer placed at offset; a picture layer the
     /// chip had is deleted.
     void InitImage(render::Image* image, const math::Vector3& offset);
@@ -65,9 +64,10 @@ public:
 
     /// Unmarks the targets on the board, keeping them for the firing.
     void ReleaseBonusArea();
-    /// Fires a bonus chip standing in cell: its targets (marked now, without attraction, when
-    /// there are none yet) go to record; the chip stops being a bonus.
-    void FireBonus(const match3::CellCoord& cell, BonusExecution* record);
+    /// Fires a bonus chip standing in cell: returns its targets for the firing (marked now,
+    /// without attraction, when there are none yet); the chip stops being a bonus. Null for a
+    /// chip that is no bonus.
+    const BonusTargetList* FireBonus(const match3::CellCoord& cell);
     /// Adds bonusCell to the cells attracting the chip, whose own centre is home.
     void AddAttractor(const math::Vector3& home, match3::Cell* bonusCell);
     /// Removes one occurrence of bonusCell from the attractors.
@@ -118,7 +118,7 @@ public:
     /// The picture layer, or null.
     layer::ImageLayer* GetImageLayer() const { return mImageLayer; }
     /// The board.
-    BrannicBoard* GetBoard() const { return mBoard; }
+    BoardServices* GetBoard() const { return mBoard; }
     /// The colour; 0 for a bonus chip.
     int GetColour() const { return mColour; }
     /// True for a bonus chip.
@@ -185,7 +185,7 @@ private:
     void DeleteImageLayers();
 
     layer::Layer mLayer;
-    BrannicBoard* mBoard = nullptr;
+    BoardServices* mBoard = nullptr;
     bool mBonus = false;
     int mColour = 0;
     int mBonusKind = 0;

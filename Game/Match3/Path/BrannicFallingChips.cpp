@@ -2,8 +2,8 @@
 
 #include "Core/Math/StepTowards.h"
 #include "Core/Sound/SoundEffects.h"
-#include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Chips/BrannicChip.h"
+#include "Game/Match3/Grid/Board.h"
 
 namespace
 {

@@ -2,7 +2,10 @@
 
 #include "Game/Match3/Grid/FallingChips.h"
 
-class BrannicBoard;
+namespace match3
+{
+class Board;
+}
 
 /// The game's falling group: moves its chips down every frame (after a start delay each,
 /// accelerating at 1000 px/s² up to 1000 px/s, never closer than 0.97 pitch to the chip below,
@@ -11,10 +14,10 @@ class BrannicFallingChips : public match3::FallingChips
 {
 public:
     /// A group of board (not owned).
-    explicit BrannicFallingChips(BrannicBoard* board = nullptr) : mBoard(board) {}
+    explicit BrannicFallingChips(const match3::Board* board = nullptr) : mBoard(board) {}
 
     /// Sets the board.
-    void SetBoard(BrannicBoard* board) { mBoard = board; }
+    void SetBoard(const match3::Board* board) { mBoard = board; }
     /// Moves the chips, bottom first, by dt seconds; landed is set when none falls any more.
     void Update(float dt);
     /// True when, after the last update, no chip of the group was falling.
@@ -23,6 +26,6 @@ public:
     static void PlayLandingSound(int colour);
 
 private:
-    BrannicBoard* mBoard;
+    const match3::Board* mBoard;
     bool mLanded = false;
 };

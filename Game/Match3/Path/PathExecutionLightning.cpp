@@ -8,7 +8,7 @@
 #include "Core/Render/Image.h"
 #include "Core/Render/Render.h"
 #include "Framework/GuiDefaults.h"
-#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Grid/Board.h"
 
 #include <cmath>
 #include <numbers>
@@ -36,7 +36,7 @@ PathExecutionLightning::~PathExecutionLightning() = default;
 // ---------------------------------------------------------------------------------------------
 // Building
 
-OBResultEnum PathExecutionLightning::Build(BrannicBoard* board, const match3::CellCoord* cells, unsigned count)
+OBResultEnum PathExecutionLightning::Build(const match3::Board* board, const match3::CellCoord* cells, unsigned count)
 {
     mSegments.clear();
     mActiveCount = 0;

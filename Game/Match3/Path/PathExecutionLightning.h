@@ -12,7 +12,10 @@ namespace render
 class Image;
 }
 
-class BrannicBoard;
+namespace match3
+{
+class Board;
+}
 
 /// The lightning strip along an executed path, drawn additively from the quadrants of the
 /// picture "data/fx/lightning": an end piece on the first and last cells, two straight pieces on
@@ -46,7 +49,7 @@ public:
 
     /// Loads the picture and lays the segments along the count cells of board (at least two).
     /// A picture that cannot be loaded is returned as a failure and leaves no segment.
-    OBResultEnum Build(BrannicBoard* board, const match3::CellCoord* cells, unsigned count);
+    OBResultEnum Build(const match3::Board* board, const match3::CellCoord* cells, unsigned count);
     /// Lights the segments of the next collected cell: one for the first or last cell, two for
     /// a middle cell (the second after delay seconds).
     void Trigger(bool first, bool last, float delay);

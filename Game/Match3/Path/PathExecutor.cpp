@@ -2,10 +2,10 @@
 
 #include "Core/Base/LogSite.h"
 #include "Core/Sound/SoundEffects.h"
-#include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Bonuses/BonusExecution.h"
-#include "Game/Match3/Bonuses/ShapeManager.h"
+#include "Game/Match3/Chips/BoardServices.h"
 #include "Game/Match3/Chips/BrannicChip.h"
+#include "Game/Match3/Grid/Board.h"
 #include "Game/Match3/Path/BrannicFallingChips.h"
 #include "Game/Match3/Path/PathExecutionLightning.h"
 
@@ -44,20 +44,20 @@ PathExecutor::~PathExecutor() = default;
 // ---------------------------------------------------------------------------------------------
 // Start and update
 
-OBResultEnum PathExecutor::Start(BrannicBoard* board, const CellCoord* cells, unsigned count)
+OBResultEnum PathExecutor::Start(BoardServices* board, const CellCoord* cells, unsigned count)
 {
     mBoard = board;
     mCells.clear();
     for (unsigned i = 0; i < count; ++i)
     {
-        if (board->IsInside(cells[i]))
+        if (Grid().IsInside(cells[i]))
             mCells.push_back(cells[i]);
         else
             OB_LOG(L"Cell (%d, %d) of a path lies outside the board; it is left out\n", cells[i].col, cells[i].row);
     }
     for (const CellCoord& cell : mCells)
     {
-        Cell& record = board->GetCell(cell);
+        Cell& record = Grid().GetCell(cell);
         record.locked = true;
         BrannicChip* chip = RestingChip(record);
         if (chip == nullptr)
@@ -69,14 +69,14 @@ OBResultEnum PathExecutor::Start(BrannicBoard* board, const CellCoord* cells, un
     if (mCells.size() < 2)
         return OB_OK;
     mLightning = std::make_unique<PathExecutionLightning>();
-    if (const OBResultEnum built = mLightning->Build(board, mCells.data(), static_cast<unsigned>(mCells.size()));
+    if (const OBResultEnum built = mLightning->Build(&Grid(), mCells.data(), static_cast<unsigned>(mCells.size()));
         built != OB_OK)
     {
         OB_LOG(L"The lightning strip cannot be made; the path is executed without it\n");
         mLightning.reset();
         return built;
     }
-    board->GetBoardLayer().AddChild(mLightning.get());
+    Grid().GetBoardLayer().AddChild(mLightning.get());
     return OB_OK;
 }
 
@@ -89,11 +89,11 @@ void PathExecutor::Update(float dt)
         const CellCoord cell = mCells[static_cast<std::size_t>(mNext)];
         if (mLightning != nullptr)
             mLightning->Trigger(mNext == 0, mNext == count - 1, kSecondSegmentDelay);
-        Cell& record = mBoard->GetCell(cell);
+        Cell& record = Grid().GetCell(cell);
         BrannicChip* chip = RestingChip(record);
         record.locked = false;
         if (count != 1)
-            mBoard->GetShapes().OnChipCollected();
+            mBoard->OnPathChipCollected();
         if (chip != nullptr)
         {
             if (!chip->IsBecomingBonus())
@@ -147,10 +147,10 @@ void PathExecutor::CollectChip(const CellCoord& cell, BrannicChip* chip, bool co
     SoundEffects::Instance()->PlayThrottled(L"game_chip_collect", 0.1f);
     mBoard->OnChipDestroyed(chip);
     chip->MarkForRemoval();
-    if (chip->IsBonus())
+    if (const BonusTargetList* targets = chip->FireBonus(cell))
     {
         auto record = std::make_unique<BonusExecution>(this, mBoard);
-        chip->FireBonus(cell, record.get());
+        record->Setup(*targets);
         mBonusExecutions.push_back(std::move(record));
     }
     if (holdAbove && cell.row > 0)
@@ -161,7 +161,7 @@ void PathExecutor::CollectChip(const CellCoord& cell, BrannicChip* chip, bool co
 
 void PathExecutor::CollectAt(const CellCoord& cell, bool holdAbove)
 {
-    Cell* record = mBoard->FindCell(cell);
+    Cell* record = Grid().FindCell(cell);
     if (record == nullptr)
         return;
     BrannicChip* chip = RestingChip(*record);
@@ -173,26 +173,26 @@ void PathExecutor::CollectAt(const CellCoord& cell, bool holdAbove)
 void PathExecutor::PushChip(const CellCoord& origin, const CellCoord& cell)
 {
     // Above the board only the new chips of the column's top group can be met.
-    const bool above = cell.row < 0 && cell.col >= 0 && cell.col < static_cast<int>(mBoard->GetCols());
-    if (!mBoard->IsInside(cell) && !above)
+    const bool above = cell.row < 0 && cell.col >= 0 && cell.col < static_cast<int>(Grid().GetCols());
+    if (!Grid().IsInside(cell) && !above)
         return;
-    const Cell& record = mBoard->GetCell(above ? CellCoord{cell.col, 0} : cell);
+    const Cell& record = Grid().GetCell(above ? CellCoord{cell.col, 0} : cell);
     BrannicChip* chip = above ? nullptr : RestingChip(record);
     if (chip == nullptr)
         chip = FallingChipIn(record, cell);
     if (chip == nullptr)
         return;
-    math::Vector3 away = chip->GetPosition() - mBoard->GetCellCentre(origin);
+    math::Vector3 away = chip->GetPosition() - Grid().GetCellCentre(origin);
     away.z = 0.0f;
     const float length = away.Length();
     if (length <= kPushMinimum)
         return;
-    chip->Push(away * (kPushShare * mBoard->GetPitch().x / length));
+    chip->Push(away * (kPushShare * Grid().GetPitch().x / length));
 }
 
 void PathExecutor::CollectFromFallingGroup(const CellCoord& cell, bool holdAbove)
 {
-    const Cell* record = mBoard->FindCell(cell);
+    const Cell* record = Grid().FindCell(cell);
     BrannicChip* chip = record != nullptr ? FallingChipIn(*record, cell) : nullptr;
     if (chip == nullptr)
         return;
@@ -214,7 +214,7 @@ void PathExecutor::CollectFromFallingGroup(const CellCoord& cell, bool holdAbove
 void PathExecutor::HoldChipAbove(const CellCoord& cell)
 {
     const CellCoord up{cell.col, cell.row - 1};
-    const Cell* record = mBoard->FindCell(up);
+    const Cell* record = Grid().FindCell(up);
     if (record == nullptr)
         return;
     BrannicChip* chip = RestingChip(*record);
@@ -229,14 +229,14 @@ void PathExecutor::HoldChipAbove(const CellCoord& cell)
 
 void PathExecutor::CollapseColumn(const CellCoord& cell)
 {
-    if (mBoard->GetCell(cell).locked)
+    if (Grid().GetCell(cell).locked)
         return;
     const int col = cell.col;
     int top = cell.row;
     BrannicFallingChips* above = nullptr;
     while (top > 0)
     {
-        const Cell& next = mBoard->GetCell({col, top - 1});
+        const Cell& next = Grid().GetCell({col, top - 1});
         if (next.locked)
             break;
         if (next.chip == nullptr)
@@ -248,9 +248,9 @@ void PathExecutor::CollapseColumn(const CellCoord& cell)
     }
     int bottom = cell.row;
     BrannicFallingChips* below = nullptr;
-    for (int row = cell.row + 1; row < static_cast<int>(mBoard->GetRows()); ++row)
+    for (int row = cell.row + 1; row < static_cast<int>(Grid().GetRows()); ++row)
     {
-        const Cell& next = mBoard->GetCell({col, row});
+        const Cell& next = Grid().GetCell({col, row});
         if (next.locked || next.chip != nullptr)
             break;
         if (next.falling != nullptr)
@@ -270,7 +270,7 @@ void PathExecutor::CollapseColumn(const CellCoord& cell)
         std::vector<match3::Chip*> taken;
         if (above == nullptr && below == nullptr)
         {
-            mFallingGroups.push_back(std::make_unique<BrannicFallingChips>(mBoard));
+            mFallingGroups.push_back(std::make_unique<BrannicFallingChips>(&Grid()));
             result = mFallingGroups.back().get();
             result->from = {col, top};
             result->to = {col, bottom};
@@ -286,7 +286,7 @@ void PathExecutor::CollapseColumn(const CellCoord& cell)
         }
         for (int row = top; row <= cell.row; ++row)
         {
-            Cell& moved = mBoard->GetCell({col, row});
+            Cell& moved = Grid().GetCell({col, row});
             moved.falling = result;
             if (moved.chip != nullptr)
                 taken.push_back(moved.chip);
@@ -296,7 +296,7 @@ void PathExecutor::CollapseColumn(const CellCoord& cell)
         chips.insert(below != nullptr ? chips.begin() : chips.end(), taken.begin(), taken.end());
     }
     for (int row = cell.row; row <= bottom; ++row)
-        mBoard->GetCell({col, row}).falling = result;
+        Grid().GetCell({col, row}).falling = result;
     TopUp(result);
     SetFallTargets(result);
 }
@@ -307,7 +307,7 @@ void PathExecutor::MergeGroups(BrannicFallingChips* upper, BrannicFallingChips* 
     std::vector<match3::Chip*> chips = upper->chips;
     for (int row = lower->from.row; row <= lower->to.row; ++row)
     {
-        Cell& record = mBoard->GetCell({lower->from.col, row});
+        Cell& record = Grid().GetCell({lower->from.col, row});
         if (record.chip != nullptr)
             chips.push_back(record.chip);
         record.chip = nullptr;
@@ -327,7 +327,7 @@ void PathExecutor::TopUp(BrannicFallingChips* group)
     const int k = group->to.row - static_cast<int>(group->chips.size()) + 1;
     if (k <= 0)
         return;
-    math::Vector3 spawn = mBoard->GetCellCentre({group->from.col, 0});
+    math::Vector3 spawn = Grid().GetCellCentre({group->from.col, 0});
     if (!group->chips.empty())
         spawn.y = std::min(spawn.y, group->chips.front()->GetPosition().y);
     std::vector<match3::Chip*> made;
@@ -336,7 +336,8 @@ void PathExecutor::TopUp(BrannicFallingChips* group)
         BrannicChip* chip = nullptr;
         if (mBoard->CreateChip(chip) != OB_OK)
             break;
-        chip->GetLayer().SetPosition(spawn + math::Vector3(0.0f, static_cast<float>(i - k) * mBoard->GetPitch().y, 0.0f));
+        chip->GetLayer().SetPosition(spawn +
+                                     math::Vector3(0.0f, static_cast<float>(i - k) * Grid().GetPitch().y, 0.0f));
         made.push_back(chip);
     }
     group->chips.insert(group->chips.begin(), made.begin(), made.end());
@@ -349,7 +350,7 @@ void PathExecutor::SetFallTargets(BrannicFallingChips* group)
     {
         const int a = n - 1 - i;
         auto* chip = static_cast<BrannicChip*>(group->chips[static_cast<std::size_t>(i)]);
-        chip->FallTo(mBoard->GetCellCentre({group->to.col, group->to.row - a}),
+        chip->FallTo(Grid().GetCellCentre({group->to.col, group->to.row - a}),
                      static_cast<float>(a) * kCollectInterval + 0.1f);
     }
 }
@@ -357,16 +358,21 @@ void PathExecutor::SetFallTargets(BrannicFallingChips* group)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
+match3::Board& PathExecutor::Grid() const
+{
+    return mBoard->GetGrid();
+}
+
 BrannicChip* PathExecutor::FallingChipIn(const Cell& record, const CellCoord& cell) const
 {
     if (record.falling == nullptr)
         return nullptr;
-    return static_cast<BrannicChip*>(record.falling->FindChipInRect(mBoard->GetCellRect(cell)));
+    return static_cast<BrannicChip*>(record.falling->FindChipInRect(Grid().GetCellRect(cell)));
 }
 
 BrannicFallingChips* PathExecutor::OwnGroup(const CellCoord& cell)
 {
-    const match3::FallingChips* falling = mBoard->GetCell(cell).falling;
+    const match3::FallingChips* falling = Grid().GetCell(cell).falling;
     for (const auto& group : mFallingGroups)
     {
         if (group.get() == falling)
@@ -387,7 +393,7 @@ void PathExecutor::Land(BrannicFallingChips& group)
 {
     const int col = group.from.col;
     for (int row = group.from.row; row <= group.to.row; ++row)
-        mBoard->GetCell({col, row}).falling = nullptr;
+        Grid().GetCell({col, row}).falling = nullptr;
     const int n = static_cast<int>(group.chips.size());
     for (int i = 0; i < n; ++i)
     {
@@ -397,13 +403,13 @@ void PathExecutor::Land(BrannicFallingChips& group)
             OB_LOG(L"A falling group of column %d holds more chips than its cells; the rest is left out\n", col);
             break;
         }
-        mBoard->GetCell({col, row}).chip = group.chips[static_cast<std::size_t>(n - 1 - i)];
+        Grid().GetCell({col, row}).chip = group.chips[static_cast<std::size_t>(n - 1 - i)];
     }
 }
 
 bool PathExecutor::IsSwapRunning() const
 {
-    for (const auto& chip : mBoard->GetChips())
+    for (const auto& chip : Grid().GetChips())
     {
         const auto* brannic = static_cast<const BrannicChip*>(chip.get());
         if (brannic->IsTurningIntoBonus() && brannic->IsSwapConfirmed())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/Result.h"
+#include "Game/Match3/Bonuses/BonusExecutionListener.h"
 #include "Game/Match3/Grid/CellCoord.h"
 
 #include <memory>
@@ -8,12 +9,13 @@
 
 namespace match3
 {
+class Board;
 struct Cell;
 class FallingChips;
-}
+} // namespace match3
 
+class BoardServices;
 class BonusExecution;
-class BrannicBoard;
 class BrannicChip;
 class BrannicFallingChips;
 class PathExecutionLightning;
@@ -25,7 +27,7 @@ class PathExecutionLightning;
 /// the path in step with the collections. The execution is finished when every chip is
 /// collected, every bonus has played out, every falling group has landed and no chip is still
 /// turning into a bonus. A single-cell execution (a bonus fired by itself) has no strip.
-class PathExecutor
+class PathExecutor : public BonusExecutionListener
 {
 public:
     /// Seconds between two collections.
@@ -34,7 +36,7 @@ public:
     /// Nothing to execute.
     PathExecutor();
     /// Deletes the strip (leaving the board layer), the bonus firings and the falling groups.
-    ~PathExecutor();
+    ~PathExecutor() override;
     PathExecutor(const PathExecutor&) = delete;
     PathExecutor& operator=(const PathExecutor&) = delete;
 
@@ -43,7 +45,7 @@ public:
     /// path of two cells or more, lays the lightning strip as the board layer's last child. A
     /// strip whose picture cannot be loaded is left out (logged) and its failure returned; the
     /// execution runs without it. Cells outside the board are left out (logged).
-    OBResultEnum Start(BrannicBoard* board, const match3::CellCoord* cells, unsigned count);
+    OBResultEnum Start(BoardServices* board, const match3::CellCoord* cells, unsigned count);
     /// Collects what is due, runs the bonus firings and the falling groups, and decides whether
     /// the execution is finished.
     void Update(float dt);
@@ -53,11 +55,11 @@ public:
     /// above waits 0.14 s before it falls; with collapse the column collapses.
     void CollectChip(const match3::CellCoord& cell, BrannicChip* chip, bool collapse, bool holdAbove);
     /// Collects whatever is in cell (used by bonus firings).
-    void CollectAt(const match3::CellCoord& cell, bool holdAbove);
+    void CollectAt(const match3::CellCoord& cell, bool holdAbove) override;
     /// Pushes the chip in cell (resting, or falling inside it; above the board, a new chip
     /// inside it) 0.2 pitch away from the centre of origin and back. Nothing for other cells
     /// outside the board, or a chip standing on origin's centre.
-    void PushChip(const match3::CellCoord& origin, const match3::CellCoord& cell);
+    void PushChip(const match3::CellCoord& origin, const match3::CellCoord& cell) override;
     /// Lets the chips above the emptied cell fall as one group together with the empty cells
     /// below it, joining a group already falling just above or below.
     void CollapseColumn(const match3::CellCoord& cell);
@@ -80,6 +82,8 @@ public:
     const std::vector<std::unique_ptr<BonusExecution>>& GetBonusExecutions() const { return mBonusExecutions; }
 
 private:
+    /// The board's grid.
+    match3::Board& Grid() const;
     /// Collects the chip of cell's falling group that lies inside the cell.
     void CollectFromFallingGroup(const match3::CellCoord& cell, bool holdAbove);
     /// Gives the chip above cell (resting, or falling inside the cell above) a fall hold.
@@ -95,7 +99,7 @@ private:
     /// True when some chip of the board waits for its bonus swap to end.
     bool IsSwapRunning() const;
 
-    BrannicBoard* mBoard = nullptr;
+    BoardServices* mBoard = nullptr;
     bool mFinished = false;
     float mTimer = 0.0f;
     int mNext = 0;
