@@ -12,6 +12,7 @@
 #include "Game/Match3/Grid/Cell.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -42,7 +43,6 @@ BrannicChip::BrannicChip() : Chip(kWildcardKind), mWobble(1.0f, 40.0f, 100.0f, 0
 
 BrannicChip::~BrannicChip()
 {
-    DeleteImageLayers();
     StopSparkle();
 }
 
@@ -60,16 +60,9 @@ void BrannicChip::Init(BoardServices* board, render::Image* image, const math::V
 
 void BrannicChip::InitImage(render::Image* image, const math::Vector3& offset)
 {
-    if (mImageLayer != nullptr)
-    {
-        mLayer.RemoveChild(mImageLayer);
-        delete mImageLayer;
-    }
-    mImageLayer = new layer::ImageLayer();
-    mImageLayer->SetImage(image, false);
+    mImageLayer = MakePicture(image, offset);
     mImageOffset = offset;
-    mImageLayer->SetPosition(offset);
-    mLayer.AddChild(mImageLayer);
+    mLayer.AddChild(mImageLayer.Get());
 }
 
 math::Vector3 BrannicChip::GetPosition() const
@@ -204,16 +197,9 @@ void BrannicChip::BeginBonusTransform(render::Image* image, const math::Vector3&
     mTurningIntoBonus = true;
     mSwapConfirmed = false;
     mPendingBonusKind = kind;
-    if (mPendingImageLayer != nullptr)
-    {
-        mLayer.RemoveChild(mPendingImageLayer);
-        delete mPendingImageLayer;
-    }
-    mPendingImageLayer = new layer::ImageLayer();
-    mPendingImageLayer->SetImage(image, false);
-    mPendingImageLayer->SetPosition(offset);
+    mPendingImageLayer = MakePicture(image, offset);
     mPendingImageLayer->SetAlpha(0.0f);
-    mLayer.AddChild(mPendingImageLayer);
+    mLayer.AddChild(mPendingImageLayer.Get());
 }
 
 void BrannicChip::ClearBonusTransform()
@@ -412,13 +398,7 @@ void BrannicChip::CompleteSwap()
 {
     if (mPendingImageLayer != nullptr)
     {
-        if (mImageLayer != nullptr)
-        {
-            mLayer.RemoveChild(mImageLayer);
-            delete mImageLayer;
-        }
-        mImageLayer = mPendingImageLayer;
-        mPendingImageLayer = nullptr;
+        mImageLayer = std::move(mPendingImageLayer);
         mImageOffset = mImageLayer->GetPosition();
         mImageLayer->SetAlpha(1.0f);
     }
@@ -489,14 +469,10 @@ void BrannicChip::SetLook(float scale, float alpha)
     mLayer.SetAlpha(alpha);
 }
 
-void BrannicChip::DeleteImageLayers()
+LayerHolder<layer::ImageLayer> BrannicChip::MakePicture(render::Image* image, const math::Vector3& offset)
 {
-    for (layer::ImageLayer** picture : {&mImageLayer, &mPendingImageLayer})
-    {
-        if (*picture == nullptr)
-            continue;
-        mLayer.RemoveChild(*picture);
-        delete *picture;
-        *picture = nullptr;
-    }
+    LayerHolder<layer::ImageLayer> picture = LayerHolder<layer::ImageLayer>::Make();
+    picture->SetImage(image, false);
+    picture->SetPosition(offset);
+    return picture;
 }

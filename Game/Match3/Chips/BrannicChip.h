@@ -6,6 +6,7 @@
 #include "Game/Match3/Chips/BonusTargetList.h"
 #include "Game/Match3/Chips/ChipSway.h"
 #include "Game/Match3/Chips/ChipWobble.h"
+#include "Game/Match3/Common/LayerHolder.h"
 #include "Game/Match3/Grid/Chip.h"
 
 #include <vector>
@@ -116,7 +117,7 @@ public:
     /// The chip's layer.
     const layer::Layer& GetLayer() const { return mLayer; }
     /// The picture layer, or null.
-    layer::ImageLayer* GetImageLayer() const { return mImageLayer; }
+    layer::ImageLayer* GetImageLayer() const { return mImageLayer.Get(); }
     /// The board.
     BoardServices* GetBoard() const { return mBoard; }
     /// The colour; 0 for a bonus chip.
@@ -181,8 +182,8 @@ private:
     void UpdateHideShow(float dt);
     /// Counts the delayed trail down and spawns it.
     void UpdateDelayedTrail(float dt);
-    /// Deletes the picture layer (and the pending one).
-    void DeleteImageLayers();
+    /// A new picture layer showing image (not owned) at offset, not yet in the chip's layer.
+    static LayerHolder<layer::ImageLayer> MakePicture(render::Image* image, const math::Vector3& offset);
 
     layer::Layer mLayer;
     BoardServices* mBoard = nullptr;
@@ -202,7 +203,7 @@ private:
     bool mTurningIntoBonus = false;
     bool mSwapConfirmed = false;
     int mPendingBonusKind = 0;
-    layer::ImageLayer* mPendingImageLayer = nullptr;
+    LayerHolder<layer::ImageLayer> mPendingImageLayer;
     bool mRemoving = false;
     float mShrinkProgress = 0.0f;
     bool mFalling = false;
@@ -218,7 +219,7 @@ private:
     float mPushProgress = 0.0f;
     float mPushHold = 0.0f;
     float mFallHold = 0.0f;
-    layer::ImageLayer* mImageLayer = nullptr;
+    LayerHolder<layer::ImageLayer> mImageLayer;
     layer::ParticlesLayer* mSparkle = nullptr;
     math::Vector3 mImageOffset;
     ChipWobble mWobble;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Core/Layer/Layer.h"
+#include "Game/Match3/Common/LayerHolder.h"
 
 /// Takes layer (when any) from its parent, deletes it and clears the pointer.
 template <typename T> void DropLayer(T*& layer)
 {
-    if (layer == nullptr)
-        return;
-    layer::Layer::RemoveFromParent(layer);
-    delete layer;
+    LayerHolder<T> dropped(layer);
     layer = nullptr;
 }

@@ -6,9 +6,12 @@
 #include "Core/Resource/Resource.h"
 
 #include <algorithm>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
+
+MoviesController::MoviesController() = default;
 
 MoviesController::~MoviesController()
 {
@@ -24,11 +27,10 @@ OBResultEnum MoviesController::Play(const resource::ResourcePtr& scene, float du
 {
     if (out != nullptr)
         *out = nullptr;
-    auto* movie = new layer::SceneLWLayer();
+    LayerHolder<layer::SceneLWLayer> movie = LayerHolder<layer::SceneLWLayer>::Make();
     if (!scene || !scene->IsLoaded() || movie->SetAnimData(scene) != OB_OK)
     {
         movie->DeleteChildren(true);
-        delete movie;
         const std::wstring name = scene ? scene->GetName() : L"(none)";
         if (mReportedNames.insert(name).second)
             OB_LOG(L"The scene '%s' cannot be played; it is left out\n", name);
@@ -42,14 +44,15 @@ OBResultEnum MoviesController::Play(const resource::ResourcePtr& scene, float du
     }
     movie->SetTime(start);
     movie->SetPlaying(true);
+    layer::SceneLWLayer* playing = movie.Get();
     MovieRecord record;
-    record.layer = movie;
+    record.layer = std::move(movie);
     record.hasOwnEnd = true;
     record.endTime = start + duration;
-    mRecords.push_back(record);
-    AddChild(movie);
+    mRecords.push_back(std::move(record));
+    AddChild(playing);
     if (out != nullptr)
-        *out = movie;
+        *out = playing;
     return OB_OK;
 }
 
@@ -76,9 +79,6 @@ OBResultEnum MoviesController::Update(float dt)
 
 void MoviesController::Remove(std::size_t index)
 {
-    layer::SceneLWLayer* movie = mRecords[index].layer;
+    mRecords[index].layer->DeleteChildren(true);
     mRecords.erase(mRecords.begin() + static_cast<std::ptrdiff_t>(index));
-    movie->DeleteChildren(true);
-    RemoveChild(movie);
-    delete movie;
 }

@@ -3,6 +3,7 @@
 #include "Core/Base/Result.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Resource/ResourcePtr.h"
+#include "Game/Match3/Common/LayerHolder.h"
 
 #include <set>
 #include <string>
@@ -22,13 +23,13 @@ public:
     /// One movie playing.
     struct MovieRecord
     {
-        layer::SceneLWLayer* layer = nullptr; ///< owned, a child of the controller
-        bool hasOwnEnd = false;               ///< ends at endTime rather than the scene's end
-        float endTime = 0.0f;                 ///< scene time of its end
+        LayerHolder<layer::SceneLWLayer> layer; ///< a child of the controller
+        bool hasOwnEnd = false;                 ///< ends at endTime rather than the scene's end
+        float endTime = 0.0f;                   ///< scene time of its end
     };
 
     /// No movie.
-    MoviesController() = default;
+    MoviesController();
     /// Deletes every movie's layer with its object layers.
     ~MoviesController() override;
 

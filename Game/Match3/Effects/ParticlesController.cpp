@@ -6,14 +6,14 @@
 #include "Core/Render/ParticleEmitter.h"
 #include "Core/Render/ParticleSystem.h"
 
+#include <utility>
+
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-ParticlesController::~ParticlesController()
-{
-    for (EffectRecord& record : mRecords)
-        delete record.layer;
-}
+ParticlesController::ParticlesController() = default;
+
+ParticlesController::~ParticlesController() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
@@ -21,12 +21,12 @@ ParticlesController::~ParticlesController()
 OBResultEnum ParticlesController::Spawn(const std::string& name, const math::Vector2& position,
                                         layer::ParticlesLayer** out)
 {
-    layer::ParticlesLayer* made = Create(name, position);
+    LayerHolder<layer::ParticlesLayer> made = Create(name, position);
     if (out != nullptr)
-        *out = made;
+        *out = made.Get();
     if (made == nullptr)
         return OB_FAIL;
-    Keep(made, EffectRecord());
+    Keep(std::move(made), EffectRecord());
     return OB_OK;
 }
 
@@ -40,9 +40,9 @@ OBResultEnum ParticlesController::SpawnTimed(const std::string& name, const math
                                              float duration, bool removeAtEnd, const FinishDelegate& finish,
                                              layer::ParticlesLayer** out)
 {
-    layer::ParticlesLayer* made = Create(name, position);
+    LayerHolder<layer::ParticlesLayer> made = Create(name, position);
     if (out != nullptr)
-        *out = made;
+        *out = made.Get();
     if (made == nullptr)
         return OB_FAIL;
     if (preAdvance != 0.0f)
@@ -55,7 +55,7 @@ OBResultEnum ParticlesController::SpawnTimed(const std::string& name, const math
     record.duration = duration;
     record.removeAtEnd = removeAtEnd;
     record.finish = finish;
-    Keep(made, record);
+    Keep(std::move(made), std::move(record));
     return OB_OK;
 }
 
@@ -92,7 +92,7 @@ OBResultEnum ParticlesController::Update(float dt)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-layer::ParticlesLayer* ParticlesController::Create(const std::string& name, const math::Vector2& position)
+LayerHolder<layer::ParticlesLayer> ParticlesController::Create(const std::string& name, const math::Vector2& position)
 {
     render::ParticleSystem* system = render::ParticleSystem::Instance();
     std::unique_ptr<render::ParticleEmitter> emitter =
@@ -101,28 +101,27 @@ layer::ParticlesLayer* ParticlesController::Create(const std::string& name, cons
     {
         if (mReportedNames.insert(name).second)
             OB_LOG(L"The particle effect '%s' cannot be played; it is left out\n", base::ToWide(name, base::ENCODING_UTF8));
-        return nullptr;
+        return {};
     }
     emitter->SetPosition(position.x, position.y, 1);
     emitter->SetState(render::ParticleEmitter::STATE_PLAYING);
-    auto* made = new layer::ParticlesLayer();
+    LayerHolder<layer::ParticlesLayer> made = LayerHolder<layer::ParticlesLayer>::Make();
     made->SetEmitter(emitter.release(), true);
     return made;
 }
 
-void ParticlesController::Keep(layer::ParticlesLayer* made, EffectRecord record)
+void ParticlesController::Keep(LayerHolder<layer::ParticlesLayer> made, EffectRecord record)
 {
-    record.layer = made;
-    mRecords.push_back(record);
-    AddChild(made);
+    layer::ParticlesLayer* child = made.Get();
+    record.layer = std::move(made);
+    mRecords.push_back(std::move(record));
+    AddChild(child);
 }
 
 void ParticlesController::Remove(std::size_t index)
 {
-    EffectRecord record = mRecords[index];
+    EffectRecord record = std::move(mRecords[index]);
     mRecords.erase(mRecords.begin() + static_cast<std::ptrdiff_t>(index));
     if (record.finish)
-        record.finish->Invoke(record.layer);
-    RemoveChild(record.layer);
-    delete record.layer;
+        record.finish->Invoke(record.layer.Get());
 }

@@ -5,6 +5,7 @@
 #include "Core/Base/SharedPtr.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Vector2.h"
+#include "Game/Match3/Common/LayerHolder.h"
 
 #include <set>
 #include <string>
@@ -29,16 +30,16 @@ public:
     /// One effect playing.
     struct EffectRecord
     {
-        layer::ParticlesLayer* layer = nullptr; ///< owned, a child of the controller
-        bool timed = false;                     ///< ends after duration
-        float duration = 0.0f;                  ///< seconds, for a timed effect
-        bool removeAtEnd = false;               ///< a timed effect is removed at its end (else interrupted)
-        float elapsed = 0.0f;                   ///< seconds since it started
-        FinishDelegate finish;                  ///< may be empty
+        LayerHolder<layer::ParticlesLayer> layer; ///< a child of the controller
+        bool timed = false;                       ///< ends after duration
+        float duration = 0.0f;                    ///< seconds, for a timed effect
+        bool removeAtEnd = false;                 ///< a timed effect is removed at its end (else interrupted)
+        float elapsed = 0.0f;                     ///< seconds since it started
+        FinishDelegate finish;                    ///< may be empty
     };
 
     /// No effect.
-    ParticlesController() = default;
+    ParticlesController();
     /// Deletes every effect's layer (without calling finish delegates).
     ~ParticlesController() override;
 
@@ -59,10 +60,10 @@ public:
     const std::vector<EffectRecord>& GetRecords() const { return mRecords; }
 
 private:
-    /// Makes, places and starts the emitter of name in a new layer; null on failure.
-    layer::ParticlesLayer* Create(const std::string& name, const math::Vector2& position);
+    /// Makes, places and starts the emitter of name in a new layer; holds nothing on failure.
+    LayerHolder<layer::ParticlesLayer> Create(const std::string& name, const math::Vector2& position);
     /// Adds made as a child and record (with made as its layer) to the effects.
-    void Keep(layer::ParticlesLayer* made, EffectRecord record);
+    void Keep(LayerHolder<layer::ParticlesLayer> made, EffectRecord record);
     /// Calls record index's delegate, deletes its layer and forgets it.
     void Remove(std::size_t index);
 
