@@ -5,6 +5,7 @@
 #include "Core/Math/StepTowards.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Game/Match3/Chips/BoardServices.h"
+#include "Game/Match3/Chips/ChipLooks.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
 #include "Game/Match3/Common/Easing.h"
 #include "Game/Match3/Effects/ParticlesController.h"
@@ -370,9 +371,7 @@ void BrannicChip::UpdatePopIn(float dt)
         if (!mBonus)
             SpawnTrail(true);
     }
-    const float p = mPopInProgress;
-    const float scale = p < 0.7f ? 0.8f + 0.4f * EaseInOutSine(p / 0.7f) : 1.2f - 0.2f * EaseInSine((p - 0.7f) / 0.3f);
-    SetLook(scale, p < 0.3f ? p / 0.3f : 1.0f);
+    SetLook(ChipLooks::At(ChipLooks::kPopIn, mPopInProgress));
 }
 
 void BrannicChip::UpdateShrink(float dt)
@@ -389,9 +388,7 @@ void BrannicChip::UpdateShrink(float dt)
         else
             mTurningIntoBonus = false;
     }
-    const float t = mShrinkProgress;
-    const float scale = t < 0.2f ? 1.0f - 0.2f * EaseInOutSine(t / 0.2f) : 0.8f + 0.7f * EaseInSine((t - 0.2f) / 0.7f);
-    SetLook(scale, t > 0.7f ? 1.0f - (t - 0.7f) / 0.3f : 1.0f);
+    SetLook(ChipLooks::At(ChipLooks::kShrinkOut, mShrinkProgress));
 }
 
 void BrannicChip::CompleteSwap()
@@ -426,8 +423,7 @@ void BrannicChip::UpdateHideShow(float dt)
     {
         if (math::StepTowards(mHideProgress, dt / kHideShowTime, 1.0f))
             mHideActive = false;
-        const float p = mHideProgress;
-        SetLook(1.0f - 0.2f * EaseInSine(p), p > 0.7f ? 1.0f - (p - 0.7f) / 0.3f : 1.0f);
+        SetLook(ChipLooks::At(ChipLooks::kHide, mHideProgress));
         return;
     }
     if (!mShowActive)
@@ -438,8 +434,7 @@ void BrannicChip::UpdateHideShow(float dt)
         if (!mBonus)
             SpawnTrail(true);
     }
-    const float p = mShowProgress;
-    SetLook(0.8f + 0.2f * EaseOutSine(p), p < 0.2f ? p / 0.2f : 1.0f);
+    SetLook(ChipLooks::At(ChipLooks::kShow, mShowProgress));
 }
 
 void BrannicChip::UpdateDelayedTrail(float dt)
@@ -463,10 +458,10 @@ ParticlesController* BrannicChip::OverlayEffects() const
     return field != nullptr ? field->GetOverlayEffects() : nullptr;
 }
 
-void BrannicChip::SetLook(float scale, float alpha)
+void BrannicChip::SetLook(const ChipLooks::Look& look)
 {
-    mLayer.SetScale({scale, scale, 1.0f});
-    mLayer.SetAlpha(alpha);
+    mLayer.SetScale({look.scale, look.scale, 1.0f});
+    mLayer.SetAlpha(look.alpha);
 }
 
 LayerHolder<layer::ImageLayer> BrannicChip::MakePicture(render::Image* image, const math::Vector3& offset)

@@ -4,6 +4,7 @@
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Vector3.h"
 #include "Game/Match3/Chips/BonusTargetList.h"
+#include "Game/Match3/Chips/ChipLooks.h"
 #include "Game/Match3/Chips/ChipSway.h"
 #include "Game/Match3/Chips/ChipWobble.h"
 #include "Game/Match3/Common/LayerHolder.h"
@@ -166,8 +167,8 @@ private:
 
     /// The overlay particle effects of the board's field, or null.
     ParticlesController* OverlayEffects() const;
-    /// Writes scale (both axes) and alpha.
-    void SetLook(float scale, float alpha);
+    /// Writes the look's scale (both axes) and alpha.
+    void SetLook(const ChipLooks::Look& look);
     /// Steps the landing bounce; returns its offset down.
     float UpdateBounce(float dt);
     /// Steps the push; returns its offset.
