@@ -1,6 +1,6 @@
 #include "Tests/Game/Support/BoardMouse.h"
 
-#include "Game/Match3/BrannicBoard.h"
+#include "Game/Match3/Board/BrannicBoard.h"
 #include "Tests/Support/MouseScript.h"
 
 #include <gtest/gtest.h>

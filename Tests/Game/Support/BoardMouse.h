@@ -2,7 +2,7 @@
 
 #include "Core/Widget/Frame.h"
 #include "Core/Widget/FrameManager.h"
-#include "Game/Match3/CellCoord.h"
+#include "Game/Match3/Grid/CellCoord.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "Core/Math/Random.h"
 #include "Core/Render/ParticleSystem.h"
 #include "Framework/GuiDefaults.h"
-#include "Game/Match3/BrannicChip.h"
-#include "Game/Match3/ChipGroup.h"
+#include "Game/Match3/Chips/BrannicChip.h"
+#include "Game/Match3/Grid/ChipGroup.h"
 #include "Tests/Support/ParticleFixtures.h"
 #include "Tests/Support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Base/Result.h"
-#include "Game/Match3/BrannicBoard.h"
-#include "Game/Match3/CellCoord.h"
-#include "Game/Match3/ShapePanel.h"
+#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Bonuses/ShapePanel.h"
+#include "Game/Match3/Grid/CellCoord.h"
 #include "Tests/Game/Support/InterfaceLayout.h"
 #include "Tests/Game/Support/TestField.h"
 #include "Tests/Support/RecordingRender.h"

@@ -1,7 +1,7 @@
 #include "Tests/Game/Support/TestField.h"
 
-#include "Game/Match3/BrannicBoard.h"
-#include "Game/Match3/NextRandom.h"
+#include "Game/Match3/Board/BrannicBoard.h"
+#include "Game/Match3/Common/NextRandom.h"
 
 namespace test
 {

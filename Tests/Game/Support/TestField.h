@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/Match3/GameFieldListener.h"
-#include "Game/Match3/MoviesController.h"
-#include "Game/Match3/ParticlesController.h"
+#include "Game/Match3/Chips/GameFieldListener.h"
+#include "Game/Match3/Effects/MoviesController.h"
+#include "Game/Match3/Effects/ParticlesController.h"
 
 #include <vector>
 
