@@ -133,7 +133,8 @@ bool MoveOrigin(const FileObject& object, DWORD method, std::int64_t& origin)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/, void* /*securityAttributes*/,
                    DWORD creationDisposition, DWORD /*flagsAndAttributes*/, HANDLE /*templateFile*/)

@@ -29,7 +29,8 @@ bool FolderOfPathExists(const std::string& path)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 std::string ToNativePath(LPCWSTR path)
 {
