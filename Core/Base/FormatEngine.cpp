@@ -160,6 +160,7 @@ int FormatEngine<CharT, SignedIntegers>::ActInvalid(Directive& /*directive*/, Pa
 template <typename CharT, bool SignedIntegers>
 int FormatEngine<CharT, SignedIntegers>::ActFlag(Directive& directive, ParseState& state)
 {
+    // clang-format off
     switch (state.current)
     {
     case '-': directive.alignment = ALIGN_LEFT; break;
@@ -168,6 +169,7 @@ int FormatEngine<CharT, SignedIntegers>::ActFlag(Directive& directive, ParseStat
     case ' ': directive.space = true; break;
     default: state.alternate = true; break; // '#'
     }
+    // clang-format on
     return CLASS_FLAG;
 }
 
@@ -208,6 +210,7 @@ int FormatEngine<CharT, SignedIntegers>::ActLength(Directive& /*directive*/, Par
 template <typename CharT, bool SignedIntegers>
 int FormatEngine<CharT, SignedIntegers>::ActConversion(Directive& directive, ParseState& state)
 {
+    // clang-format off
     switch (state.current)
     {
     case 'E': directive.uppercase = true; [[fallthrough]];
@@ -221,6 +224,7 @@ int FormatEngine<CharT, SignedIntegers>::ActConversion(Directive& directive, Par
     case 'x': directive.base = BASE_HEX; break;
     default: break; // c d i s u p n: the directive as parsed
     }
+    // clang-format on
     return CLASS_CONVERSION;
 }
 
@@ -275,6 +279,7 @@ void FormatEngine<CharT, SignedIntegers>::ConvertDigits(unsigned int value, Stri
     static constexpr char kUpper[] = "0123456789ABCDEF";
     const char* digits = mDirective.uppercase ? kUpper : kLower;
     unsigned int radix = 10;
+    // clang-format off
     switch (mDirective.base)
     {
     case BASE_HEX: radix = 16; break;
@@ -282,6 +287,7 @@ void FormatEngine<CharT, SignedIntegers>::ConvertDigits(unsigned int value, Stri
     case BASE_BINARY: radix = 2; break;
     default: break;
     }
+    // clang-format on
     do
     {
         reversed.push_back(Ch<CharT>(digits[value % radix]));

@@ -23,6 +23,7 @@ std::wstring EscapeHtml(const std::wstring& text)
     result.reserve(text.size());
     for (wchar_t c : text)
     {
+        // clang-format off
         switch (c)
         {
         case L'&': result += L"&amp;"; break;
@@ -30,6 +31,7 @@ std::wstring EscapeHtml(const std::wstring& text)
         case L'>': result += L"&gt;"; break;
         default: result += c; break;
         }
+        // clang-format on
     }
     return result;
 }

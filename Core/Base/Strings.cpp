@@ -156,6 +156,7 @@ bool IsBlank(char c)
 
 std::wstring ToWide(const std::string& text, int encoding)
 {
+    // clang-format off
     switch (encoding)
     {
     case ENCODING_BYTES: return BytesToWide(text);
@@ -164,10 +165,12 @@ std::wstring ToWide(const std::string& text, int encoding)
     case ENCODING_OEM: return OemToWide(text);
     default: return {};
     }
+    // clang-format on
 }
 
 std::string ToNarrow(const std::wstring& text, int encoding)
 {
+    // clang-format off
     switch (encoding)
     {
     case ENCODING_BYTES: return WideToBytes(text);
@@ -176,6 +179,7 @@ std::string ToNarrow(const std::wstring& text, int encoding)
     case ENCODING_OEM: return WideToOem(text);
     default: return {};
     }
+    // clang-format on
 }
 
 std::u16string ToUtf16(const std::wstring& text)

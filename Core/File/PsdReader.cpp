@@ -32,6 +32,7 @@ bool IsTag(const char (&bytes)[4], const char* tag)
 /// The bit position of a channel's byte in a 0xAARRGGBB value; -1 for channels not drawn.
 int ChannelShift(int id)
 {
+    // clang-format off
     switch (id)
     {
     case 0: return 16;
@@ -40,6 +41,7 @@ int ChannelShift(int id)
     case -1: return 24;
     default: return -1;
     }
+    // clang-format on
 }
 
 /// The layer type of a section divider type.

@@ -55,6 +55,7 @@ void BoundingBox::Extend(const Vector3& point)
 
 Vector3 BoundingBox::GetCorner(int index) const
 {
+    // clang-format off
     switch (index)
     {
     case 0: return {min.x, min.y, min.z};
@@ -67,6 +68,7 @@ Vector3 BoundingBox::GetCorner(int index) const
     case 7: return {max.x, max.y, min.z};
     default: return {};
     }
+    // clang-format on
 }
 
 } // namespace math

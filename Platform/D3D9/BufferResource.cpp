@@ -10,7 +10,8 @@
 namespace d3d9
 {
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool)
     : IDirect3DResource9(device, pool), mSize(size)
@@ -37,7 +38,8 @@ BufferResource::~BufferResource()
     glDeleteBuffers(1, &mGlBuffer);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT BufferResource::Lock(UINT offset, UINT size, void** data, DWORD flags)
 {
@@ -77,7 +79,8 @@ HRESULT BufferResource::Unlock()
     return D3D_OK;
 }
 
-// ---- protected operations ----
+// ---------------------------------------------------------------------------------------------
+// Protected operations
 
 void BufferResource::Mapped(std::uint8_t*, UINT, UINT, bool)
 {

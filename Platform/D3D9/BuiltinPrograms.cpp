@@ -9,7 +9,8 @@ namespace d3d9
 namespace
 {
 
-// ---- HLSL texts ----
+// ---------------------------------------------------------------------------------------------
+// HLSL texts
 
 constexpr const char* kGeometryVertexHlsl = R"(float4x4 Proj;
 
@@ -116,7 +117,8 @@ float4 pixel_shader(float4 color : COLOR0, float2 texcoord : TEXCOORD0, float2 t
 }
 )";
 
-// ---- GLSL texts ----
+// ---------------------------------------------------------------------------------------------
+// GLSL texts
 
 // Every vertex stage starts with this prelude and ends in DeviceClip, which keeps this device's conventions: "Proj"
 // sits in the constant registers c0..c3 as the constant table writes it (one column per register, so a row vector times
@@ -253,7 +255,8 @@ void main()
 }
 )";
 
-// ---- the table ----
+// ---------------------------------------------------------------------------------------------
+// The table
 
 const ShaderConstant kProj{"Proj", D3DXRS_FLOAT4, 0, 4};
 const ShaderConstant kTextureSampler{"TextureSampler", D3DXRS_SAMPLER, 0, 1};
@@ -291,7 +294,8 @@ std::string Normalise(std::string_view text)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 const char* BuiltinProgramSource(BuiltinProgram program, ShaderStage stage)
 {

@@ -31,7 +31,8 @@ unsigned CompileGlsl(const BuiltinShader& shader, const char* text)
 
 } // namespace
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 CompiledStage::CompiledStage(IDirect3DDevice9& device, const BuiltinShader& shader)
     : DeviceChild(device), mShader(shader)
@@ -48,7 +49,8 @@ CompiledStage::~CompiledStage()
         glDeleteShader(shader);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 unsigned CompiledStage::GlShader(unsigned variant) const
 {

@@ -44,7 +44,8 @@ bool StageOfProfile(std::string_view profile, ShaderStage& stage)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT D3DXCompileShader(const char* source, UINT sourceLength, const D3DXMACRO* defines, LPD3DXINCLUDE include,
                           const char* functionName, const char* profile, DWORD /*flags*/, LPD3DXBUFFER* shader,

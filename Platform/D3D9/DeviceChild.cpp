@@ -5,7 +5,8 @@
 namespace d3d9
 {
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 DeviceChild::DeviceChild(IDirect3DDevice9& device) : mDevice(device)
 {

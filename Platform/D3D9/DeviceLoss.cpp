@@ -3,13 +3,15 @@
 namespace d3d9
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 DeviceLoss::DeviceLoss(bool fullScreen) : mFullScreen(fullScreen)
 {
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void DeviceLoss::OnFocus(bool focused)
 {
@@ -80,7 +82,8 @@ void DeviceLoss::OnResetFailed()
         mState = State::NotReset;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 bool DeviceLoss::WindowCausesLoss() const
 {

@@ -60,14 +60,16 @@ HRESULT Result(bool stored)
 
 } // namespace
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 DeviceStates::DeviceStates(bool depthBuffer)
 {
     mRender.zEnable = depthBuffer;
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT DeviceStates::SetRenderState(D3DRENDERSTATETYPE state, DWORD value)
 {

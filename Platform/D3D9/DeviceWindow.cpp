@@ -14,7 +14,8 @@ std::atomic<WindowResolver> gResolver{&win32::detail::GetSdlWindow};
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void SetWindowResolver(WindowResolver resolver)
 {

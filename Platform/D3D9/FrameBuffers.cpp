@@ -65,7 +65,8 @@ void WindowFramebufferSize(SDL_Window* window, int& width, int& height)
 
 } // namespace
 
-// ---- destruction ----
+// ---------------------------------------------------------------------------------------------
+// Destruction
 
 FrameBuffers::~FrameBuffers()
 {
@@ -75,7 +76,8 @@ FrameBuffers::~FrameBuffers()
     glDeleteRenderbuffers(1, &mDepthStencil);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool FrameBuffers::Create(SDL_Window* window, UINT width, UINT height, bool depthStencil)
 {
@@ -200,7 +202,8 @@ bool FrameBuffers::Read(const IDirect3DSurface9& surface, std::vector<std::uint3
     return glGetError() == GL_NO_ERROR;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 bool FrameBuffers::WindowFits() const
 {

@@ -33,7 +33,8 @@ void Append(FvfLayout& layout, VertexInput input, UINT index, UINT components, b
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool DecodeFvf(DWORD fvf, FvfLayout& layout)
 {

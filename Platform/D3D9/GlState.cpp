@@ -16,7 +16,8 @@ void Enable(GLenum capability, bool enable)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void GlState::Invalidate()
 {

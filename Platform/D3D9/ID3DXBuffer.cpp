@@ -3,7 +3,8 @@
 namespace d3d9
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 ID3DXBuffer::ID3DXBuffer(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
 {

@@ -7,14 +7,16 @@
 namespace d3d9
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 ID3DXConstantTable::ID3DXConstantTable(ShaderStage stage, std::vector<ShaderConstant> constants)
     : mStage(stage), mConstants(std::move(constants))
 {
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 D3DXHANDLE ID3DXConstantTable::GetConstantByName(D3DXHANDLE parent, const char* name)
 {
@@ -70,7 +72,8 @@ HRESULT ID3DXConstantTable::SetFloat(IDirect3DDevice9* device, D3DXHANDLE consta
     return WriteRegisters(device, constant, values, 1);
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 const ShaderConstant* ID3DXConstantTable::FindFloatConstant(D3DXHANDLE constant) const
 {

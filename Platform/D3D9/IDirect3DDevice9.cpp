@@ -217,7 +217,8 @@ template <class Object> HRESULT Hand(Object* made, Object** out)
 
 } // namespace
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPRESENT_PARAMETERS& parameters,
                                  IDirect3DDevice9** device)
@@ -269,7 +270,8 @@ IDirect3DDevice9::~IDirect3DDevice9()
     mDirect3D.Release();
 }
 
-// ---- the device's calls ----
+// ---------------------------------------------------------------------------------------------
+// Public operations: the device's calls
 
 HRESULT IDirect3DDevice9::TestCooperativeLevel()
 {
@@ -578,7 +580,8 @@ HRESULT IDirect3DDevice9::CreatePixelShader(const DWORD* code, IDirect3DPixelSha
     return Hand(new IDirect3DPixelShader9(*this, *compiled), shader);
 }
 
-// ---- for the stand-in's own objects ----
+// ---------------------------------------------------------------------------------------------
+// Public operations: for the stand-in's own objects
 
 bool IDirect3DDevice9::MakeCurrent()
 {
@@ -645,7 +648,8 @@ bool IDirect3DDevice9::ReadPixels(const IDirect3DSurface9& surface, std::vector<
                               pixels.data());
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers: set-up
 
 HRESULT IDirect3DDevice9::Initialise()
 {
@@ -734,6 +738,9 @@ void IDirect3DDevice9::ApplySwapInterval() const
     // No wait for the vertical retrace with IMMEDIATE; a driver that cannot choose keeps its own.
     SDL_GL_SetSwapInterval(mParameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers: drawing
 
 template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw)
 {
@@ -1018,6 +1025,9 @@ void IDirect3DDevice9::UploadConstants(LinkedProgram& program) const
     glUniform3f(program.targetClip, clip[0], clip[1], clip[2]);
     program.sentClip = clip;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers: the window
 
 bool IDirect3DDevice9::WindowAlive()
 {

@@ -5,7 +5,8 @@
 namespace d3d9
 {
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 IDirect3DResource9::IDirect3DResource9(IDirect3DDevice9& device, D3DPOOL pool) : DeviceChild(device), mPool(pool)
 {

@@ -3,7 +3,8 @@
 namespace d3d9
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 IDirect3DSurface9::IDirect3DSurface9(IUnknown& container, unsigned texture, int level, UINT width, UINT height,
                                      bool renderTarget, int layer)
@@ -12,7 +13,8 @@ IDirect3DSurface9::IDirect3DSurface9(IUnknown& container, unsigned texture, int 
 {
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 UINT IDirect3DSurface9::AddRef()
 {

@@ -60,7 +60,8 @@ GLenum CompressedGlFormat(D3DFORMAT format)
 
 } // namespace
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 HRESULT IDirect3DTexture9::Create(IDirect3DDevice9& device, UINT width, UINT height, UINT levels, DWORD usage,
                                   D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
@@ -102,7 +103,8 @@ IDirect3DTexture9::~IDirect3DTexture9()
         glDeleteTextures(1, &mPlace.texture);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT IDirect3DTexture9::GetSurfaceLevel(UINT index, IDirect3DSurface9** surface)
 {
@@ -178,7 +180,8 @@ void IDirect3DTexture9::MoveToLayer(const TexturePlace& place)
         level.surface->Rebind(mPlace.texture, level.width, level.height, mPlace.layer);
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 bool IDirect3DTexture9::Allocate()
 {

@@ -8,7 +8,8 @@
 namespace d3d9
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 IDirect3DVertexBuffer9::IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT length, DWORD fvf, bool dynamic,
                                                D3DPOOL pool)
@@ -19,14 +20,16 @@ IDirect3DVertexBuffer9::IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT le
         mStride = layout.stride;
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool IDirect3DVertexBuffer9::HoldsUnitW(UINT stride) const
 {
     return mUnitW && mStride != 0 && stride == mStride;
 }
 
-// ---- protected operations ----
+// ---------------------------------------------------------------------------------------------
+// Protected operations
 
 void IDirect3DVertexBuffer9::Mapped(std::uint8_t* bytes, UINT offset, UINT size, bool discarded)
 {

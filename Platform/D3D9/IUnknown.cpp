@@ -3,7 +3,8 @@
 namespace d3d9
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 UINT IUnknown::AddRef()
 {
@@ -20,7 +21,8 @@ UINT IUnknown::Release()
     return count;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void IUnknown::OnFinalRelease()
 {

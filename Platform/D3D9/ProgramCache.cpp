@@ -11,7 +11,8 @@
 namespace d3d9
 {
 
-// ---- destruction ----
+// ---------------------------------------------------------------------------------------------
+// Destruction
 
 ProgramCache::~ProgramCache()
 {
@@ -19,7 +20,8 @@ ProgramCache::~ProgramCache()
         glDeleteProgram(program.name);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant)
 {
@@ -47,7 +49,8 @@ void ProgramCache::Forget(const IUnknown* stage)
     mPrograms.erase(std::remove_if(mPrograms.begin(), mPrograms.end(), uses), mPrograms.end());
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 LinkedProgram ProgramCache::Link(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant) const
 {

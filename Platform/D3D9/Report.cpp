@@ -5,7 +5,8 @@
 namespace d3d9
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void Report(const std::string& message)
 {

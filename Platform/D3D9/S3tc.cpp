@@ -116,7 +116,8 @@ void DecodeBlock(D3DFORMAT format, const std::uint8_t* p, Block& out)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 UINT S3tcBlockBytes(D3DFORMAT format)
 {

@@ -20,7 +20,8 @@ std::optional<D3DCAPS9> gForcedCaps;
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void LoseDevice(IDirect3DDevice9* device)
 {

@@ -52,7 +52,8 @@ bool UnitSlope(double p0, double p1, double p2, double t0, double t1, double t2)
 
 } // namespace
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 TexelCentres::TexelCentres(const std::array<std::array<float, 4>, 4>& projection, const D3DVIEWPORT9& viewport,
                            UINT width, UINT height)
@@ -71,7 +72,8 @@ TexelCentres::TexelCentres(const std::array<std::array<float, 4>, 4>& projection
     }
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool TexelCentres::Hold(const Vertices& vertices, const Indices& indices, UINT first, UINT count) const
 {
@@ -108,7 +110,8 @@ bool TexelCentres::Hold(const Vertices& vertices, const Indices& indices, UINT f
     return true;
 }
 
-// ---- private operations ----
+// ---------------------------------------------------------------------------------------------
+// Private operations
 
 bool TexelCentres::VertexAt(const Indices& indices, std::uint64_t at, std::int64_t& vertex)
 {

@@ -13,7 +13,8 @@
 namespace d3d9
 {
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 TextureArrays::~TextureArrays()
 {
@@ -24,7 +25,8 @@ TextureArrays::~TextureArrays()
     }
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool TextureArrays::Shares(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format)
 {
@@ -107,7 +109,8 @@ std::size_t TextureArrays::Count() const
     return count;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 TextureArrays::Size& TextureArrays::SizeOf(UINT width, UINT height)
 {

@@ -80,7 +80,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 } // namespace
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 Emitter::Emitter(std::shared_ptr<const EmitterDesc> desc)
     : mDesc(std::move(desc))
@@ -90,7 +91,8 @@ Emitter::Emitter(std::shared_ptr<const EmitterDesc> desc)
 {
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool Emitter::SetLoopMode(int mode)
 {
@@ -198,7 +200,8 @@ void Emitter::Render(RenderedLists& lists) const
     }
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void Emitter::Advance(double milliseconds)
 {

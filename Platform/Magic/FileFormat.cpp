@@ -5,7 +5,8 @@
 namespace magic::format
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 std::uint32_t Checksum(const std::uint8_t* body, std::size_t size)
 {

@@ -30,7 +30,8 @@ T* FindHandle(std::unordered_map<int, T>& map, int handle)
 
 } // namespace
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 Library& Library::Instance()
 {
@@ -40,7 +41,8 @@ Library& Library::Instance()
     return *library;
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 MagicFile Library::AddFile(ParticleFile file)
 {

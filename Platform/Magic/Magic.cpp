@@ -90,7 +90,8 @@ MagicEmitter Keep(Emitter emitter, const char* call)
 
 } // namespace
 
-// ---- files and folders ----
+// ---------------------------------------------------------------------------------------------
+// Files and folders
 
 MagicFile Magic_OpenFileInMemory(const char* data, std::size_t size)
 {
@@ -162,7 +163,8 @@ int Magic_GetStaticAtlas(MagicFile file, int index, MagicStaticAtlas* atlas)
     return MAGIC_OK;
 }
 
-// ---- emitters ----
+// ---------------------------------------------------------------------------------------------
+// Emitters
 
 MagicEmitter Magic_LoadEmitter(MagicFile file, const char* name)
 {
@@ -286,7 +288,8 @@ int Magic_SetRandomMode(MagicEmitter emitter, int mode)
     return SetMode(emitter, __func__, mode, &Emitter::SetRandomMode, "0 or 1");
 }
 
-// ---- rendered lists ----
+// ---------------------------------------------------------------------------------------------
+// Rendered lists
 
 int Magic_CreateFirstRenderedParticlesList(MagicEmitter emitter, MagicRenderedList* list)
 {

@@ -3,7 +3,8 @@
 namespace magic
 {
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 ParticleFile::ParticleFile(std::shared_ptr<const LibraryDesc> library)
     : mLibrary(std::move(library))
@@ -11,7 +12,8 @@ ParticleFile::ParticleFile(std::shared_ptr<const LibraryDesc> library)
     AddFolder(mLibrary->entries, -1);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool ParticleFile::SetCurrentFolder(const std::string& path)
 {
@@ -65,7 +67,8 @@ std::shared_ptr<const EmitterDesc> ParticleFile::FindEmitter(const std::string& 
     return nullptr;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void ParticleFile::AddFolder(const std::vector<EntryDesc>& entries, int parent)
 {

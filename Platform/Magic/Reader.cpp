@@ -39,7 +39,8 @@ constexpr float kMaxSpreadAngle = 180.0f;
 
 } // namespace
 
-// ---- construction ----
+// ---------------------------------------------------------------------------------------------
+// Construction
 
 Reader::Reader(const std::uint8_t* data, std::size_t size)
     : mData(data)
@@ -47,7 +48,8 @@ Reader::Reader(const std::uint8_t* data, std::size_t size)
 {
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool Reader::Read(LibraryDesc& library)
 {
@@ -69,7 +71,8 @@ bool Reader::Read(LibraryDesc& library)
     return true;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 bool Reader::ReadHeader()
 {

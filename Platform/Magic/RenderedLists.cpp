@@ -3,7 +3,8 @@
 namespace magic
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void RenderedLists::Clear()
 {

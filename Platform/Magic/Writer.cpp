@@ -111,7 +111,8 @@ void PatchU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 std::vector<std::uint8_t> WriteParticleFile(const LibraryDesc& library)
 {

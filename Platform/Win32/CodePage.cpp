@@ -75,6 +75,9 @@ int CopyOut(const std::basic_string<CharT>& converted, CharT* dst, int dstSize)
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// Public operations
+
 int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, LPCSTR src, int count, LPWSTR dst, int dstSize)
 {
     const long long length = SourceLength(src, count);

@@ -3,7 +3,8 @@
 namespace win32
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT CoInitialize(LPVOID /*reserved*/)
 {

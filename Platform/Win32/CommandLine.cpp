@@ -202,7 +202,8 @@ LPWSTR* PackArguments(const std::vector<std::wstring>& arguments)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void SetProcessArguments(int argc, const char* const* argv)
 {

@@ -24,7 +24,8 @@ CursorToken gArrow{SDL_SYSTEM_CURSOR_ARROW};
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL GetCursorPos(POINT* point)
 {

@@ -7,7 +7,8 @@
 namespace win32
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void OutputDebugStringW(LPCWSTR text)
 {

@@ -10,7 +10,8 @@ thread_local DWORD gLastError = ERROR_SUCCESS;
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 DWORD GetLastError()
 {

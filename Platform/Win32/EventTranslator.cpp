@@ -56,7 +56,8 @@ bool Inside(const RECT& client, const POINT& point)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void EventTranslator::Translate(const SDL_Event& event)
 {
@@ -111,7 +112,8 @@ void EventTranslator::Translate(const SDL_Event& event)
     }
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void EventTranslator::TranslateWindowEvent(WindowRecord& window, const SDL_WindowEvent& event)
 {

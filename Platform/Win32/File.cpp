@@ -53,6 +53,7 @@ std::function<void()>& ReadFileHook()
 /// The open(2) flags for a disposition; false for an unknown one.
 bool CreationFlags(DWORD disposition, int& flags)
 {
+    // clang-format off
     switch (disposition)
     {
     case CREATE_NEW: flags = O_CREAT | O_EXCL; return true;
@@ -60,6 +61,7 @@ bool CreationFlags(DWORD disposition, int& flags)
     case OPEN_EXISTING: flags = 0; return true;
     default: return false;
     }
+    // clang-format on
 }
 
 /// The open(2) access flags; a handle without access only answers size and position.
@@ -118,6 +120,7 @@ std::int64_t SizeOf(const FileObject& object)
 /// The origin of a move; false for an unknown method.
 bool MoveOrigin(const FileObject& object, DWORD method, std::int64_t& origin)
 {
+    // clang-format off
     switch (method)
     {
     case FILE_BEGIN: origin = 0; return true;
@@ -125,11 +128,13 @@ bool MoveOrigin(const FileObject& object, DWORD method, std::int64_t& origin)
     case FILE_END: origin = SizeOf(object); return origin >= 0;
     default: SetLastError(ERROR_INVALID_PARAMETER); return false;
     }
+    // clang-format on
 }
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HANDLE CreateFileW(LPCWSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/, void* /*securityAttributes*/,
                    DWORD creationDisposition, DWORD /*flagsAndAttributes*/, HANDLE /*templateFile*/)

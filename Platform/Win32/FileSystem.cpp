@@ -68,7 +68,8 @@ BOOL CallOnPath(LPCWSTR pathName, Call call)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL CreateDirectoryW(LPCWSTR pathName, void* /*securityAttributes*/)
 {

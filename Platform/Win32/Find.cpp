@@ -140,7 +140,8 @@ void Fill(const FoundEntry& entry, WIN32_FIND_DATAW* findData)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HANDLE FindFirstFileW(LPCWSTR fileName, WIN32_FIND_DATAW* findData)
 {

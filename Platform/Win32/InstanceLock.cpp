@@ -64,7 +64,8 @@ int Connect(const std::string& name, bool& held)
 
 } // namespace
 
-// ---- construction and destruction ----
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
 
 InstanceLock::~InstanceLock()
 {
@@ -74,7 +75,8 @@ InstanceLock::~InstanceLock()
         ::close(mListener);
 }
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 std::string InstanceLock::NameFor(std::wstring_view className, std::wstring_view title)
 {
@@ -145,7 +147,8 @@ bool InstanceLock::Send(const std::string& name, int command)
     return sent;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 bool InstanceLock::ReadClient(int client, std::vector<int>& requests)
 {

@@ -103,7 +103,8 @@ VirtualKey Plain(BYTE vk)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 VirtualKey MapKey(const SDL_Keysym& key)
 {

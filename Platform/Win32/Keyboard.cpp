@@ -36,7 +36,8 @@ wchar_t ControlCharacter(UINT virtualKey, const BYTE* keyState)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL GetKeyboardState(BYTE* state)
 {

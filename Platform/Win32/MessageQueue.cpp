@@ -5,7 +5,8 @@
 namespace win32::detail
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void MessageQueue::Post(QueuedMessage message)
 {
@@ -45,7 +46,8 @@ void MessageQueue::RemoveWindow(HWND window)
     std::erase_if(mMessages, [window](const QueuedMessage& queued) { return queued.msg.hwnd == window; });
 }
 
-// ---- free functions ----
+// ---------------------------------------------------------------------------------------------
+// Free functions
 
 bool MessageMatches(HWND messageWindow, UINT message, HWND window, UINT filterMin, UINT filterMax)
 {

@@ -58,7 +58,8 @@ std::optional<std::string> ReadExecutablePath()
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HMODULE GetModuleHandleW(LPCWSTR moduleName)
 {

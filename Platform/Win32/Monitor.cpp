@@ -26,7 +26,8 @@ HMONITOR MonitorOfDisplay(int index)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL EnumDisplayMonitors(HDC /*context*/, const RECT* /*clip*/, MONITORENUMPROC callback, LPARAM data)
 {

@@ -29,7 +29,8 @@ bool FolderOfPathExists(const std::string& path)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 std::string ToNativePath(LPCWSTR path)
 {
@@ -46,6 +47,7 @@ std::string ToNativePath(LPCWSTR path)
 
 DWORD ErrorFromErrno(int error, const std::string& path)
 {
+    // clang-format off
     switch (error)
     {
     case 0: return ERROR_SUCCESS;
@@ -67,6 +69,7 @@ DWORD ErrorFromErrno(int error, const std::string& path)
     case EBADF: return ERROR_INVALID_HANDLE;
     default: return ERROR_GEN_FAILURE;
     }
+    // clang-format on
 }
 
 void SetLastErrorFromErrno(int error, const std::string& path)

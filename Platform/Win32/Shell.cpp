@@ -63,7 +63,8 @@ std::optional<std::string> DocumentsFolder()
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 HRESULT SHGetFolderPathW(HANDLE /*owner*/, int csidl, HANDLE /*token*/, DWORD /*flags*/, LPWSTR path)
 {

@@ -5,7 +5,8 @@
 namespace win32
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 void InitializeCriticalSection(CRITICAL_SECTION* /*section*/)
 {

@@ -7,7 +7,8 @@
 namespace win32
 {
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL RequestClose(LPCWSTR className, LPCWSTR title)
 {

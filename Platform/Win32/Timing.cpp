@@ -28,7 +28,8 @@ LONGLONG ReadMonotonicClock()
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* counter)
 {

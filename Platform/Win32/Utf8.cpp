@@ -15,7 +15,8 @@ constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool IsUtf8Encodable(wchar_t c)
 {

@@ -29,7 +29,8 @@ bool IsHeadlessDriver(const char* driver)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 bool StartVideo()
 {

@@ -167,7 +167,8 @@ void HoldLock(WindowRecord& record)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 {

@@ -14,7 +14,8 @@ constexpr LONG kCaption = 23;
 
 } // namespace
 
-// ---- free functions ----
+// ---------------------------------------------------------------------------------------------
+// Free functions
 
 bool HasCaption(DWORD style)
 {

@@ -46,7 +46,8 @@ MSG MadeMessage(HWND window, UINT message, WPARAM wParam, POINT cursor)
 
 } // namespace
 
-// ---- public operations ----
+// ---------------------------------------------------------------------------------------------
+// Public operations
 
 WindowSystem& WindowSystem::Instance()
 {
@@ -199,7 +200,8 @@ WindowRecord* FindWindowRecord(HWND window)
     return record;
 }
 
-// ---- private helpers ----
+// ---------------------------------------------------------------------------------------------
+// Private helpers
 
 void WindowSystem::Take(const QueuedMessage& queued)
 {

@@ -140,6 +140,7 @@ TEST_P(ComputeScreenLayoutTest, PlacesTheWindowAndMapsTheVirtualScreen)
 
 using framework::ScreenRect;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Monitors, ComputeScreenLayoutTest,
     ::testing::Values(
@@ -188,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"noMonitor", {}, false, {0, 0}, {1366, 768}, {1366, 768}, false, false, 1366.0f, -171.0f,
                    std::nullopt, std::nullopt, 1.0f, 1.0f}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 /// Fixture for the single-layout checks.
 class ScreenLayoutMappingTest : public ::testing::Test

@@ -18,6 +18,7 @@ struct AccessMode
 AccessMode AccessModeOf(int access)
 {
     constexpr win32::DWORD kShare = win32::FILE_SHARE_READ | win32::FILE_SHARE_WRITE;
+    // clang-format off
     switch (access)
     {
     case FILE_ACCESS_READ: return {win32::GENERIC_READ, kShare};
@@ -25,10 +26,12 @@ AccessMode AccessModeOf(int access)
     case FILE_ACCESS_READ_WRITE: return {win32::GENERIC_READ | win32::GENERIC_WRITE, kShare};
     default: return {0, 0};
     }
+    // clang-format on
 }
 
 win32::DWORD CreationDispositionOf(int disposition)
 {
+    // clang-format off
     switch (disposition)
     {
     case FILE_CREATE_ALWAYS: return win32::CREATE_ALWAYS;
@@ -36,16 +39,19 @@ win32::DWORD CreationDispositionOf(int disposition)
     case FILE_OPEN_EXISTING: return win32::OPEN_EXISTING;
     default: return 0;
     }
+    // clang-format on
 }
 
 win32::DWORD MoveMethodOf(int origin)
 {
+    // clang-format off
     switch (origin)
     {
     case 0: return win32::FILE_BEGIN;
     case 1: return win32::FILE_CURRENT;
     default: return win32::FILE_END;
     }
+    // clang-format on
 }
 
 } // namespace

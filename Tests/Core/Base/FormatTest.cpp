@@ -23,6 +23,7 @@ struct NarrowCase
     bool finish = false;
 };
 
+// clang-format off
 const std::vector<NarrowCase> kNarrowCases = {
     // examples of the formatter's design
     {"%03d", {7}, "007"},
@@ -88,6 +89,7 @@ const std::vector<NarrowCase> kNarrowCases = {
     {"%d%d", {}, "%d", false, true},
     {"x%dy%dz", {}, "xy%dz", false, true},
 };
+// clang-format on
 
 TEST(FormatTest, NarrowFormatsIntegers)
 {

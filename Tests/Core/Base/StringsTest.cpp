@@ -24,6 +24,7 @@ struct ToWideCase
     std::wstring expected;
 };
 
+// clang-format off
 const std::vector<ToWideCase> kToWideCases = {
     {"empty, bytes", "", ENCODING_BYTES, L""},
     {"empty, utf-8", "", ENCODING_UTF8, L""},
@@ -51,6 +52,7 @@ const std::vector<ToWideCase> kToWideCases = {
     {"unknown code", "abc", 4, L""},
     {"negative code", "abc", -1, L""},
 };
+// clang-format on
 
 TEST(StringsTest, ToWide)
 {
@@ -125,10 +127,12 @@ TEST(StringsTest, LongTextsRoundTripThroughEveryCodePage)
 
 TEST(StringsTest, Trim)
 {
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},          {" \t  \t", ""}, {"abc", "abc"}, {" \ta b\t ", "a b"},
         {"\na\n", "\na\n"}, {"  x", "x"},    {"x  ", "x"},
     };
+    // clang-format on
     for (const auto& [input, expected] : cases)
     {
         SCOPED_TRACE(input);

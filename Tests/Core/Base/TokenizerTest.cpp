@@ -93,16 +93,20 @@ void ExpectReads(const std::vector<std::pair<std::string, T>>& cases,
 
 TEST(TokenizerTest, GetIntReadsTheLeadingInteger)
 {
+    // clang-format off
     ExpectReads<int>({{"12", 12}, {"12ab", 12}, {"ab", 0}, {"", 0}, {"-7", -7}, {"+3", 3}, {"+-3", 0},
                       {"1.9", 1}, {"0x1F", 0}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}},
                      &base::Tokenizer::GetInt);
+    // clang-format on
 }
 
 TEST(TokenizerTest, GetFloatReadsTheLeadingNumber)
 {
+    // clang-format off
     ExpectReads<float>({{"1.5", 1.5f}, {"-0.25", -0.25f}, {"2.5e1x", 25.0f}, {"3", 3.0f}, {".5", 0.5f},
                         {"+4.5", 4.5f}, {"abc", 0.0f}, {"", 0.0f}, {"1,5", 1.0f}},
                        &base::Tokenizer::GetFloat);
+    // clang-format on
 }
 
 TEST(TokenizerTest, ReadsChain)

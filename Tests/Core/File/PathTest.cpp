@@ -59,11 +59,13 @@ TEST(PathTest, Folders)
                                            {L"C:", L""}});
     ExpectEach(file::TrimTrailingSlashes, {{L"a/b//\\", L"a/b"}, {L"/\\/", L""}, {L"a/b", L"a/b"}, {L"", L""}});
     ExpectEach(file::ConvertSlashes, {{L"a\\b\\c/d", L"a/b/c/d"}, {L"", L""}});
+    // clang-format off
     ExpectEach(file::NormalizePath, {{L"data\\gui\\\\", L"data/gui/"},
                                      {L"data", L"data/"},
                                      {L"data/gui/", L"data/gui/"},
                                      {L"/", L""},
                                      {L"", L""}});
+    // clang-format on
 }
 
 TEST(PathTest, Utf8ByteOrderMark)

@@ -138,6 +138,7 @@ TEST_F(ProfilesTest, FilesEditedByHandKeepTheirPlayers)
         std::wstring current;
         std::string saved;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"no current player", "<Profiles><Profile name=\"A\"/><Profile name=\"B\"/></Profiles>", {L"A", L"B"},
          L"A", ListText("A", {"A", "B"})},
@@ -154,6 +155,7 @@ TEST_F(ProfilesTest, FilesEditedByHandKeepTheirPlayers)
         {"a name in UTF-8", "<Profiles currentProfile=\"J&#xF6;rg\"><Profile name=\"Jörg\"/></Profiles>", {L"Jörg"},
          L"Jörg", ListText("Jörg", {"Jörg"})},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -185,6 +185,7 @@ TEST_F(PsdFolderTest, LayerListsReadTheirAttributesOrDefaults)
         Names layers;
         const wchar_t* log;
     };
+    // clang-format off
     const Case cases[] = {
         {"missing attributes", R"(<Layers><Layer name="a" y="2"/></Layers>)", {L"a 0,2,0,0 o255 i0"}, nullptr},
         {"a layer without name ends the list",
@@ -201,6 +202,7 @@ TEST_F(PsdFolderTest, LayerListsReadTheirAttributesOrDefaults)
         {"no Layers", R"(<Layer name="a"/>)", {}, L"layers.xml has no Layers element"},
         {"no layers.xml", nullptr, {}, L"layers.xml cannot be opened"},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -167,6 +167,7 @@ TEST(PsdReaderTest, HostileLengthsFailBeforeAnythingLargeIsAllocated)
     const std::size_t right = layout.firstRecord + 12;
     const std::size_t channelCount = layout.firstRecord + 16;
     const std::size_t firstChannelLength = channelCount + 2 + 2;
+    // clang-format off
     ExpectRefusals(
         original,
         {
@@ -180,6 +181,7 @@ TEST(PsdReaderTest, HostileLengthsFailBeforeAnythingLargeIsAllocated)
              L"channel data beyond the layer info"},
             {"channels beyond the format", {{channelCount, 57, 2}}, L"bad layer channel count 57"},
         });
+    // clang-format on
 }
 
 TEST(PsdReaderTest, ARectangleWrittenBackwardsIsAnEmptyLayerAndTheOthersStay)
@@ -192,9 +194,11 @@ TEST(PsdReaderTest, ARectangleWrittenBackwardsIsAnEmptyLayerAndTheOthersStay)
         bool rightOfLeft;
         bool belowTop;
     };
+    // clang-format off
     const Case cases[] = {{"right left of left", false, true},
                           {"bottom above top", true, false},
                           {"both", false, false}};
+    // clang-format on
     std::vector<FixtureLayer> expected = test::FlatFixtureLayers();
     expected[1].rect = base::Rect(expected[1].rect.x, expected[1].rect.y, 0, 0);
     for (const Case& c : cases)

@@ -158,6 +158,7 @@ TEST_F(LangTest, AuthoringModeRefusesNamesTheFileCouldNotHoldAndSavesAFileThatRe
         std::wstring key;
         const wchar_t* logged; // null: added
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {L"an empty section", L"", L"Title", L"does not add the section \"\""},
         {L"a section starting with a digit", L"1st", L"Title", L"does not add the section \"1st\""},
@@ -170,6 +171,7 @@ TEST_F(LangTest, AuthoringModeRefusesNamesTheFileCouldNotHoldAndSavesAFileThatRe
         {L"an id with a control character", L"GUI", std::wstring(L"a\x01" L"b"), L"\" to section GUI"},
         {L"names XML allows", L"Men\u00FC_2.x-y", L"Title \"<&>\" \u263A", nullptr},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

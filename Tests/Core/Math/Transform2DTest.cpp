@@ -34,12 +34,14 @@ void Apply(Transform2D& transform, const std::vector<Op>& ops)
 {
     for (const Op& op : ops)
     {
+        // clang-format off
         switch (op.kind)
         {
         case Op::Translate: transform.Translate(op.a, op.b); break;
         case Op::Rotate: transform.Rotate(op.a); break;
         case Op::Scale: transform.Scale(op.a, op.b); break;
         }
+        // clang-format on
     }
 }
 
@@ -81,6 +83,7 @@ TEST_P(Transform2DSequenceTest, MapsPointAndPicksMode)
 }
 
 // R(a) maps (x, y) to (cos a·x + sin a·y, −sin a·x + cos a·y): a quarter turn takes (1, 0) to (0, −1).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Transform2DSequenceTest,
     testing::Values(
@@ -124,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+// clang-format on
 
 TEST(Transform2DTest, FastPathKeepsParameters)
 {

@@ -35,6 +35,7 @@ void Apply(Transform& transform, const std::vector<Op>& ops)
 {
     for (const Op& op : ops)
     {
+        // clang-format off
         switch (op.kind)
         {
         case Op::Translate: transform.Translate(op.x, op.y, op.z); break;
@@ -42,6 +43,7 @@ void Apply(Transform& transform, const std::vector<Op>& ops)
         case Op::Scale: transform.Scale(op.x, op.y, op.z); break;
         case Op::Build: transform.GetMatrix(); break;
         }
+        // clang-format on
     }
 }
 
@@ -103,6 +105,7 @@ TEST(TransformTest, SequencesGiveTheirMatrixPointsAndMode)
         Vector3 in;
         Vector3 out;
     };
+    // clang-format off
     const Case cases[] = {
         {"fresh is the identity", {}, Matrix4(), false, {3, 4, 5}, {3, 4, 5}},
         {"translations add up",
@@ -144,6 +147,7 @@ TEST(TransformTest, SequencesGiveTheirMatrixPointsAndMode)
           {Op::Rotate, kQuarter, 0, 0}},
          Rows(kZ, {-1, 0, 0}, {0, -1, 0}, kZ), true, {0, 1, 0}, {-1, 0, 1}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -206,6 +210,7 @@ TEST(TransformTest, AppendActsAfterThisTransform)
         std::vector<Op> second;
         bool general;
     };
+    // clang-format off
     const Case cases[] = {
         {"translations", {{Op::Translate, 1, 2, 3}}, {{Op::Translate, 10, 0, 0}}, false},
         {"positioned under scaled and positioned", {{Op::Translate, 5, 0, 0}},
@@ -227,6 +232,7 @@ TEST(TransformTest, AppendActsAfterThisTransform)
         {"general under general", {{Op::Rotate, 0.2f, 0, 0}, {Op::Rotate, 0, 0.3f, 0}},
          {{Op::Scale, 2, 1, 1}, {Op::Rotate, 0, 0, 0.5f}, {Op::Scale, 1, -3, 1}}, true},
     };
+    // clang-format on
     const Vector3 in(0.5f, -2.0f, 3.0f);
     for (const Case& c : cases)
     {

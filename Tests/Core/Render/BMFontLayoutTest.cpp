@@ -111,6 +111,7 @@ TEST_F(BMFontLayoutTest, GlyphsLandWhereLinesBreakWrapAndAlign)
         std::vector<Corner> corners;
         float width, height;
     };
+    // clang-format off
     const Case cases[] = {
         {"a line break; kerning in the width only", L"ab\nba", {}, 0, {{1, 2}, {11, 2}, {1, 22}, {11, 22}}, 20, 40},
         {"words wrap at a space", L"aaa aaa", Layout(50), 0,
@@ -138,6 +139,7 @@ TEST_F(BMFontLayoutTest, GlyphsLandWhereLinesBreakWrapAndAlign)
         {"spaces only", L"   ", {}, 0, {}, 0, 20},
         {"no text", L"", {}, 0, {}, 0, 20},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -174,6 +176,7 @@ TEST_F(BMFontLayoutTest, LinesRecordTheirCharactersSpacesAndHowTheyEnded)
         TextLayout layout;
         std::vector<Line> lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"a break", L"ab\nca", {}, {{0, 2, 15, 0, 0, false}, {3, 2, 21, 0, 0, false}}},
         {"a break after spaces", L"a  \nb", indented, {{0, 1, 14, 0, 4, false}, {4, 1, 14, 0, 4, false}}},
@@ -184,6 +187,7 @@ TEST_F(BMFontLayoutTest, LinesRecordTheirCharactersSpacesAndHowTheyEnded)
         {"leading spaces are in a cut line's width", L" aa", Layout(12),
          {{0, 1, 5, 0, 0, true}, {1, 1, 10, 0, 0, true}, {2, 1, 10, 0, 0, false}}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

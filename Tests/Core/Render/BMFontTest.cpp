@@ -118,6 +118,7 @@ TEST_F(BMFontTest, ABrokenOrHostileDescriptorFailsTheLoadSayingWhy)
         Replacements replacements;
         const wchar_t* logged; ///< null: the descriptor loads
     };
+    // clang-format off
     const Case cases[] = {
         {"cut XML", {{"</font>", ""}}, L"is not well-formed XML"},
         {"another root", {{"font>", "fnt>"}}, L"no \"font\" element"},
@@ -161,6 +162,7 @@ TEST_F(BMFontTest, ABrokenOrHostileDescriptorFailsTheLoadSayingWhy)
         {"chasrset for charset", {{"charset=", "chasrset="}}, nullptr},
         {"no kerning", {{"kernings", "kerningz"}}, nullptr},
     };
+    // clang-format on
     int n = 0;
     for (const Case& c : cases)
     {
@@ -195,6 +197,7 @@ TEST_F(BMFontTest, LengthsMustStayFiniteOnceScaled)
         float scale;
         const wchar_t* logged; ///< null: the descriptor parses
     };
+    // clang-format off
     const Case cases[] = {
         {"the largest advance, unscaled", {{"xadvance=\"10\"", "xadvance=\"3e38\""}}, 1.0f, nullptr},
         {"the largest advance, doubled", {{"xadvance=\"10\"", "xadvance=\"3e38\""}}, 2.0f,
@@ -204,6 +207,7 @@ TEST_F(BMFontTest, LengthsMustStayFiniteOnceScaled)
         {"a kerning amount doubled", {{"amount=\"-5\"", "amount=\"3e38\""}}, 2.0f, L"\"amount\" is \"3e38\""},
         {"an advance beyond float", {{"xadvance=\"10\"", "xadvance=\"1e39\""}}, 1.0f, L"\"xadvance\" is \"1e39\""},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

@@ -46,9 +46,11 @@ TEST(ImageDataDevilTest, FixturesComeOutTopRowFirstWithTheirMasks)
         bool opaque;   // stored without alpha: the transparent quadrant is black
         int tolerance; // lossy compression
     };
+    // clang-format off
     const Case cases[] = {{"picture.png", L".png", false, false, 0}, {"picture.gif", L".gif", false, false, 0},
                           {"picture.tga", L".tga", true, false, 0},  {"picture.bmp", L".bmp", true, true, 0},
                           {"picture.jpg", L".jpg", false, true, 12}};
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
@@ -96,8 +98,10 @@ TEST(ImageDataDevilTest, EveryCutFileFailsAndLeavesDevilShutDown)
         const char* file;
         const wchar_t* extension;
     };
+    // clang-format off
     const Case files[] = {{"picture.png", L".png"}, {"picture.gif", L".gif"}, {"picture.tga", L".tga"},
                           {"picture.bmp", L".bmp"}, {"picture.jpg", L".jpg"}};
+    // clang-format on
     for (const Case& c : files)
     {
         const std::string bytes = test::ReadImageFixture(c.file);
@@ -190,6 +194,7 @@ TEST(ImageDataDevilTest, PixelsIndexingPastTheirPaletteAreRefused)
         const wchar_t* extension;
         bool loads;
     };
+    // clang-format off
     const Case cases[] = {
         {"TGA, index 255 of 256", tga(256, 255), L".tga", true},
         {"TGA, index 1 of 2", tga(2, 1), L".tga", true},
@@ -198,6 +203,7 @@ TEST(ImageDataDevilTest, PixelsIndexingPastTheirPaletteAreRefused)
         {"BMP, index 3 of 4", bmp(4, 3), L".bmp", true},
         {"BMP, index 200 of 4", bmp(4, 200), L".bmp", false},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -78,9 +78,11 @@ TEST(ImageLoaderTest, PictureItsDecoderCannotReadGivesNoDecoder)
 {
     const std::string dds = test::ReadImageFixture("picture_dxt5.dds");
     const std::string png = test::ReadImageFixture("picture.png");
+    // clang-format off
     const std::pair<std::string, const wchar_t*> cases[] = {{dds.substr(0, 200), L".dds"},
                                                             {png.substr(0, 50), L".png"},
                                                             {dds, L".png"}};
+    // clang-format on
     for (const auto& [bytes, extension] : cases)
     {
         SCOPED_TRACE(std::string(extension, extension + 4));

@@ -176,6 +176,7 @@ TEST(RenderTest, ReplayDecodesEveryCommandAndSkipsUnknownOnes)
         std::string bytes;
         Hooks hooks;
     };
+    // clang-format off
     const Case cases[] = {
         {"back buffer", U32(5), {"Target backbuffer"}},
         {"depth off carries no write byte", U32(14) + Byte(0) + U32(11) + U32(2), {"Depth 0 0", "Blend 2"}},
@@ -187,6 +188,7 @@ TEST(RenderTest, ReplayDecodesEveryCommandAndSkipsUnknownOnes)
          {"VertexBuffer null", "IndexBuffer null"}},
         {"scissor flags and formats", U32(12) + Byte(0) + U32(8) + U32(2), {"Scissor 0", "Format 2"}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -232,6 +234,7 @@ TEST(RenderTest, DrawsMergeOnlyWhenTheyContinueEachOther)
         std::vector<Call> calls;
         Hooks draws;
     };
+    // clang-format off
     const Case cases[] = {
         {"contiguous triangle lists", {{false, PRIMITIVE_TRIANGLE_LIST, 0, 2}, {false, PRIMITIVE_TRIANGLE_LIST, 6, 3}},
          {"Draw 3 0 5"}},
@@ -256,6 +259,7 @@ TEST(RenderTest, DrawsMergeOnlyWhenTheyContinueEachOther)
           {false, PRIMITIVE_TRIANGLE_LIST, 6, 1}},
          {"Draw 3 0 3"}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -285,6 +289,7 @@ TEST(RenderTest, AChangeBetweenDrawsRecordsOnlyWhatChanged)
         Hooks between; // empty: the two draws merged
     };
     math::Matrix4 other;
+    // clang-format off
     const Case cases[] = {
         {"blend mode", [](Rig& rig) { rig.state.blendMode = 2; }, true, {"Blend 2"}},
         {"program (a built-in one sends its variables)",
@@ -302,6 +307,7 @@ TEST(RenderTest, AChangeBetweenDrawsRecordsOnlyWhatChanged)
         {"scissor rectangle while scissor is off", [](Rig& rig) { rig.state.scissorRect[0] = 5.0f; }, true, {}},
         {"the last block again, not forced", [](Rig& rig) { rig.state.blendMode = 2; }, false, {}},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

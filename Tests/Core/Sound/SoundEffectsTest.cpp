@@ -44,6 +44,7 @@ using Volumes = std::vector<float>;
 
 TEST_F(SoundEffectsTest, ReadsTheIniIntoNamesAndFiles)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -65,6 +66,7 @@ TEST_F(SoundEffectsTest, ReadsTheIniIntoNamesAndFiles)
         {"UTF-8 names", "\xD0\xB7\xD0\xB2\xD1\x83\xD0\xBA = \xC3\xA9t\xC3\xA9.ogg", {{L"\u0437\u0432\u0443\u043A", L"\u00E9t\u00E9.ogg"}}},
         {"an empty file", "", {}},
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

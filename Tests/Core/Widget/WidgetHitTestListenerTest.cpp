@@ -44,6 +44,7 @@ OBResultEnum Send(widget::FrameManager& manager, Event event, float x, float y)
 // activates the frame on a press and still moves the hover, but reaches nothing else.
 TEST(WidgetHitTestListenerTest, DisabledWidgetsSwallowTheirEventsButKeepActivationAndHover)
 {
+    // clang-format off
     const struct
     {
         const char* what;
@@ -70,6 +71,7 @@ TEST(WidgetHitTestListenerTest, DisabledWidgetsSwallowTheirEventsButKeepActivati
         {"enabled knob captures on press", "", Event::Down, 55, 15, {"f.activate", "k.press(5,5)"}, "k"},
         {"disabled knob does not capture", "k", Event::Down, 55, 15, {"f.activate"}, ""},
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         Screen s;

@@ -41,6 +41,7 @@ struct DecodeCase
     std::wstring expected;
 };
 
+// clang-format off
 const std::vector<DecodeCase> kDecodeCases = {
     {"ascii", "abc", L"abc"},
     {"two, three and four bytes", "h\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", L"h\u00E9\u20AC\U0001F600"},
@@ -53,6 +54,7 @@ const std::vector<DecodeCase> kDecodeCases = {
     {"encoded surrogate", "\xED\xA0\x80", std::wstring(1, kFffd)},
     {"above U+10FFFF", "\xF4\x90\x80\x80", std::wstring(1, kFffd)},
 };
+// clang-format on
 
 TEST(CodePageTest, MultiByteToWideCharDecodesUtf8InEveryCodePage)
 {

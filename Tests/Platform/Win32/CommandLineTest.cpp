@@ -84,6 +84,7 @@ TEST_F(CommandLineTest, ArgumentsAreDecodedFromUtf8)
         std::vector<std::string> argv;
         Arguments expected;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{"prog", "Gr\xC3\xBC\xC3\x9F" "e", "\xE6\x97\xA5 \xE6\x9C\xAC", "\xF0\x9F\x98\x80"},
          {L"prog", L"Gr\u00FC\u00DFe", L"\u65E5 \u672C", L"\U0001F600"}},
@@ -91,6 +92,7 @@ TEST_F(CommandLineTest, ArgumentsAreDecodedFromUtf8)
         {{"prog", "a\xFF" "b", "\xE2\x82", "\xC0\xAF", "\"\xFE\""},
          {L"prog", L"a\uFFFDb", L"\uFFFD", L"\uFFFD", L"\"\uFFFD\""}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(RoundTrip(c.argv), c.expected) << "command line: " << win32::GetCommandLineW();
 }

@@ -26,6 +26,7 @@ TEST(DebugTest, WritesUtf8BytesUnchanged)
         std::string bytes;
     };
     const wchar_t invalid[] = {L'a', static_cast<wchar_t>(0xD800), L'b', static_cast<wchar_t>(0x110000), L'\0'};
+    // clang-format off
     const std::vector<Case> cases = {
         {L"log initialized\n", "log initialized\n"},
         {L"no line break", "no line break"},
@@ -34,6 +35,7 @@ TEST(DebugTest, WritesUtf8BytesUnchanged)
         {L"", ""},
         {nullptr, ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(Captured(c.text), c.bytes);
 }

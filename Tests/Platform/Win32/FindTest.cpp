@@ -50,6 +50,7 @@ TEST(FindTest, SearchesMatchWildcardsAndExactNames)
 {
     constexpr DWORD kDir = win32::FILE_ATTRIBUTE_DIRECTORY;
     constexpr DWORD kFile = win32::FILE_ATTRIBUTE_NORMAL;
+    // clang-format off
     const std::vector<SearchCase> cases = {
         {"all", L"*",
          {{L".", kDir}, {L"..", kDir}, {L"a.txt", kFile}, {L"b.png", kFile}, {L"[x].txt", kFile},
@@ -69,6 +70,7 @@ TEST(FindTest, SearchesMatchWildcardsAndExactNames)
         {"missing exact folder", L"nope/a.txt", {}, win32::ERROR_PATH_NOT_FOUND},
         {"trailing separator", L"sub/", {}, win32::ERROR_FILE_NOT_FOUND},
     };
+    // clang-format on
     const test::TempFolder folder;
     for (const char* file : {"a.txt", "b.png", "[x].txt", "sub/c.png", "\xC3\xA9.txt"})
         folder.WriteFile(file, "x");

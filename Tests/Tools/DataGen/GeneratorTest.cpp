@@ -120,6 +120,7 @@ TEST_F(GeneratorTest, TheDataSetRefusesNamesTheGameCouldNotTellApart)
         const char* name;
         const char* why;
     };
+    // clang-format off
     const Case refused[] = {
         {"data/gui/cursor.png", "written twice"},
         {"data/gui/cursor.tga", "a second picture of one stem"},
@@ -127,6 +128,7 @@ TEST_F(GeneratorTest, TheDataSetRefusesNamesTheGameCouldNotTellApart)
         {"/absolute.txt", "absolute"},
         {"data\\gui\\a.png", "backslashes"},
     };
+    // clang-format on
     for (const Case& c : refused)
         EXPECT_FALSE(set.Write(c.name, "y")) << c.why;
     EXPECT_EQ(set.FailureCount(), static_cast<int>(std::size(refused)));

@@ -39,6 +39,7 @@ struct ScriptedMove
 const char* const kStart = "RRBRGBRG/GBBYRYBR/YYYYRGYB/GGRRYRYR/RYRBGYGG/BRYBRRGR/YYYGBGBR/RBRGRRRY";
 
 /// Twenty moves, each a path the board had at that point.
+// clang-format off
 const ScriptedMove kScript[] = {
     {"3,1 3,2 2,2 1,2 0,2",
      "GYBBGBRG/RRBYRYBR/GBBRRGYB/GGRRYRYR/RYRBGYGG/BRYBRRGR/YYYGBGBR/RBRGRRRY"},
@@ -81,6 +82,7 @@ const ScriptedMove kScript[] = {
     {"2,1 1,1 1,2",
      "RGRYRYBR/RBBYGBRG/YYYRYBGB/BYYYGGBR/GYGRYRYG/RYRGGYGR/YYYGRRGR/RBYGBGBY"},
 };
+// clang-format on
 
 /// The cells of text ("col,row col,row ...").
 Cells ReadCells(const std::string& text)

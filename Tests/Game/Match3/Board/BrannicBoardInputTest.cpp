@@ -104,6 +104,7 @@ struct PressCase
 
 TEST_F(BrannicBoardInputTest, APressInTheMarginOrBeyondCapturesNothingAndStartsNoPath)
 {
+    // clang-format off
     const PressCase cases[] = {
         {"the margin left of (0, 0)", -10, 48},
         {"the margin's top-left corner", -15, -15},
@@ -111,6 +112,7 @@ TEST_F(BrannicBoardInputTest, APressInTheMarginOrBeyondCapturesNothingAndStartsN
         {"the margin right of (7, 3)", 570, 240},
         {"outside the hit layer", -60, 48},
     };
+    // clang-format on
     for (const PressCase& c : cases)
     {
         SCOPED_TRACE(c.where);

@@ -49,6 +49,7 @@ TEST_F(BonusTargetsTest, RingsGoOutwardByDistanceEachInColumnThenRowOrder)
 
 TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTheBoardWhole)
 {
+    // clang-format off
     const AreaCase cases[] = {
         {"a bomb of 4 in the middle: its cell and the ring of four, the diagonals pushed", 1, 0, {3, 3},
          {"........", //
@@ -91,6 +92,7 @@ TEST_F(BonusTargetsTest, EachKindAndSizeDestroysItsAreaPushesAroundItAndLeavesTh
           "........"},
          {}, 2},
     };
+    // clang-format on
     for (const AreaCase& c : cases)
     {
         SCOPED_TRACE(c.name);

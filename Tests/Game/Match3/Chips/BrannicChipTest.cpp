@@ -63,6 +63,7 @@ TEST_F(BrannicChipTest, AnimationsFollowTheirCurvesFrameByFrame)
     float p = 0.0f;
     float q = 0.0f;
     bool second = false;
+    // clang-format off
     const CurveCase cases[] = {
         {"pop-in: 0.8 up to 1.2 in 0.14 s, settling to 1 in 0.06 s, opaque after 0.06 s",
          [](BrannicBoard&, BrannicChip& chip, const match3::CellCoord&) { chip.PopIn(0.0f); },
@@ -152,6 +153,7 @@ TEST_F(BrannicChipTest, AnimationsFollowTheirCurvesFrameByFrame)
          },
          64},
     };
+    // clang-format on
     test::BoardRig& rig = MakeRig();
     int col = 0;
     for (const CurveCase& c : cases)

@@ -183,6 +183,7 @@ TEST_F(GameConfigTest, BrokenRowsAreLoggedWithTheirRowAndColumnAndFailTheLoad)
     const std::wstring levels = L"data/levels.xml, sheet \"levels\", ";
     const std::wstring upgrades = L"data/levels.xml, sheet \"upgrades\", ";
     const std::wstring slots = L"data/levels.xml, sheet \"slotmachine\", ";
+    // clang-format off
     const std::vector<BrokenCase> cases = {
         {"level number 0", level(Row(0)), levels + L"row 4, column \"num\": 0 is not a level number from 1 to 160"},
         {"level number 161", level(Row(161)), levels + L"row 4, column \"num\": 161 is not a level number"},
@@ -215,6 +216,7 @@ TEST_F(GameConfigTest, BrokenRowsAreLoggedWithTheirRowAndColumnAndFailTheLoad)
         {"a reward missing", [](test::LevelSheets& s) { s.slots[0] = R"(name="crystall" eq1="1" eq2="3" eq4="10" eq5="20")"; },
          slots + L"row 1 (\"crystall\"), column \"eq3\": the column is missing"},
     };
+    // clang-format on
     for (const BrokenCase& c : cases)
     {
         SCOPED_TRACE(c.what);

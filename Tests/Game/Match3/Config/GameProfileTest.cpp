@@ -213,6 +213,7 @@ TEST_F(GameProfileTest, ADamagedRecordIsNeitherTakenNorWrittenOver)
         std::wstring logged;
     };
     const std::wstring bad = L"profiles.xml, player \"Bob\", element ";
+    // clang-format off
     const std::vector<Case> cases = {
         {R"(<GameProfile last_cluster="0"/>)", L"\"GameProfile\" on line 1, attribute \"crystals\": the attribute is missing"},
         {R"(<GameProfile crystals="3"/>)", L"\"GameProfile\" on line 1, attribute \"last_cluster\": the attribute is missing"},
@@ -241,6 +242,7 @@ TEST_F(GameProfileTest, ADamagedRecordIsNeitherTakenNorWrittenOver)
         {R"(<GameProfile crystals="3" last_cluster="0"><Tutorial complete="1"/></GameProfile>)",
          L"\"Tutorial\" on line 1, attribute \"level\": the attribute is missing"},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.record);
@@ -310,6 +312,7 @@ TEST_F(GameProfileTest, SettingsOutOfRangeAreRefusedAndNothingIsSaved)
         std::function<OBResultEnum(GameProfile&)> set;
         std::wstring logged;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"stars beyond the last level", [](GameProfile& p) { return p.SetLevelStars(160, 1); },
          L"Level index of stars 160 is outside 0..159"},
@@ -323,6 +326,7 @@ TEST_F(GameProfileTest, SettingsOutOfRangeAreRefusedAndNothingIsSaved)
         {"a slot beyond the last level", [](GameProfile& p) { return p.MarkSlotMachineBought(160); },
          L"Level index of a bought fifth slot 160 is outside 0..159"},
     };
+    // clang-format on
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);

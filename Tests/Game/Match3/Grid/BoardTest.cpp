@@ -26,6 +26,7 @@ struct GroupCase
 
 TEST(BoardTest, GroupsAndTheMoveTestFollowTheChipsWildcardsIncluded)
 {
+    // clang-format off
     const GroupCase cases[] = {
         {"a wildcard between red and blue belongs to both",
          {"RR*BB"},
@@ -94,6 +95,7 @@ TEST(BoardTest, GroupsAndTheMoveTestFollowTheChipsWildcardsIncluded)
           "2 2 2 2 2 2 2 2"},
          false},
     };
+    // clang-format on
     for (const GroupCase& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -108,8 +110,10 @@ TEST(BoardTest, GroupsAndTheMoveTestFollowTheChipsWildcardsIncluded)
 
 TEST(BoardTest, GroupMembersListTheirNeighbouringMembers)
 {
+    // clang-format off
     TextBoard board({"RR*",
                      "BR*"});
+    // clang-format on
     ASSERT_EQ(board.GetGroups().size(), 2u);
     const match3::ChipGroup& red = *board.GetGroups().front();
     EXPECT_EQ(red.GetKind(), 3);
@@ -128,8 +132,10 @@ TEST(BoardTest, GroupMembersListTheirNeighbouringMembers)
 
 TEST(BoardTest, NeighboursMarginsCentresAndRectangles)
 {
+    // clang-format off
     TextBoard board({"RRR",
                      "RRR"});
+    // clang-format on
     CellCoord out;
     EXPECT_FALSE(board.GetNeighbour({0, 0}, TextBoard::DIR_LEFT, out));
     EXPECT_EQ(out, (CellCoord{-1, 0}));
@@ -156,9 +162,11 @@ TEST(BoardTest, NeighboursMarginsCentresAndRectangles)
 
 TEST(BoardTest, AFallingGroupFindsItsChipsByPositionAndOrder)
 {
+    // clang-format off
     TextBoard board({"R",
                      "B",
                      "G"});
+    // clang-format on
     match3::FallingChips group;
     group.chips = {board.ChipAt(0, 0), board.ChipAt(0, 1), board.ChipAt(0, 2)};
     const match3::CellRect rect = board.GetCellRect({0, 1});

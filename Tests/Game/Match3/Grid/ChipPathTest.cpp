@@ -145,9 +145,11 @@ TEST(ChipPathHooksTest, APathFromAWildcardTakesTheColourOfItsFirstColourChipUnti
 
 TEST(ChipPathHooksTest, AJumpGivesUpTheFewestCellsThatLeaveARoute)
 {
+    // clang-format off
     test::TextBoard board({"RRR",
                            "BRB",
                            "BRB"});
+    // clang-format on
     match3::ChipPath& path = board.GetPath();
     path.Start(0, 0);
     path.DragTo(1, 0);
@@ -159,8 +161,10 @@ TEST(ChipPathHooksTest, AJumpGivesUpTheFewestCellsThatLeaveARoute)
 
 TEST(ChipPathHooksTest, AfterTheColourIsDecidedAWildcardJoinsAndAWildcardWithoutGroupsStaysAlone)
 {
+    // clang-format off
     test::TextBoard board({"R*R",
                            "B**"});
+    // clang-format on
     match3::ChipPath& path = board.GetPath();
     path.Start(0, 0);
     path.DragTo(1, 0);
@@ -168,8 +172,10 @@ TEST(ChipPathHooksTest, AfterTheColourIsDecidedAWildcardJoinsAndAWildcardWithout
     path.DragTo(2, 1);
     EXPECT_EQ(PathCells(path), (Cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}}));
 
+    // clang-format off
     test::TextBoard wild({"**",
                           "**"});
+    // clang-format on
     match3::ChipPath& alone = wild.GetPath();
     alone.Start(0, 0);
     alone.DragTo(1, 0);

@@ -10,6 +10,7 @@ using ScorePanelTest = test::PanelFixture;
 
 TEST(ScorePanelDigitsTest, GroupsOfThreeDigitsFromTheLowest)
 {
+    // clang-format off
     const struct
     {
         unsigned value;
@@ -18,6 +19,7 @@ TEST(ScorePanelDigitsTest, GroupsOfThreeDigitsFromTheLowest)
                  {999, L"999"},       {1000, L"1 000"},
                  {1005, L"1 005"},    {1234567, L"1 234 567"},
                  {1000000, L"1 000 000"}, {4294967295u, L"4 294 967 295"}};
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ScorePanel::GroupDigits(c.value), c.text) << c.value;
 }
