@@ -10,41 +10,53 @@ cd "$root" || exit 2
 
 # The modules in dependency order, each followed by the modules it may include (a second line
 # for the same module goes on with its list); a module names only modules listed above it.
+# "Folder/*" names every module listed above whose folder lies inside Folder.
 # A module is a folder, and a file belongs to the longest listed folder its path starts with:
 # a platform subfolder (Core/App/Win32, Core/Render/DX9) is part of its folder's module, and a
 # subfolder given lines of its own (Game/Match3/Board, say) is a module of its own, listed
 # above the modules that include it.
 # An edge may run up the order only where a class derives from a class of a module listed
 # further down; such an edge stands on a line of its own with its reason, as in
-#   Core/Foo            ^Core/Bar  foo::Thing derives from bar::Base
+#   Core/Foo                  ^Core/Bar  foo::Thing derives from bar::Base
 # (none does today).
 read -r -d '' modules <<'EOF'
 Platform/Win32
-Platform/D3D9       Platform/Win32
+Platform/D3D9             Platform/Win32
 Platform/Magic
 Platform/Bass
 Core/Math
-Core/Base           Platform/Win32
-Core/File           Core/Base Platform/Win32
-Core/Data           Core/Base Core/File
-Core/Lang           Core/Base Core/File
-Core/Input          Core/Base Core/Math Platform/Win32
-Core/App            Core/Base Core/Math Core/File Core/Input Platform/Win32
-Core/Resource       Core/Base
-Core/Render         Core/Base Core/Math Core/File Core/App Core/Resource
-Core/Render         Platform/Win32 Platform/D3D9 Platform/Magic
-Core/Animation      Core/Base Core/Math Core/File Core/Resource Core/Render
-Core/Layer          Core/Base Core/Math Core/Resource Core/Render Core/Animation
-Core/Sound          Core/Base Core/File Core/Resource Platform/Bass
-Core/Widget         Core/Base Core/Math Core/Input Core/Resource Core/Animation Core/Layer
-Framework           Core/Base Core/Math Core/File Core/Lang Core/Input Core/App Core/Resource
-Framework           Core/Render Core/Layer Core/Widget
-Game/Match3         Core/Base Core/Math Core/File Core/Data Core/Resource Core/Render Core/Animation
-Game/Match3         Core/Layer Core/Sound Core/Widget Framework
-Game/Shell          Core/Base Core/Math Core/File Core/Data Core/Lang Core/Input Core/App Core/Resource
-Game/Shell          Core/Render Core/Animation Core/Layer Core/Sound Core/Widget Framework Game/Match3
-Tools/SceneWriter   Core/Animation
-Tools/DataGen       Core/Base Core/File Core/App Platform/Magic Tools/SceneWriter
+Core/Base                 Platform/Win32
+Core/File                 Core/Base Platform/Win32
+Core/Data                 Core/Base Core/File
+Core/Lang                 Core/Base Core/File
+Core/Input                Core/Base Core/Math Platform/Win32
+Core/App                  Core/Base Core/Math Core/File Core/Input Platform/Win32
+Core/Resource             Core/Base
+Core/Render               Core/Base Core/Math Core/File Core/App Core/Resource
+Core/Render               Platform/Win32 Platform/D3D9 Platform/Magic
+Core/Animation            Core/Base Core/Math Core/File Core/Resource Core/Render
+Core/Layer                Core/Base Core/Math Core/Resource Core/Render Core/Animation
+Core/Sound                Core/Base Core/File Core/Resource Platform/Bass
+Core/Widget               Core/Base Core/Math Core/Input Core/Resource Core/Animation Core/Layer
+Framework                 Core/Base Core/Math Core/File Core/Lang Core/Input Core/App Core/Resource
+Framework                 Core/Render Core/Layer Core/Widget
+# The game stands on the whole engine; its folders include one another in the order that
+# Game/Match3/README.md gives.
+Game/Match3/Common        Core/* Framework
+Game/Match3/Effects       Core/* Framework Game/Match3/Common
+Game/Match3/Config        Core/* Framework Game/Match3/Common
+Game/Match3/Grid          Core/* Framework
+Game/Match3/Panels        Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Config
+Game/Match3/SlotMachine   Core/* Framework Game/Match3/Common Game/Match3/Config
+Game/Match3/Chips         Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Grid
+Game/Match3/Bonuses       Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Config
+Game/Match3/Bonuses       Game/Match3/Grid Game/Match3/Chips
+Game/Match3/Path          Core/* Framework Game/Match3/Grid Game/Match3/Chips Game/Match3/Bonuses
+Game/Match3/Board         Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Grid
+Game/Match3/Board         Game/Match3/Chips Game/Match3/Bonuses Game/Match3/Path
+Game/Shell                Core/* Framework Game/Match3/*
+Tools/SceneWriter         Core/Animation
+Tools/DataGen             Core/Base Core/File Core/App Platform/Magic Tools/SceneWriter
 EOF
 
 # Every source file as "file<TAB>", then each of its quoted includes as "file<TAB>header".
@@ -64,7 +76,7 @@ bad=$(awk -F'\t' '
   }
   NR == FNR {
     split($0, w, /[ \t]+/)
-    if (w[1] == "")
+    if (w[1] == "" || w[1] ~ /^#/)
       next
     from = w[1]
     if (!(from in listed))
@@ -82,6 +94,18 @@ bad=$(awk -F'\t' '
     for (i = 2; i in w; i++) {
       if (w[i] == "")
         continue
+      if (w[i] ~ /\/\*$/) {
+        prefix = substr(w[i], 1, length(w[i]) - 1)
+        found = 0
+        for (m in listed)
+          if (m != from && index(m, prefix) == 1) {
+            allowed[from SUBSEP m] = 1
+            found = 1
+          }
+        if (!found)
+          problems = problems sprintf("the list: %s names %s, and no module above it lies there\n", from, w[i])
+        continue
+      }
       if (!(w[i] in listed) || w[i] == from)
         problems = problems sprintf("the list: %s names %s, which is not listed above it\n", from, w[i])
       allowed[from SUBSEP w[i]] = 1
