@@ -10,7 +10,8 @@ cd "$root" || exit 2
 
 # The modules in dependency order, each followed by the modules it may include (a second line
 # for the same module goes on with its list); a module names only modules listed above it.
-# "Folder/*" names every module listed above whose folder lies inside Folder.
+# "Folder/*" names every module listed above whose folder lies inside Folder; on the line of
+# the module that is Folder itself it may name none yet (its subfolders get lines as they come).
 # A module is a folder, and a file belongs to the longest listed folder its path starts with:
 # a platform subfolder (Core/App/Win32, Core/Render/DX9) is part of its folder's module, and a
 # subfolder given lines of its own (Game/Match3/Board, say) is a module of its own, listed
@@ -41,7 +42,9 @@ Core/Widget               Core/Base Core/Math Core/Input Core/Resource Core/Anim
 Framework                 Core/Base Core/Math Core/File Core/Lang Core/Input Core/App Core/Resource
 Framework                 Core/Render Core/Layer Core/Widget
 # The game stands on the whole engine; its folders include one another in the order that
-# Game/Match3/README.md gives.
+# Game/Match3/README.md gives. A folder that comes later takes one line at its place: the game
+# field above the board ("Game/Match3/Field  Core/* Framework Game/Match3/*"), each of the
+# shell's folders above the game and below Game/Shell, whose line takes them in.
 Game/Match3/Common        Core/* Framework
 Game/Match3/Effects       Core/* Framework Game/Match3/Common
 Game/Match3/Config        Core/* Framework Game/Match3/Common
@@ -54,7 +57,7 @@ Game/Match3/Bonuses       Game/Match3/Grid Game/Match3/Chips
 Game/Match3/Path          Core/* Framework Game/Match3/Grid Game/Match3/Chips Game/Match3/Bonuses
 Game/Match3/Board         Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Grid
 Game/Match3/Board         Game/Match3/Chips Game/Match3/Bonuses Game/Match3/Path
-Game/Shell                Core/* Framework Game/Match3/*
+Game/Shell                Core/* Framework Game/Match3/* Game/Shell/*
 Tools/SceneWriter         Core/Animation
 Tools/DataGen             Core/Base Core/File Core/App Platform/Magic Tools/SceneWriter
 EOF
@@ -102,7 +105,7 @@ bad=$(awk -F'\t' '
             allowed[from SUBSEP m] = 1
             found = 1
           }
-        if (!found)
+        if (!found && prefix != from "/")
           problems = problems sprintf("the list: %s names %s, and no module above it lies there\n", from, w[i])
         continue
       }
