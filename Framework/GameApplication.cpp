@@ -68,6 +68,8 @@ GameApplication::~GameApplication()
     gui::GuiDefaults::SetFont(resource::ResourcePtr());
     if (gui::GuiDefaults::GetRender() == mRender.get())
         gui::GuiDefaults::SetRender(nullptr);
+    if (widget::DialogEffectsManager* effects = widget::DialogEffectsManager::Existing())
+        effects->SetRender(nullptr);
     if (resource::ResourceManager* resources = resource::ResourceManager::Existing())
         resources->UnloadAll();
     mRender.reset();
@@ -385,7 +387,7 @@ int GameApplication::CreateDisplay()
     }
     if (mRender->InitRender(mWindow.get(), layout.render) != OB_OK)
         return FailInit(L"the renderer cannot start");
-    // The layout factories and the dialog effects make their pictures and scenes through it.
+    // The layout factories make their pictures through it.
     gui::GuiDefaults::SetRender(mRender.get());
     if (CreateRenderTarget(layout) != 0)
         return FailInit(L"the off-screen target cannot be made");
@@ -484,7 +486,9 @@ int GameApplication::LoadGameDocument()
     const tinyxml2::XMLElement* effects = root->FirstChildElement("DialogEffects");
     if (effects == nullptr)
         return 0;
-    if (widget::DialogEffectsManager::Instance()->Load(effects) != OB_OK)
+    widget::DialogEffectsManager* manager = widget::DialogEffectsManager::Instance();
+    manager->SetRender(mRender.get());
+    if (manager->Load(effects) != OB_OK)
         return FailInit(L"the dialog effects of data/game.xml cannot be read");
     return 0;
 }

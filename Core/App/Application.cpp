@@ -1,5 +1,7 @@
 #include "Core/App/Application.h"
 
+#include "Core/File/ImageContainer.h"
+
 namespace app
 {
 
@@ -9,6 +11,13 @@ namespace app
 Application::Application(bool autoFinish, bool quitWhenNoThreads)
     : ApplicationWin32(false, autoFinish, true, true), mQuitWhenNoThreads(quitWhenNoThreads)
 {
+    // Layouts are read at the content scale.
+    file::ImageContainer::SetLayoutScale(mContentScaleX);
+}
+
+Application::~Application()
+{
+    file::ImageContainer::SetLayoutScale(1.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

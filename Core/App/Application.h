@@ -22,6 +22,8 @@ public:
     /// Creates the application task (never deleted when done, keeps its parent alive, locked)
     /// and registers it as a singleton.
     Application(bool autoFinish, bool quitWhenNoThreads);
+    /// Puts the layout scale back to 1.
+    ~Application() override;
 
     /// Creates the instance through the game's factory.
     static Application* CreateInstance() { return CreateApplication(); }

@@ -10,16 +10,12 @@ namespace base
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-FrameStream::FrameStream(Stream* source, bool ownsSource, unsigned offset, unsigned size)
-    : mSource(source), mOwnsSource(ownsSource), mOffset(offset), mSize(size)
+FrameStream::FrameStream(Stream* source, bool ownsSource, unsigned offset, unsigned size) : mOffset(offset), mSize(size)
 {
+    mSource.Reset(source, ownsSource);
 }
 
-FrameStream::~FrameStream()
-{
-    if (mOwnsSource)
-        delete mSource;
-}
+FrameStream::~FrameStream() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
@@ -27,7 +23,7 @@ FrameStream::~FrameStream()
 unsigned FrameStream::Read(void* buffer, unsigned size)
 {
     const unsigned count = std::min(size, mSize - mPosition);
-    if (count == 0 || mSource == nullptr)
+    if (count == 0 || mSource.Get() == nullptr)
         return 0;
     const std::uint64_t target = static_cast<std::uint64_t>(mOffset) + mPosition;
     if (target > UINT_MAX || !SeekSource(static_cast<unsigned>(target)))

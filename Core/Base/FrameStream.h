@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Base/Stream.h"
 
 namespace base
@@ -40,8 +41,7 @@ private:
     /// source does not end up there.
     bool SeekSource(unsigned target);
 
-    Stream* mSource;
-    bool mOwnsSource;
+    MaybeOwned<Stream> mSource; ///< deleted with the frame stream when owned
     unsigned mOffset;
     unsigned mPosition = 0;
     unsigned mSize;

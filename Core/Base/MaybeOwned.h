@@ -27,6 +27,8 @@ public:
 
     /// The object, or null.
     T* Get() const { return mObject; }
+    /// The object, to call it; it must be there.
+    T* operator->() const { return mObject; }
     /// True when the object is owned.
     bool IsOwned() const { return mOwned; }
 

@@ -1,7 +1,7 @@
 #include "Core/Base/Task.h"
 
-#include "Core/App/CriticalSection.h"
-#include "Core/App/ScopedLock.h"
+#include "Core/Base/CriticalSection.h"
+#include "Core/Base/ScopedLock.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ Task::Task(bool deleteWhenDone, bool autoFinish, bool keepParentAlive, bool with
     : mAutoFinish(autoFinish), mDeleteWhenDone(deleteWhenDone), mKeepParentAlive(keepParentAlive)
 {
     if (withLock)
-        mLock = std::make_unique<app::CriticalSection>();
+        mLock = std::make_unique<CriticalSection>();
 }
 
 Task::~Task() = default;
@@ -79,7 +79,7 @@ void Task::Finish()
 
 bool Task::AddChild(Task* child)
 {
-    app::ScopedLock lock(mLock.get());
+    ScopedLock lock(mLock.get());
     mPendingChildren.push_back(child);
     return true;
 }
@@ -109,14 +109,14 @@ void Task::DeleteChildren()
 
 void Task::JoinPendingChildren()
 {
-    app::ScopedLock lock(mLock.get());
+    ScopedLock lock(mLock.get());
     mChildren.insert(mChildren.end(), mPendingChildren.begin(), mPendingChildren.end());
     mPendingChildren.clear();
 }
 
 void Task::AutoFinish()
 {
-    app::ScopedLock lock(mLock.get());
+    ScopedLock lock(mLock.get());
     if (!mFinishing && mPendingChildren.empty() && mAutoFinish && !HasKeepAliveChild())
         Finish();
 }

@@ -3,13 +3,10 @@
 #include <memory>
 #include <vector>
 
-namespace app
-{
-class CriticalSection;
-}
-
 namespace base
 {
+
+class CriticalSection;
 
 /// A node of the tree of tasks that the main loop ticks once per frame with the frame time.
 /// A task starts once, updates every frame after its children, and finishes; finished
@@ -79,7 +76,7 @@ public:
 
 protected:
     /// The task's lock, or null when it was created without one.
-    app::CriticalSection* GetLock() const { return mLock.get(); }
+    CriticalSection* GetLock() const { return mLock.get(); }
 
 private:
     /// Moves the pending children to the end of the child list.
@@ -96,7 +93,7 @@ private:
     bool mDeleteWhenDone;
     bool mKeepParentAlive;
     bool mStarted = false;
-    std::unique_ptr<app::CriticalSection> mLock;
+    std::unique_ptr<CriticalSection> mLock;
 };
 
 /// Removes from tasks those that are done and childless, deleting the ones made with

@@ -1,8 +1,8 @@
 #include "Core/File/AtomicFile.h"
 
-#include "Core/Base/FileStream.h"
 #include "Core/Base/LogSite.h"
 #include "Core/File/FileManager.h"
+#include "Core/File/FileStream.h"
 
 #include <limits>
 
@@ -15,7 +15,7 @@ namespace
 /// Writes bytes into the new file temporary and makes them durable; false with the reason logged.
 bool WriteTemporary(const std::wstring& temporary, const std::string& bytes)
 {
-    base::FileStream stream;
+    FileStream stream;
     FileHandleWin32& handle = stream.GetHandle();
     if (handle.Open(temporary, FILE_ACCESS_WRITE, FILE_CREATE_ALWAYS) != 0)
     {

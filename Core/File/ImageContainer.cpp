@@ -1,11 +1,17 @@
 #include "Core/File/ImageContainer.h"
 
-#include "Core/App/Application.h"
 #include "Core/File/FileContainer.h"
 #include "Core/File/ImageFileInfo.h"
 
 namespace file
 {
+
+namespace
+{
+
+float gLayoutScale = 1.0f;
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
@@ -28,13 +34,17 @@ std::wstring ImageContainer::GetRootPath() const
     return mParent->GetRootPath() + mPath + L"/";
 }
 
+void ImageContainer::SetLayoutScale(float scale)
+{
+    gLayoutScale = scale;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
 float ImageContainer::GetLayoutScale()
 {
-    const app::Application* application = app::Application::Existing();
-    return application != nullptr ? application->GetContentScaleX() : 1.0f;
+    return gLayoutScale;
 }
 
 } // namespace file

@@ -74,8 +74,11 @@ public:
     /// container tells by it whether the pointer still holds.
     std::weak_ptr<const void> GetLifetime() const { return mLifetime; }
 
+    /// Sets the layout scale; the application sets its content scale while it exists.
+    static void SetLayoutScale(float scale);
+
 protected:
-    /// The layout scale of the application (1 without one), which layer rectangles are multiplied by.
+    /// The scale layer rectangles are multiplied by as layouts are read (1 unless set).
     static float GetLayoutScale();
 
     ImageLayerTable mLayers;

@@ -1,8 +1,8 @@
 #include "Core/File/PackWriter.h"
 
-#include "Core/Base/FileStream.h"
 #include "Core/Base/LogSite.h"
 #include "Core/File/FileManager.h"
+#include "Core/File/FileStream.h"
 #include "Core/File/Path.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace
 constexpr std::uint64_t kLargestPack = 0xFFFFFFFFu;
 
 /// Opens name for reading; false with the reason in the log when it cannot be opened.
-bool OpenForReading(base::FileStream& stream, const std::wstring& name)
+bool OpenForReading(FileStream& stream, const std::wstring& name)
 {
     if (stream.GetHandle().Open(name, FILE_ACCESS_READ, FILE_OPEN_EXISTING) == 0)
         return true;
@@ -77,7 +77,7 @@ OBResultEnum PackWriter::BuildIndex()
     {
         if (IsOwnOutput(name))
             continue;
-        base::FileStream file;
+        FileStream file;
         if (!OpenForReading(file, mFolder + name))
             return OB_FAIL;
         const std::uint64_t size = file.GetHandle().GetSize();
@@ -113,7 +113,7 @@ OBResultEnum PackWriter::AssignOffsets()
 
 OBResultEnum PackWriter::WriteTemporary()
 {
-    base::FileStream pack;
+    FileStream pack;
     if (pack.GetHandle().Open(mTemporaryName, FILE_ACCESS_WRITE, FILE_CREATE_ALWAYS) != 0)
     {
         OB_LOG(L"Pack build: %s cannot be created\n", mTemporaryName);
@@ -138,10 +138,10 @@ OBResultEnum PackWriter::WriteTemporary()
     return OB_OK;
 }
 
-OBResultEnum PackWriter::CopyBody(base::FileStream& pack, const std::wstring& name, const ArchiveEntry& entry)
+OBResultEnum PackWriter::CopyBody(FileStream& pack, const std::wstring& name, const ArchiveEntry& entry)
 {
     const std::wstring path = mFolder + name;
-    base::FileStream file;
+    FileStream file;
     if (!OpenForReading(file, path))
         return OB_FAIL;
     const unsigned start = pack.Seek(0, base::SEEK_FROM_CURRENT);

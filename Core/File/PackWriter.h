@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace base
-{
-class FileStream;
-}
-
 namespace file
 {
+
+class FileStream;
 
 /// Builds a pack file from a folder on disk: every file below the folder, named relative to it
 /// with "/" between folders, indexed and stored in the order of the UTF-16 code units of the
@@ -51,7 +48,7 @@ private:
     OBResultEnum WriteTemporary();
 
     /// Appends the body of one entry to pack.
-    OBResultEnum CopyBody(base::FileStream& pack, const std::wstring& name, const ArchiveEntry& entry);
+    OBResultEnum CopyBody(FileStream& pack, const std::wstring& name, const ArchiveEntry& entry);
 
     /// True for the names of the pack and its temporary file when they lie inside the folder.
     bool IsOwnOutput(const std::wstring& name) const;

@@ -2,10 +2,10 @@
 
 #include "Core/Animation/AnimController.h"
 #include "Core/Animation/AnimData.h"
-#include "Core/Animation/LayerAnim.h"
 #include "Core/Animation/SceneObject.h"
 #include "Core/Animation/TimeController.h"
 #include "Core/Base/LogSite.h"
+#include "Core/Layer/LayerAnim.h"
 #include "Core/Layer/MeshLWLayer.h"
 #include "Core/Math/Transform.h"
 #include "Core/Math/Vector3.h"
@@ -80,7 +80,7 @@ OBResultEnum SceneLWLayer::SetAnimData(const resource::ResourcePtr& scene)
     {
         const animation::SceneObject& object = *data->GetObject(i);
         mObjectLayers[i] = MakeObjectLayer(object);
-        mAnims->Add(std::make_unique<animation::LayerAnim>(mObjectLayers[i], &object));
+        mAnims->Add(std::make_unique<LayerAnim>(mObjectLayers[i], &object));
     }
     // Every layer exists before any is attached, so parents may come after their children.
     for (std::size_t i = 0; i < count; ++i)

@@ -1,8 +1,8 @@
 #include "Core/Render/Image.h"
 
+#include "Core/Render/ResourceTexture.h"
 #include "Core/Render/Texture.h"
 #include "Core/Render/VertexFormat.h"
-#include "Core/Resource/ResourceTexture.h"
 
 #include <algorithm>
 #include <cmath>

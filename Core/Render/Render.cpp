@@ -9,6 +9,7 @@
 #include "Core/Render/IndexBuffer.h"
 #include "Core/Render/IndexBufferImpl.h"
 #include "Core/Render/RenderTarget.h"
+#include "Core/Render/ResourceTexture.h"
 #include "Core/Render/Shader.h"
 #include "Core/Render/ShaderImpl.h"
 #include "Core/Render/ShaderTextured.h"
@@ -16,7 +17,6 @@
 #include "Core/Render/VertexBufferImpl.h"
 #include "Core/Render/VertexFormatRegistry.h"
 #include "Core/Resource/ResourceManager.h"
-#include "Core/Resource/ResourceTexture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,10 +18,9 @@ Button::Button()
 Button::~Button()
 {
     // The layer may outlive the button: its draw hooks must not reach the mediator.
-    if (GetListener() == mMediator)
+    if (GetListener() == mMediator.Get())
         SetListener(nullptr, false);
-    if (mOwnsMediator)
-        delete mMediator;
+    mMediator.Reset(nullptr, false);
 }
 
 // ---------------------------------------------------------------------------------------------

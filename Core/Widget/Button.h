@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/Delegate.h"
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Base/SharedPtr.h"
 #include "Core/Widget/Widget.h"
 
@@ -44,7 +45,7 @@ public:
     /// The current look (a State).
     int GetState() const { return mState; }
     /// The mediator that drives the button, or null.
-    ButtonMediator* GetMediator() const { return mMediator; }
+    ButtonMediator* GetMediator() const { return mMediator.Get(); }
 
     /// The class's type id.
     const TypeId& GetTypeId() const override;
@@ -54,8 +55,7 @@ public:
 private:
     friend class ButtonMediator;
 
-    ButtonMediator* mMediator = nullptr;
-    bool mOwnsMediator = false;
+    base::MaybeOwned<ButtonMediator> mMediator; ///< deleted with the button when owned
     ButtonListener* mButtonListener = nullptr;
     ClickDelegate mClick;
     int mState = STATE_NORMAL;

@@ -18,8 +18,7 @@ OBResultEnum ButtonMediator::Attach(Button* button, bool owned)
     if (button == nullptr)
         return OB_OK;
     button->SetListener(this, true);
-    button->mMediator = this;
-    button->mOwnsMediator = owned;
+    button->mMediator.Reset(this, owned);
     return OB_OK;
 }
 

@@ -1,9 +1,9 @@
 #include "Core/Widget/DialogAnimEffects.h"
 
 #include "Core/Animation/AnimData.h"
-#include "Core/Animation/LayerAnim.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/Strings.h"
+#include "Core/Layer/LayerAnim.h"
 #include "Core/Widget/Dialog.h"
 #include "Core/Widget/DialogAnimEffectsData.h"
 
@@ -81,7 +81,7 @@ OBResultEnum DialogAnimEffects::Start(const resource::ResourcePtr& scene, State 
         OB_LOG(L"A dialog effect cannot start: it has no scene object or no dialog layer to play on\n");
         return OB_FAIL;
     }
-    mAnim = std::make_unique<animation::LayerAnim>(dialog->GetLayer(), object);
+    mAnim = std::make_unique<layer::LayerAnim>(dialog->GetLayer(), object);
     mTime = data->GetStartTime();
     mEndTime = data->GetEndTime();
     const OBResultEnum result = mAnim->Apply(mTime);

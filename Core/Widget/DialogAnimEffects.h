@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace animation
+namespace layer
 {
 class LayerAnim;
 }
@@ -65,7 +65,7 @@ private:
     resource::ResourcePtr mShowScene;
     resource::ResourcePtr mHideScene;
     State mState = STATE_IDLE;
-    std::unique_ptr<animation::LayerAnim> mAnim;
+    std::unique_ptr<layer::LayerAnim> mAnim;
     float mTime = 0.0f;
     float mEndTime = 0.0f;
     bool mHideRequested = false;

@@ -5,7 +5,6 @@
 #include "Core/Base/Strings.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Core/Widget/DialogAnimEffects.h"
-#include "Framework/GuiDefaults.h"
 
 #include <tinyxml2.h>
 
@@ -17,8 +16,8 @@ namespace widget
 namespace
 {
 
-/// out := the scene called name, loaded through the render that the layout factories use.
-OBResultEnum LoadScene(const std::wstring& name, resource::ResourcePtr& out)
+/// out := the scene called name, loaded through render.
+OBResultEnum LoadScene(const std::wstring& name, render::Render* render, resource::ResourcePtr& out)
 {
     out = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
     auto* scene = out.GetAs<animation::AnimData>();
@@ -27,7 +26,7 @@ OBResultEnum LoadScene(const std::wstring& name, resource::ResourcePtr& out)
         OB_LOG(L"The dialog effect scene '%s' cannot be had\n", name);
         return OB_FAIL;
     }
-    scene->SetRender(gui::GuiDefaults::GetRender());
+    scene->SetRender(render);
     if (scene->IsLoaded())
         return OB_OK;
     if (OBResultEnum result = scene->Load(); result != OB_OK)
@@ -50,8 +49,9 @@ DialogAnimEffectsData::~DialogAnimEffectsData() = default;
 // ---------------------------------------------------------------------------------------------
 // Definition operations
 
-OBResultEnum DialogAnimEffectsData::Load(const tinyxml2::XMLElement& element)
+OBResultEnum DialogAnimEffectsData::Load(const tinyxml2::XMLElement& element, render::Render* render)
 {
+    mRender = render;
     const char* show = element.Attribute("show_anim_data");
     const char* hide = element.Attribute("hide_anim_data");
     if (show == nullptr || hide == nullptr)
@@ -88,12 +88,12 @@ OBResultEnum DialogAnimEffectsData::CreateEffects(Dialog* dialog, DialogEffects*
 
 OBResultEnum DialogAnimEffectsData::LoadShowAnim(resource::ResourcePtr& out) const
 {
-    return LoadScene(mShowSceneName, out);
+    return LoadScene(mShowSceneName, mRender, out);
 }
 
 OBResultEnum DialogAnimEffectsData::LoadHideAnim(resource::ResourcePtr& out) const
 {
-    return LoadScene(mHideSceneName, out);
+    return LoadScene(mHideSceneName, mRender, out);
 }
 
 OBResultEnum DialogAnimEffectsData::CheckScene(const resource::ResourcePtr& scene, const std::wstring& name)

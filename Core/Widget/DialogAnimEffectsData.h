@@ -21,13 +21,14 @@ public:
     /// Lets go of the preloaded scenes.
     ~DialogAnimEffectsData() override;
 
-    /// Reads the scene names and "preload"; with "preload" the scenes are loaded and checked now.
-    OBResultEnum Load(const tinyxml2::XMLElement& element) override;
+    /// Reads the scene names and "preload" and keeps render for loading the scenes; with
+    /// "preload" the scenes are loaded and checked now.
+    OBResultEnum Load(const tinyxml2::XMLElement& element, render::Render* render) override;
     /// out := new DialogAnimEffects for dialog, initialised from this definition; null when
     /// their initialisation fails (they are deleted).
     OBResultEnum CreateEffects(Dialog* dialog, DialogEffects*& out) const override;
 
-    /// out := the show scene, loaded through the application's render. OB_FAIL (logged) when
+    /// out := the show scene, loaded through the render given to Load. OB_FAIL (logged) when
     /// it cannot be had or loaded.
     OBResultEnum LoadShowAnim(resource::ResourcePtr& out) const;
     /// out := the hide scene, loaded as LoadShowAnim.
@@ -47,6 +48,7 @@ public:
     bool IsPreloaded() const { return mPreload; }
 
 private:
+    render::Render* mRender = nullptr; ///< the render the scenes load through
     std::wstring mShowSceneName;
     std::wstring mHideSceneName;
     resource::ResourcePtr mShowScene;

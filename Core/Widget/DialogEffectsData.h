@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace render
+{
+class Render;
+}
+
 namespace tinyxml2
 {
 class XMLElement;
@@ -26,9 +31,10 @@ public:
     DialogEffectsData(const DialogEffectsData&) = delete;
     DialogEffectsData& operator=(const DialogEffectsData&) = delete;
 
-    /// Reads the definition from its element; OB_FAIL (logged with the element) when it is
-    /// malformed or what it names cannot be loaded.
-    virtual OBResultEnum Load(const tinyxml2::XMLElement& element) = 0;
+    /// Reads the definition from its element; what it names loads through render, now or when
+    /// effects are made (not owned; null: none). OB_FAIL (logged with the element) when the
+    /// element is malformed or what it names cannot be loaded.
+    virtual OBResultEnum Load(const tinyxml2::XMLElement& element, render::Render* render) = 0;
     /// out := new effects for dialog (owned by the caller); null and an error when they cannot
     /// be made.
     virtual OBResultEnum CreateEffects(Dialog* dialog, DialogEffects*& out) const = 0;

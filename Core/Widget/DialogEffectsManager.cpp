@@ -122,7 +122,7 @@ OBResultEnum DialogEffectsManager::LoadData(const tinyxml2::XMLElement& element)
         return OB_FAIL;
     }
     std::unique_ptr<DialogEffectsData> data(creator->second->Create());
-    if (OBResultEnum result = data->Load(element); result != OB_OK)
+    if (OBResultEnum result = data->Load(element, mRender); result != OB_OK)
         return result;
     mData.emplace(name, std::move(data));
     return OB_OK;

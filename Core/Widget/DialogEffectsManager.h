@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace render
+{
+class Render;
+}
+
 namespace tinyxml2
 {
 class XMLElement;
@@ -38,6 +43,9 @@ public:
     /// Deletes the definitions (releasing their scenes), then the creators.
     ~DialogEffectsManager() override;
 
+    /// Sets the render that the definitions read from now on load their scenes through (not
+    /// owned; null, the start: none).
+    void SetRender(render::Render* render) { mRender = render; }
     /// Reads the definitions of "Data" and the assignments of "Dialogs" of effects (either may
     /// be missing). The first structural fault (an element with no creator, a missing attribute,
     /// a name given twice, a definition that fails to load) is logged with its element and
@@ -69,6 +77,7 @@ private:
     std::map<std::string, std::unique_ptr<DialogEffectsData>> mData;
     std::map<std::string, std::string> mDialogs;
     base::SingletoneBase* mResourceManager;
+    render::Render* mRender = nullptr;
 };
 
 } // namespace widget

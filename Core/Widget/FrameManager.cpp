@@ -36,8 +36,7 @@ FrameManager::~FrameManager()
     // The deferred deletions go first, while the stack they may reach is whole.
     DeleteDeferred();
     DeleteChildren();
-    if (mOwnsCursor)
-        delete mCursor;
+    mCursor.Reset(nullptr, false);
     for (const FrameEntry& entry : mStack)
         entry.frame->SetFrameManager(nullptr);
     for (const PendingShow& show : mPendingShows)
@@ -231,16 +230,13 @@ OBResultEnum FrameManager::RefreshHover()
 
 void FrameManager::SetCursor(Widget* cursor, bool owned)
 {
-    if (mOwnsCursor && mCursor != cursor)
-        delete mCursor;
-    mCursor = cursor;
-    mOwnsCursor = owned;
+    mCursor.Reset(cursor, owned);
 }
 
 void FrameManager::SetMousePoint(const math::Vector2& point)
 {
     mMousePoint = point;
-    layer::Layer* cursorLayer = mCursor != nullptr ? mCursor->GetLayer() : nullptr;
+    layer::Layer* cursorLayer = mCursor.Get() != nullptr ? mCursor->GetLayer() : nullptr;
     if (cursorLayer == nullptr)
         return;
     cursorLayer->SetX(point.x);
@@ -321,7 +317,7 @@ int FrameManager::Update(float dt)
         if (OBResultEnum result = mStack[i].frame->Update(dt); result != OB_OK)
             return result;
     }
-    if (mCursor != nullptr)
+    if (mCursor.Get() != nullptr)
     {
         if (OBResultEnum result = mCursor->Update(dt); result != OB_OK)
             return result;
@@ -338,7 +334,7 @@ OBResultEnum FrameManager::Draw(render::Graphics* graphics)
         if (OBResultEnum result = mStack[i].frame->DrawLayer(graphics); result != OB_OK)
             return result;
     }
-    if (mCursor != nullptr && mCursor->GetLayer() != nullptr)
+    if (mCursor.Get() != nullptr && mCursor->GetLayer() != nullptr)
         return mCursor->GetLayer()->Draw(graphics);
     return OB_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/DeferredDeleteManager.h"
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Base/Result.h"
 #include "Core/Base/Task.h"
 #include "Core/Input/Touch.h"
@@ -125,7 +126,7 @@ public:
     /// The last mouse point.
     const math::Vector2& GetMousePoint() const { return mMousePoint; }
     /// The cursor widget, or null.
-    Widget* GetCursor() const { return mCursor; }
+    Widget* GetCursor() const { return mCursor.Get(); }
 
 private:
     friend class Frame;
@@ -180,8 +181,7 @@ private:
     std::vector<PendingRemove> mApplyingRemoves; ///< the removals taken off their queue by Update
     MouseCapture mCapture;
     math::Vector2 mMousePoint;
-    Widget* mCursor = nullptr;
-    bool mOwnsCursor = false;
+    base::MaybeOwned<Widget> mCursor; ///< deleted with the manager when owned
 };
 
 } // namespace widget

@@ -53,11 +53,7 @@ Widget::~Widget()
     }
     for (Widget* child : GetChildren())
         child->ForgetParent();
-    if (mOwnsLayer && mLayer != nullptr)
-    {
-        layer::Layer::RemoveFromParent(mLayer);
-        delete mLayer;
-    }
+    ReplaceLayer(nullptr, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -66,7 +62,7 @@ Widget::~Widget()
 void Widget::SetListener(WidgetListener* listener, bool drawHooks)
 {
     mListener = listener;
-    if (mLayer == nullptr)
+    if (mLayer.Get() == nullptr)
         return;
     if (!drawHooks || listener == nullptr)
     {
@@ -80,13 +76,7 @@ void Widget::SetListener(WidgetListener* listener, bool drawHooks)
 
 void Widget::SetLayer(layer::Layer* layer, bool owned, bool drawHooks)
 {
-    if (mOwnsLayer && mLayer != nullptr && mLayer != layer)
-    {
-        layer::Layer::RemoveFromParent(mLayer);
-        delete mLayer;
-    }
-    mLayer = layer;
-    mOwnsLayer = owned;
+    ReplaceLayer(layer, owned);
     SetListener(mListener, drawHooks);
 }
 
@@ -202,9 +192,9 @@ OBResultEnum Widget::AttachChild(Widget* child, layer::Layer* parentLayer)
                 return result;
         }
     }
-    layer::Layer* under = parentLayer != nullptr ? parentLayer : mLayer;
-    if (child->mLayer != nullptr && under != nullptr)
-        under->AddChild(child->mLayer);
+    layer::Layer* under = parentLayer != nullptr ? parentLayer : mLayer.Get();
+    if (child->mLayer.Get() != nullptr && under != nullptr)
+        under->AddChild(child->mLayer.Get());
     if (IsDisabled())
         return SetInheritedDisabled(child, true);
     return OB_OK;
@@ -229,7 +219,7 @@ OBResultEnum Widget::RemoveChild(Widget* child)
     }
     RemoveChildEntry(child);
     child->mParent = nullptr;
-    layer::Layer::RemoveFromParent(child->mLayer);
+    layer::Layer::RemoveFromParent(child->mLayer.Get());
     return OB_OK;
 }
 
@@ -252,7 +242,7 @@ OBResultEnum Widget::HitTestMouseDown(float x, float y, int button, bool& handle
     handled = false;
     layer::OnMouseDown message;
     message.button = button;
-    return mLayer != nullptr ? mLayer->DispatchMouseDown(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
+    return mLayer.Get() != nullptr ? mLayer->DispatchMouseDown(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
 }
 
 OBResultEnum Widget::HitTestMouseUp(float x, float y, int button, bool& handled)
@@ -260,21 +250,21 @@ OBResultEnum Widget::HitTestMouseUp(float x, float y, int button, bool& handled)
     handled = false;
     layer::OnMouseUp message;
     message.button = button;
-    return mLayer != nullptr ? mLayer->DispatchMouseUp(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
+    return mLayer.Get() != nullptr ? mLayer->DispatchMouseUp(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
 }
 
 OBResultEnum Widget::HitTestMouseMove(float x, float y, bool& handled)
 {
     handled = false;
-    return mLayer != nullptr ? mLayer->DispatchMouseMove(math::Vector3(x, y, 0.0f), layer::OnMouseMove(), handled)
-                             : OB_OK;
+    return mLayer.Get() != nullptr ? mLayer->DispatchMouseMove(math::Vector3(x, y, 0.0f), layer::OnMouseMove(), handled)
+                                   : OB_OK;
 }
 
 OBResultEnum Widget::HitTestMouseDrag(float x, float y, bool& handled)
 {
     handled = false;
-    return mLayer != nullptr ? mLayer->DispatchMouseDrag(math::Vector3(x, y, 0.0f), layer::OnMouseDrag(), handled)
-                             : OB_OK;
+    return mLayer.Get() != nullptr ? mLayer->DispatchMouseDrag(math::Vector3(x, y, 0.0f), layer::OnMouseDrag(), handled)
+                                   : OB_OK;
 }
 
 OBResultEnum Widget::HitTestMouseWheel(float x, float y, int value, bool& handled)
@@ -282,7 +272,7 @@ OBResultEnum Widget::HitTestMouseWheel(float x, float y, int value, bool& handle
     handled = false;
     layer::OnMouseWheel message;
     message.value = static_cast<unsigned short>(value); // the walk carries 16 bits
-    return mLayer != nullptr ? mLayer->DispatchMouseWheel(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
+    return mLayer.Get() != nullptr ? mLayer->DispatchMouseWheel(math::Vector3(x, y, 0.0f), message, handled) : OB_OK;
 }
 
 void Widget::UpdateFrameBounds()
@@ -357,6 +347,13 @@ OBResultEnum Widget::DetachFromFrame(Widget* child)
     // An error ends this walk, not the removal.
     ForEachChild(*child, [](Widget* grandchild) { return grandchild->SetFrame(nullptr); });
     return OB_OK;
+}
+
+void Widget::ReplaceLayer(layer::Layer* layer, bool owned)
+{
+    if (mLayer.IsOwned() && mLayer.Get() != layer)
+        layer::Layer::RemoveFromParent(mLayer.Get());
+    mLayer.Reset(layer, owned);
 }
 
 } // namespace widget

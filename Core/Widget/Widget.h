@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Base/DeferredDeletable.h"
+#include "Core/Base/MaybeOwned.h"
 #include "Core/Base/Result.h"
 #include "Core/Widget/TypeId.h"
 #include "Core/Widget/WidgetContainer.h"
@@ -109,7 +110,7 @@ public:
     /// The listener, or null.
     WidgetListener* GetListener() const { return mListener; }
     /// The layer, or null.
-    layer::Layer* GetLayer() const { return mLayer; }
+    layer::Layer* GetLayer() const { return mLayer.Get(); }
     /// True when the widget is disabled for input: by itself or by an ancestor.
     bool IsDisabled() const { return mDisabled || mInheritedDisabled; }
     /// True while an ancestor is disabled.
@@ -147,13 +148,15 @@ private:
     OBResultEnum NotifyDisabled(bool disabled);
     /// Hides child's subtree and takes its frame away, as RemoveChild does.
     OBResultEnum DetachFromFrame(Widget* child);
+    /// Holds layer (owned when owned); an owned layer that goes is taken out of its parent and
+    /// deleted.
+    void ReplaceLayer(layer::Layer* layer, bool owned);
 
     bool mMarked = false;
     Widget* mParent = nullptr;
     Frame* mFrame = nullptr;
     WidgetListener* mListener = nullptr;
-    layer::Layer* mLayer = nullptr;
-    bool mOwnsLayer = false;
+    base::MaybeOwned<layer::Layer> mLayer; ///< deleted with the widget when owned
     bool mCaptureOnPress = false;
     bool mInputThroughChildren = true;
     bool mDisabled = false;

@@ -1,7 +1,7 @@
 #include "Core/App/Win32/WindowWin32.h"
 
-#include "Core/App/CriticalSection.h"
-#include "Core/App/ScopedLock.h"
+#include "Core/App/WindowCreationLock.h"
+#include "Core/Base/ScopedLock.h"
 #include "Core/Input/Win32/InputWin32.h"
 #include "Platform/Win32/Cursor.h"
 #include "Platform/Win32/Keyboard.h"
@@ -371,7 +371,7 @@ void WindowWin32::RegisterWindowClass()
 bool WindowWin32::CreateNativeWindow(int showCommand)
 {
     {
-        ScopedLock lock(&gWindowCreationLock);
+        base::ScopedLock lock(&gWindowCreationLock);
         gWindowUnderCreation = this;
         const win32::HWND window = win32::CreateWindowExW(0, kClassName, mTitle.c_str(), StyleFor(mWindowed),
                                                           mWindowedPosition.x, mWindowedPosition.y, mWindowSize.width,

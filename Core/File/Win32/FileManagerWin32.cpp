@@ -1,6 +1,6 @@
 #include "Core/File/Win32/FileManagerWin32.h"
 
-#include "Core/Base/FileStream.h"
+#include "Core/File/FileStream.h"
 #include "Platform/Win32/File.h"
 #include "Platform/Win32/FileSystem.h"
 #include "Platform/Win32/Find.h"
@@ -28,7 +28,7 @@ bool IsDotEntry(const std::wstring& name)
 
 base::StreamHolder FileManagerWin32::OpenStream(const std::wstring& name)
 {
-    auto stream = std::make_unique<base::FileStream>();
+    auto stream = std::make_unique<FileStream>();
     if (stream->GetHandle().Open(name, FILE_ACCESS_READ, FILE_OPEN_EXISTING) != 0)
         return nullptr;
     return stream;

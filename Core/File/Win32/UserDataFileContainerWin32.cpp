@@ -1,7 +1,7 @@
 #include "Core/File/Win32/UserDataFileContainerWin32.h"
 
-#include "Core/Base/FileStream.h"
 #include "Core/File/FileManager.h"
+#include "Core/File/FileStream.h"
 
 namespace file
 {
@@ -11,7 +11,7 @@ namespace file
 
 base::StreamHolder UserDataFileContainerWin32::OpenStream(const std::wstring& name)
 {
-    auto stream = std::make_unique<base::FileStream>();
+    auto stream = std::make_unique<FileStream>();
     if (stream->GetHandle().Open(mRoot + name, FILE_ACCESS_READ, FILE_OPEN_EXISTING) != 0)
         return nullptr;
     return stream;

@@ -1,7 +1,7 @@
 #include "Core/Render/Image.h"
 #include "Core/Render/Render.h"
+#include "Core/Render/ResourceTexture.h"
 #include "Core/Resource/ResourceManager.h"
-#include "Core/Resource/ResourceTexture.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LayoutFixture.h"
 #include "Tests/Support/RecordingRender.h"

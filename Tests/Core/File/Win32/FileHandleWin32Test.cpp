@@ -1,5 +1,5 @@
-#include "Core/Base/FileStream.h"
 #include "Core/File/Win32/FileHandleWin32.h"
+#include "Core/File/FileStream.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST(FileHandleWin32Test, SizesBeyondThirtyTwoBits)
     const test::TempFolder folder;
     folder.WriteFile("big.bin", "");
     std::filesystem::resize_file(folder.Path() / "big.bin", (5ull << 30) + 7); // sparse: no disk used
-    base::FileStream stream;
+    file::FileStream stream;
     ASSERT_EQ(stream.GetHandle().Open(folder.WidePath("big.bin"), file::FILE_ACCESS_READ, file::FILE_OPEN_EXISTING), 0);
     EXPECT_EQ(stream.GetHandle().GetSize(), (5ull << 30) + 7);
     EXPECT_EQ(stream.GetSize(), (1u << 30) + 7); // the stream model is 32-bit: the low part
@@ -86,7 +86,7 @@ TEST(FileHandleWin32Test, SizesBeyondThirtyTwoBits)
 TEST(FileStreamTest, WritesReadsAndFailsSoftlyWhenNotOpen)
 {
     const test::TempFolder folder;
-    base::FileStream failed;
+    file::FileStream failed;
     EXPECT_EQ(failed.GetHandle().Open(folder.WidePath("none.txt"), file::FILE_ACCESS_READ, file::FILE_OPEN_EXISTING), 1);
     char buffer[8] = {};
     EXPECT_EQ(failed.GetSize(), 0u);
@@ -96,12 +96,12 @@ TEST(FileStreamTest, WritesReadsAndFailsSoftlyWhenNotOpen)
     EXPECT_FALSE(failed.IsEof());
 
     {
-        base::FileStream writer;
+        file::FileStream writer;
         ASSERT_EQ(writer.GetHandle().Open(folder.WidePath("a.txt"), file::FILE_ACCESS_WRITE, file::FILE_CREATE_NEW), 0);
         EXPECT_EQ(writer.Write("hello", 5), 5u);
         EXPECT_EQ(writer.GetSize(), 5u);
     } // closed by the destructor
-    base::FileStream reader;
+    file::FileStream reader;
     ASSERT_EQ(reader.GetHandle().Open(folder.WidePath("a.txt"), file::FILE_ACCESS_READ, file::FILE_OPEN_EXISTING), 0);
     EXPECT_EQ(reader.Seek(1, base::SEEK_FROM_BEGIN), 1u);
     EXPECT_EQ(reader.Read(buffer, 8), 4u);

@@ -2,7 +2,7 @@
 #include "Core/File/ImageContainer.h"
 #include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Render/Image.h"
-#include "Core/Resource/ResourceTexture.h"
+#include "Core/Render/ResourceTexture.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/DeviceDX9Fixture.h"
 #include "Tests/Support/DeviceTextureRender.h"

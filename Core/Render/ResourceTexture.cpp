@@ -1,4 +1,4 @@
-#include "Core/Resource/ResourceTexture.h"
+#include "Core/Render/ResourceTexture.h"
 
 #include "Core/Base/LogSite.h"
 #include "Core/File/FileInfo.h"

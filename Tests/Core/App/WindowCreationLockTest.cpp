@@ -1,5 +1,5 @@
-#include "Core/App/CriticalSection.h"
-#include "Core/App/ScopedLock.h"
+#include "Core/App/WindowCreationLock.h"
+#include "Core/Base/ScopedLock.h"
 #include "Core/Base/Singletone.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ class LockUser : public base::Singletone<LockUser>
 public:
     ~LockUser() override
     {
-        app::ScopedLock outer(&app::gWindowCreationLock);
-        app::ScopedLock inner(&app::gWindowCreationLock); // the owner may enter again
+        base::ScopedLock outer(&app::gWindowCreationLock);
+        base::ScopedLock inner(&app::gWindowCreationLock); // the owner may enter again
         std::fputs("~LockUser;", stderr);
     }
 };

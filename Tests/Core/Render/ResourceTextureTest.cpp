@@ -1,4 +1,4 @@
-#include "Core/Resource/ResourceTexture.h"
+#include "Core/Render/ResourceTexture.h"
 #include "Core/File/ImageContainer.h"
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Render/Image.h"

@@ -1,8 +1,8 @@
-#include "Core/App/Win32/CriticalSectionWin32.h"
+#include "Core/Base/Win32/CriticalSectionWin32.h"
 
 #include "Platform/Win32/Sync.h"
 
-namespace app
+namespace base
 {
 
 CriticalSectionWin32::CriticalSectionWin32() : mSection(std::make_unique<win32::CRITICAL_SECTION>())
@@ -25,4 +25,4 @@ void CriticalSectionWin32::Leave()
     win32::LeaveCriticalSection(mSection.get());
 }
 
-} // namespace app
+} // namespace base

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/App/CriticalSection.h"
+#include "Core/Base/CriticalSection.h"
 
-namespace app
+namespace base
 {
 
 /// Holds a lock for the scope's lifetime; a null lock makes it do nothing.
@@ -30,4 +30,4 @@ private:
     CriticalSection* mLock;
 };
 
-} // namespace app
+} // namespace base

@@ -1,15 +1,18 @@
-#include "Core/Animation/LayerAnim.h"
+#include "Core/Layer/LayerAnim.h"
 
 #include "Core/Animation/SceneObject.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Color.h"
 #include "Core/Math/Vector3.h"
 
-namespace animation
+namespace layer
 {
 
 namespace
 {
+
+using animation::SceneColor;
+using animation::SceneObject;
 
 /// value clamped to [0, 1]; NaN counts as 0.
 float Clamp01(float value)
@@ -24,7 +27,7 @@ float Clamp01(float value)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-LayerAnim::LayerAnim(layer::Layer* layer, const SceneObject* object) : mLayer(layer), mObject(object)
+LayerAnim::LayerAnim(Layer* layer, const SceneObject* object) : mLayer(layer), mObject(object)
 {
 }
 
@@ -58,4 +61,4 @@ OBResultEnum LayerAnim::Apply(float time)
     return OB_OK;
 }
 
-} // namespace animation
+} // namespace layer

@@ -1,6 +1,6 @@
-#include "Core/Base/FileStream.h"
+#include "Core/File/FileStream.h"
 
-namespace base
+namespace file
 {
 
 // ---------------------------------------------------------------------------------------------
@@ -28,4 +28,4 @@ unsigned FileStream::Seek(int offset, int origin)
     return mHandle.Seek(offset, origin);
 }
 
-} // namespace base
+} // namespace file

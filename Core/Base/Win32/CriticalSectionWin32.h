@@ -7,7 +7,7 @@ namespace win32
 struct CRITICAL_SECTION;
 }
 
-namespace app
+namespace base
 {
 
 /// The platform's lock: a Win32 critical section, which the owning thread may enter again.
@@ -33,4 +33,4 @@ private:
     std::unique_ptr<win32::CRITICAL_SECTION> mSection;
 };
 
-} // namespace app
+} // namespace base

@@ -3,13 +3,13 @@
 #include "Core/Base/Stream.h"
 #include "Core/File/Win32/FileHandleWin32.h"
 
-namespace base
+namespace file
 {
 
 /// A stream over a file handle. It does not open itself: its creator opens the handle
 /// (GetHandle().Open) and deletes the stream when that fails. While the handle is closed the
 /// stream fails softly: size 0, reads and writes of 0 bytes.
-class FileStream : public Stream
+class FileStream : public base::Stream
 {
 public:
     /// A stream with its handle closed.
@@ -28,13 +28,13 @@ public:
     unsigned Seek(int offset, int origin) override;
 
     /// The file handle, to open and close the file.
-    file::FileHandleWin32& GetHandle() { return mHandle; }
+    FileHandleWin32& GetHandle() { return mHandle; }
 
     /// The file handle.
-    const file::FileHandleWin32& GetHandle() const { return mHandle; }
+    const FileHandleWin32& GetHandle() const { return mHandle; }
 
 private:
-    file::FileHandleWin32 mHandle;
+    FileHandleWin32 mHandle;
 };
 
-} // namespace base
+} // namespace file

@@ -1,8 +1,0 @@
-#include "Core/App/CriticalSection.h"
-
-namespace app
-{
-
-CriticalSection gWindowCreationLock;
-
-} // namespace app

@@ -1,0 +1,8 @@
+#include "Core/App/WindowCreationLock.h"
+
+namespace app
+{
+
+base::CriticalSection gWindowCreationLock;
+
+} // namespace app
