@@ -417,7 +417,9 @@ bool Library::ReadSampleData(HSAMPLE handle, std::vector<std::int16_t>& samples,
         return false;
     const Mix_Chunk* chunk = found->second.chunk;
     samples.resize(chunk->alen / sizeof(std::int16_t));
-    std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+    // A sample that decodes to nothing may have no buffer at all.
+    if (!samples.empty())
+        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     return true;

@@ -74,6 +74,18 @@ TEST_F(SampleTest, RefusesWhatIsNoWholeWavOrOggVorbisFile)
     }
 }
 
+TEST_F(SampleTest, AWavWithoutFramesIsAnEmptySample)
+{
+    const bass::HSAMPLE sample = Load(test::WavBytes({}, 2, 44100));
+    ASSERT_NE(sample, 0u);
+    std::vector<std::int16_t> decoded = {1, 2, 3};
+    int frequency = 0;
+    int channels = 0;
+    ASSERT_TRUE(bass::ReadSampleData(sample, decoded, frequency, channels));
+    EXPECT_TRUE(decoded.empty());
+    EXPECT_EQ(frequency, 44100);
+}
+
 TEST_F(SampleTest, RefusesBadArguments)
 {
     const std::string wav = test::WavBytes(test::Tone(20), 2, 44100);
