@@ -2,6 +2,7 @@
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Platform/Bass/BassFixture.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Bytes.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -66,6 +67,8 @@ TEST_F(SampleTest, RefusesWhatIsNoWholeWavOrOggVorbisFile)
         {"a WAV cut in its header", wav.substr(0, 30)},
         {"an Ogg file of another codec", opus},
         {"a RIFF file that is no WAVE", "RIFF" + wav.substr(4, 4) + "AVI " + wav.substr(12)},
+        {"a WAV of 0 channels", wav.substr(0, 22) + test::U16(0) + wav.substr(24)},
+        {"a WAV whose data chunk claims 4 GiB", wav.substr(0, 40) + test::U32(0xFFFFFFFF) + wav.substr(44)},
     };
     for (const auto& c : cases)
     {
