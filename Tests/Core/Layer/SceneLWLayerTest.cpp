@@ -6,11 +6,11 @@
 #include "Tests/Support/DiskFixture.h"
 #include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/SceneFixtures.h"
+#include "Tests/Support/ThreadClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,14 +64,6 @@ SceneDesc Animated()
     stray.parent = 99;
     scene.objects = {root, child, own, lateChild, lateParent, stray};
     return scene;
-}
-
-/// The processor time this thread has used, in seconds.
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 class SceneLWLayerTest : public test::DiskFixture
@@ -271,13 +263,13 @@ TEST_F(SceneLWLayerTest, AFlatSceneOf40000ObjectsLoadsBuildsAndDrawsInLittleTime
     scene.objects.assign(40000, bare);
     scene.objects.back() = test::MeshObject("last", "square");
     WriteScene(scene);
-    const double start = ThreadSeconds();
+    const double start = test::ThreadSeconds();
     LoadWrittenScene();
     ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
     const std::vector<std::string> hooks =
         test::RecordFrame(mRender, [&](render::Graphics& graphics) { EXPECT_EQ(mLayer->Draw(&graphics), OB_OK); });
     // Reading the scene field by field from its file took seconds.
-    EXPECT_LT(ThreadSeconds() - start, 4.0);
+    EXPECT_LT(test::ThreadSeconds() - start, 4.0);
     EXPECT_EQ(mLayer->GetChildren().size(), 40000u);
     const std::vector<std::string> draws = test::RecordingRender::DrawsOnly(hooks);
     EXPECT_EQ(std::count_if(draws.begin(), draws.end(),

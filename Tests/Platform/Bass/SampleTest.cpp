@@ -3,6 +3,7 @@
 #include "Tests/Platform/Bass/BassFixture.h"
 #include "Tests/Support/AudioFiles.h"
 #include "Tests/Support/Bytes.h"
+#include "Tests/Support/ThreadClock.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -73,7 +74,11 @@ TEST_F(SampleTest, RefusesWhatIsNoWholeWavOrOggVorbisFile)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        const double start = test::ThreadSeconds();
         EXPECT_EQ(Load(c.bytes), 0u);
+        // The refusal comes from the headers at once: the mixer itself spent seconds on a data
+        // chunk of 4 GiB, and then kept the little there was.
+        EXPECT_LT(test::ThreadSeconds() - start, 0.5);
     }
 }
 
