@@ -1,7 +1,9 @@
-// A libFuzzer harness for the check that stands before SDL_mixer: an input is a sound file. A file
-// the check lets through goes to the mixer as the audio library hands it over: decoded whole as a
-// sample, and opened and played to its end as music, so a crash or a hang here is a hole in the
-// check. Built with OB_FUZZ=ON and clang; see the README.
+// A libFuzzer harness for the check that stands before SDL_mixer: an input is a sound file of the
+// format OB_FUZZ_SOUND_FORMAT names (FILE_FORMAT_WAV or FILE_FORMAT_VORBIS; inputs of another are
+// passed over, so that each format has a harness's whole time). A file the check lets through
+// goes to the mixer as the audio library hands it over: decoded whole as a sample, and opened and
+// played to its end as music, so a crash or a hang here is a hole in the check. Built with
+// OB_FUZZ=ON and clang; see the README.
 //
 // The music is decoded on this thread, as fast as it goes: the mixer's device is opened with a
 // callback that only writes silence, and the harness calls the mixer's own callback itself.
@@ -22,6 +24,9 @@
 
 namespace
 {
+
+/// The format this harness takes.
+constexpr bass::detail::FileFormatEnum kFormat = bass::detail::OB_FUZZ_SOUND_FORMAT;
 
 /// The most buffers one input's music is played for (about 45 s at 44100 Hz).
 constexpr int kMaxMusicBuffers = 2000;
@@ -82,13 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool opened = OpenMixer();
     (void)opened;
-    if (!bass::detail::FindSoundFileFault(data, size).empty())
+    if (bass::detail::DetectFileFormat(data, size) != kFormat || !bass::detail::FindSoundFileFault(data, size).empty())
         return 0;
     const int length = static_cast<int>(size);
     if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, length), 1))
         Mix_FreeChunk(chunk);
-    const bool wav = bass::detail::DetectFileFormat(data, size) == bass::detail::FILE_FORMAT_WAV;
-    if (Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(data, length), wav ? MUS_WAV : MUS_OGG, 1))
+    const Mix_MusicType type = kFormat == bass::detail::FILE_FORMAT_WAV ? MUS_WAV : MUS_OGG;
+    if (Mix_Music* music = Mix_LoadMUSType_RW(SDL_RWFromConstMem(data, length), type, 1))
     {
         PlayToEnd(music);
         Mix_FreeMusic(music);
