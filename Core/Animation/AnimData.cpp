@@ -9,6 +9,8 @@
 #include "Core/File/Path.h"
 #include "Core/Resource/ResourceManager.h"
 
+#include <algorithm>
+
 namespace animation
 {
 
@@ -18,6 +20,10 @@ namespace
 /// The fewest bytes an object record takes: three empty strings, four numbers and ten
 /// envelopes without keys.
 constexpr unsigned kMinObjectSize = 3 * 4 + 4 * 4 + SceneObject::CHANNEL_COUNT * 3 * 4;
+
+/// The most parents above one object: far more than any scene has, few enough for the layer
+/// tree's walks, which go down one level at a time.
+constexpr std::size_t kMaxParentDepth = 256;
 
 /// True for the library and mesh names that stand for no mesh.
 bool ShowsNoMesh(const SceneObject& object)
@@ -75,6 +81,14 @@ OBResultEnum AnimData::ReadScene(base::Stream& stream)
     mEndTime = end;
     mObjects = std::move(objects);
     DropParentCycles();
+    const std::size_t depth = DeepestParentChain();
+    if (depth > kMaxParentDepth)
+    {
+        OB_LOG(L"A scene's objects form a chain of %d parents, more than the %d a scene may have.\n",
+               static_cast<int>(depth), static_cast<int>(kMaxParentDepth));
+        Clear();
+        return OB_FAIL;
+    }
     return OB_OK;
 }
 
@@ -198,6 +212,35 @@ void AnimData::DropParentCycles()
         for (const std::size_t done : chain)
             state[done] = 2;
     }
+}
+
+std::size_t AnimData::DeepestParentChain() const
+{
+    // Each object's depth (its parents in the scene) is found once: a walk up stops at an object
+    // whose depth is known, or at one without a parent in the scene, and sets the depths of the
+    // objects it passed on its way back. The chains hold no cycles any more.
+    const std::size_t count = mObjects.size();
+    constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> depths(count, kUnknown);
+    std::vector<std::size_t> chain;
+    std::size_t deepest = 0;
+    for (std::size_t start = 0; start < count; ++start)
+    {
+        chain.clear();
+        std::size_t at = start;
+        while (at < count && depths[at] == kUnknown)
+        {
+            chain.push_back(at);
+            const SceneObject& object = *mObjects[at];
+            at = object.HasParent() ? object.GetParentIndex() : count;
+        }
+        std::size_t depth = at < count ? depths[at] + 1 : 0;
+        for (std::size_t i = chain.size(); i-- > 0; ++depth)
+            depths[chain[i]] = depth;
+        if (!chain.empty())
+            deepest = std::max(deepest, depths[chain.front()]);
+    }
+    return deepest;
 }
 
 void AnimData::Clear()

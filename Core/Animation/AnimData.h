@@ -44,7 +44,8 @@ public:
     /// Reads the header, the times and the objects (nothing is kept on failure). The object
     /// count is checked against the bytes the stream has left before anything is allocated.
     /// Parent links that lead round in a cycle are dropped (logged): those objects have no
-    /// parent. OB_FAIL (logged) on the first short read.
+    /// parent. OB_FAIL (logged) on the first short read, and for a scene with an object below
+    /// more than 256 parents.
     OBResultEnum ReadScene(base::Stream& stream);
     /// The render the mesh libraries create their textures with (not owned).
     void SetRender(render::Render* render) { mRender = render; }
@@ -75,6 +76,8 @@ private:
     OBResultEnum FindMeshes();
     OBResultEnum GetLibrary(const std::string& name, resource::ResourcePtr& out);
     void DropParentCycles();
+    /// The most parents any object has above it (0 when none has a parent in the scene).
+    std::size_t DeepestParentChain() const;
     void Clear();
 
     render::Render* mRender = nullptr;

@@ -1,6 +1,7 @@
 #include "Core/Animation/DataFile.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/MemoryStream.h"
 #include "Core/Base/StreamHolder.h"
 #include "Core/Base/StreamIo.h"
 #include "Core/File/FileInfo.h"
@@ -9,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace animation
 {
@@ -23,7 +25,11 @@ OBResultEnum ReadDataFile(const std::wstring& name, const wchar_t* kind,
         OB_LOG_BLOCK(L"%s '%s' cannot be opened.\n", kind, name);
         return OB_FAIL;
     }
-    if (read(*stream) != OB_OK)
+    // The readers take their many small fields from memory rather than from the file one by one.
+    std::string bytes;
+    const bool whole = base::StreamReadAll(*stream, bytes) == OB_OK;
+    base::MemoryStream memory(bytes.data(), static_cast<unsigned>(bytes.size()));
+    if (!whole || read(memory) != OB_OK)
     {
         OB_LOG_BLOCK(L"%s '%s' cannot be read.\n", kind, name);
         return OB_FAIL;

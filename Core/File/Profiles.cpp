@@ -21,6 +21,8 @@ constexpr const char* kRootName = "Profiles";
 constexpr const char* kProfileName = "Profile";
 constexpr const char* kNameAttribute = "name";
 constexpr const char* kCurrentAttribute = "currentProfile";
+/// The most unusable files kept beside the list ("profiles.xml.bad" and its numbered copies).
+constexpr int kMaxSetAsideCopies = 1000;
 
 /// The player's name of a "Profile" element; empty when it has none.
 std::wstring NameOf(const tinyxml2::XMLElement* profile)
@@ -208,13 +210,22 @@ bool Profiles::ReadDocument(const FileInfo& info)
 
 void Profiles::SetAside(const std::wstring& reason)
 {
-    OB_LOG(L"%s cannot be used (%s); it is kept as %s and the players' list starts afresh\n", FilePath(), reason,
-           FilePath(L".bad"));
-    if (FileManager::Instance()->MoveFile(FilePath(), FilePath(L".bad")) != 0)
+    // Every unusable file is kept under a name of its own: ".bad", then ".bad.1", ".bad.2", ...
+    FileManager* files = FileManager::Instance();
+    for (int number = 0; number < kMaxSetAsideCopies; ++number)
     {
-        OB_LOG(L"%s cannot be moved aside; it will not be written over\n", FilePath());
-        mSaveRefused = true;
+        const std::wstring copy = FilePath(L".bad") + (number == 0 ? std::wstring() : L"." + std::to_wstring(number));
+        const int moved = files->MoveFileNoReplace(FilePath(), copy);
+        if (moved == FileManager::kMoveTargetExists)
+            continue;
+        if (moved != 0)
+            break;
+        OB_LOG(L"%s cannot be used (%s); it is kept as %s and the players' list starts afresh\n", FilePath(), reason,
+               copy);
+        return;
     }
+    OB_LOG(L"%s cannot be used (%s) and cannot be moved aside; it will not be written over\n", FilePath(), reason);
+    mSaveRefused = true;
 }
 
 tinyxml2::XMLElement* Profiles::FirstNamedProfile() const

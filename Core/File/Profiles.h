@@ -24,8 +24,9 @@ class UserDataFileContainer;
 /// are one call; nothing is saved until Save (and once more when the list goes at exit).
 ///
 /// The file never loses a player's progress: it is replaced in one step by a complete, flushed
-/// copy; a file that cannot be read or has no "Profiles" root is moved aside as
-/// "profiles.xml.bad" (and reported in the log) before the list starts afresh.
+/// copy; a file that cannot be read or has no "Profiles" root is moved aside (and reported in
+/// the log) before the list starts afresh, as "profiles.xml.bad", or when that is taken by an
+/// earlier one as "profiles.xml.bad.1", "profiles.xml.bad.2" and so on: no copy is written over.
 class Profiles : public base::Singletone<Profiles>
 {
 public:
@@ -80,8 +81,9 @@ private:
     /// or parsed or has no "Profiles" root.
     bool ReadDocument(const FileInfo& info);
 
-    /// Moves the unusable file aside as "profiles.xml.bad", reporting why; when it cannot be
-    /// moved, saving is refused so that it is never written over.
+    /// Moves the unusable file aside under the first free name of "profiles.xml.bad",
+    /// "profiles.xml.bad.1", ..., reporting why; when it cannot be moved, saving is refused so
+    /// that it is never written over.
     void SetAside(const std::wstring& reason);
 
     /// The first "Profile" child with a "name", in file order; null when none or nothing is loaded.

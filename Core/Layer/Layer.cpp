@@ -324,7 +324,9 @@ bool Layer::Adopt(Layer* child)
         OB_LOG(L"A layer cannot take a null child\n");
         return false;
     }
-    if (IsSelfOrAncestor(child))
+    // An ancestor has children; a child without any can only be this layer itself. A scene
+    // attaching its objects one by one thus never walks up its chains of parents.
+    if (child == this || (!child->mChildren.empty() && IsSelfOrAncestor(child)))
     {
         OB_LOG(L"A layer cannot take itself or one of its ancestors as a child; the tree stays as it is\n");
         return false;

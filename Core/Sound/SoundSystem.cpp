@@ -203,25 +203,43 @@ void SoundSystem::StartTrack(const std::string& name)
 {
     if (!mHasOutput)
         return;
+    // A track that cannot play gives way to the next one of the playlist, each tried once.
+    std::vector<std::string> tried;
+    for (std::string track = name; OpenTrack(track) != OB_OK;)
+    {
+        tried.push_back(track);
+        if (mPlaylist.empty())
+            return;
+        track = FollowingTrack(track);
+        if (std::find(tried.begin(), tried.end(), track) != tried.end())
+        {
+            OB_LOG(L"No track of the playlist can play; no music plays\n");
+            return;
+        }
+    }
+}
+
+OBResultEnum SoundSystem::OpenTrack(const std::string& name)
+{
     const std::wstring path = Wide(name);
     const std::unique_ptr<file::FileInfo> found = file::FileManager::Instance()->OpenFile(path, nullptr, 0, nullptr);
     if (!found)
     {
-        OB_LOG(L"Music '%s' is missing; no music plays\n", path);
-        return;
+        OB_LOG(L"Music '%s' is missing; it is not played\n", path);
+        return OB_FAIL;
     }
     mMusicSource = found->Open();
     if (!mMusicSource)
     {
-        OB_LOG(L"Music '%s' cannot be opened; no music plays\n", path);
-        return;
+        OB_LOG(L"Music '%s' cannot be opened; it is not played\n", path);
+        return OB_FAIL;
     }
     mMusicStream = bass::BASS_StreamCreateFileUser(bass::STREAMFILE_BUFFER, 0, &kMusicFileProcs, mMusicSource.get());
     if (mMusicStream == 0)
     {
-        OB_LOG(L"Music '%s' cannot be streamed; no music plays\n", path);
+        OB_LOG(L"Music '%s' cannot be streamed (a damaged or unknown sound file); it is not played\n", path);
         mMusicSource.reset();
-        return;
+        return OB_FAIL;
     }
     bass::BASS_ChannelSetAttribute(mMusicStream, bass::BASS_ATTRIB_VOL, mMusicVolume);
     if (!mPlaylist.empty())
@@ -232,6 +250,7 @@ void SoundSystem::StartTrack(const std::string& name)
     }
     bass::BASS_ChannelPlay(mMusicStream, bass::TRUE);
     mCurrentTrack = name;
+    return OB_OK;
 }
 
 void SoundSystem::FreeMusic()

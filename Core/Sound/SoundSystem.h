@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Base/Result.h"
 #include "Core/Base/Singletone.h"
 #include "Core/Base/StreamHolder.h"
 #include "Core/Sound/MusicSyncQueue.h"
@@ -88,8 +89,12 @@ private:
     void FadeTo(const std::string& name);
     /// Ends the pending fade: the current track plays on at the music volume.
     void CancelFade();
-    /// Opens name through the file manager and starts it as the music.
+    /// Starts name as the music; when it cannot play (logged), the playlist's following tracks
+    /// are tried in turn, each once.
     void StartTrack(const std::string& name);
+    /// Opens name through the file manager and starts it as the music; OB_FAIL (logged) when
+    /// it is missing, cannot be opened or is refused by the audio library.
+    OBResultEnum OpenTrack(const std::string& name);
     /// Stops and frees the music stream and its source; no track is current afterwards.
     void FreeMusic();
     /// The playlist entry after the first entry equal to name (wrapping), or the first entry.

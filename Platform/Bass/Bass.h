@@ -13,7 +13,10 @@
 // ==== Samples and channels ===================================================================
 //
 // BASS_SampleLoad takes a whole WAV or Ogg Vorbis file from memory and decodes it into the
-// output's format; the library keeps its own copy, the caller may free its buffer at once.
+// output's format; the library keeps its own copy, the caller may free its buffer at once. A
+// sample or stream whose file the mixer must not be given (damaged headers, channels or rates
+// out of range, chunks claiming more than the file holds: SoundFileCheck.h) is refused at once,
+// with the reason on stderr.
 // BASS_SampleGetChannel hands out a new channel of the sample each time, up to the sample's
 // maximum. A channel plays its sample from the start (BASS_ChannelPlay with restart TRUE restarts
 // it) at its own volume. A sample's channel lives until it is stopped (BASS_ChannelStop frees it)

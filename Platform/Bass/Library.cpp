@@ -2,6 +2,7 @@
 
 #include "Platform/Bass/FileFormat.h"
 #include "Platform/Bass/Report.h"
+#include "Platform/Bass/SoundFileCheck.h"
 #include "Platform/Bass/UserFile.h"
 
 #include <SDL2/SDL.h>
@@ -143,10 +144,10 @@ HSAMPLE Library::LoadSample(const void* data, DWORD length, DWORD max)
 {
     if (!IsOpen())
         return 0;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    if (DetectFileFormat(bytes, std::min<std::size_t>(length, kFileHeadSize)) == FILE_FORMAT_NONE)
+    const std::string fault = FindSoundFileFault(static_cast<const unsigned char*>(data), length);
+    if (!fault.empty())
     {
-        Report("BASS_SampleLoad: the data is neither WAV nor Ogg Vorbis");
+        Report("BASS_SampleLoad: the data is refused: " + fault);
         return 0;
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(length)), 1);
@@ -237,6 +238,12 @@ HSTREAM Library::CreateStream(const BASS_FILEPROCS& procs, void* user)
     if (format == FILE_FORMAT_NONE)
     {
         Report("BASS_StreamCreateFileUser: the file is neither WAV nor Ogg Vorbis, or cannot be read");
+        return 0;
+    }
+    const std::string fault = file->FindFault();
+    if (!fault.empty())
+    {
+        Report("BASS_StreamCreateFileUser: the file is refused: " + fault);
         return 0;
     }
     SDL_RWops* rw = UserFile::CreateRWops(std::move(file));
@@ -417,7 +424,9 @@ bool Library::ReadSampleData(HSAMPLE handle, std::vector<std::int16_t>& samples,
         return false;
     const Mix_Chunk* chunk = found->second.chunk;
     samples.resize(chunk->alen / sizeof(std::int16_t));
-    std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+    // A sample that decodes to nothing may have no buffer at all.
+    if (!samples.empty())
+        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     return true;

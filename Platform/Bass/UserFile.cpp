@@ -1,5 +1,7 @@
 #include "Platform/Bass/UserFile.h"
 
+#include "Platform/Bass/SoundFileCheck.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -38,6 +40,16 @@ FileFormatEnum UserFile::ReadFormat()
     if (!MoveTo(0))
         return FILE_FORMAT_NONE;
     return DetectFileFormat(head, size);
+}
+
+std::string UserFile::FindFault()
+{
+    const QWORD length = mProcs.length(mUser);
+    std::string fault = FindSoundFileFault(length, [this](std::uint64_t offset, unsigned char* buffer, std::size_t size)
+                                           { return ReadAt(offset, buffer, size); });
+    if (!MoveTo(0) && fault.empty())
+        fault = "the file cannot be moved back to its start";
+    return fault;
 }
 
 SDL_RWops* UserFile::CreateRWops(std::unique_ptr<UserFile> file)
@@ -121,6 +133,14 @@ std::size_t UserFile::ReadBytes(void* buffer, std::size_t size)
     }
     mPosition += static_cast<std::int64_t>(done);
     return done;
+}
+
+std::size_t UserFile::ReadAt(std::uint64_t offset, unsigned char* buffer, std::size_t size)
+{
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
+        !MoveTo(static_cast<std::int64_t>(offset)))
+        return 0;
+    return ReadBytes(buffer, size);
 }
 
 bool UserFile::MoveTo(std::int64_t position)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct SDL_RWops;
 
@@ -30,6 +31,11 @@ public:
     /// start. FILE_FORMAT_NONE also when it cannot be read or moved back.
     FileFormatEnum ReadFormat();
 
+    /// Why the mixer must not be given the file (FindSoundFileFault), read through the
+    /// procedures; empty when nothing speaks against it. The file is moved back to its start
+    /// (a fault too when it cannot be).
+    std::string FindFault();
+
     /// A new RWops that owns file from now on; null (and file deleted) when none can be made.
     static SDL_RWops* CreateRWops(std::unique_ptr<UserFile> file);
 
@@ -45,6 +51,8 @@ private:
 
     /// Reads up to size bytes from the procedures, as many calls as it takes; the bytes read.
     std::size_t ReadBytes(void* buffer, std::size_t size);
+    /// Reads up to size bytes from offset on; the bytes read (0 when it cannot move there).
+    std::size_t ReadAt(std::uint64_t offset, unsigned char* buffer, std::size_t size);
     /// Moves to position through the seek procedure; false when it did not get there.
     bool MoveTo(std::int64_t position);
 

@@ -4,6 +4,8 @@
 #include "Tests/Support/CaptureOutput.h"
 #include "Tests/Support/TestApplication.h"
 
+#include <algorithm>
+
 namespace test
 {
 
@@ -31,6 +33,13 @@ void DiskFixture::RestartEngine()
 bool DiskFixture::LogMentions(const std::wstring& text) const
 {
     return AnyWriteMentions(*mLog, text);
+}
+
+int DiskFixture::LogCount(const std::wstring& text) const
+{
+    return static_cast<int>(std::count_if(mLog->begin(), mLog->end(),
+                                          [&text](const std::wstring& write)
+                                          { return write.find(text) != std::wstring::npos; }));
 }
 
 } // namespace test

@@ -30,6 +30,9 @@ protected:
     /// True when some captured log statement contains text.
     bool LogMentions(const std::wstring& text) const;
 
+    /// The number of captured log statements that contain text.
+    int LogCount(const std::wstring& text) const;
+
     /// Forgets the captured statements.
     void ClearLog() const { mLog->clear(); }
 

@@ -1,6 +1,7 @@
 #include "Core/File/Win32/FileManagerWin32.h"
 
 #include "Core/File/FileStream.h"
+#include "Platform/Win32/Error.h"
 #include "Platform/Win32/File.h"
 #include "Platform/Win32/FileSystem.h"
 #include "Platform/Win32/Find.h"
@@ -90,6 +91,13 @@ int FileManagerWin32::MoveFile(const std::wstring& from, const std::wstring& to)
 {
     constexpr win32::DWORD kFlags = win32::MOVEFILE_REPLACE_EXISTING | win32::MOVEFILE_WRITE_THROUGH;
     return win32::MoveFileExW(from.c_str(), to.c_str(), kFlags) ? 0 : 1;
+}
+
+int FileManagerWin32::MoveFileNoReplace(const std::wstring& from, const std::wstring& to)
+{
+    if (win32::MoveFileExW(from.c_str(), to.c_str(), win32::MOVEFILE_WRITE_THROUGH))
+        return 0;
+    return win32::GetLastError() == win32::ERROR_ALREADY_EXISTS ? kMoveTargetExists : 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,14 @@ public:
     /// rename is on the disk. 0 on success, 1 on failure.
     int MoveFile(const std::wstring& from, const std::wstring& to);
 
+    /// Renames the file from to to when nothing is called to yet, and returns once the rename is
+    /// on the disk. 0 on success, kMoveTargetExists when to exists (nothing is moved), 1 on any
+    /// other failure.
+    int MoveFileNoReplace(const std::wstring& from, const std::wstring& to);
+
+    /// MoveFileNoReplace's result when the target exists.
+    static constexpr int kMoveTargetExists = 2;
+
 private:
     /// Calls visit (name, is a folder) for each entry of folder other than "." and "..".
     template <typename Visit>

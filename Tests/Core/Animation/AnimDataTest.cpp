@@ -207,6 +207,46 @@ TEST_F(AnimDataTest, ARetryAfterAFailedLoadStartsClean)
     EXPECT_EQ(Alive<lightwave::MeshLibrary>(), 0u);
 }
 
+TEST_F(AnimDataTest, AChainOfMoreThan256ParentsIsRefusedWithALogLine)
+{
+    struct Case
+    {
+        const char* name;
+        std::size_t objects; // in one chain: the last object has one parent fewer
+        bool parentsAfter;   // each object's parent is listed after it
+        OBResultEnum expected;
+    };
+    const Case cases[] = {
+        {"256 parents", 257, false, OB_OK},
+        {"257 parents", 258, false, OB_FAIL},
+        {"257 parents, each listed after its child", 258, true, OB_FAIL},
+        {"99,999 parents", 100000, false, OB_FAIL},
+    };
+    for (const Case& c : cases)
+    {
+        ClearLog();
+        // Objects without keys; parent values are indices + 1: object i under i - 1, or under i + 1.
+        SceneObjectDesc bare;
+        bare.channels = {};
+        SceneDesc chain;
+        chain.objects.assign(c.objects, bare);
+        for (std::size_t i = 1; i < c.objects; ++i)
+        {
+            if (c.parentsAfter)
+                chain.objects[i - 1].parent = static_cast<std::uint32_t>(i + 1);
+            else
+                chain.objects[i].parent = static_cast<std::uint32_t>(i);
+        }
+        const std::vector<std::uint8_t> bytes = scenewriter::WriteScene(chain);
+        base::MemoryStream stream(bytes.data(), static_cast<unsigned>(bytes.size()));
+        AnimData scene;
+        EXPECT_EQ(scene.ReadScene(stream), c.expected) << c.name;
+        EXPECT_EQ(scene.GetObjectCount(), c.expected == OB_OK ? c.objects : 0u) << c.name;
+        EXPECT_EQ(LogMentions(L"parents, more than the 256 a scene may have"), c.expected == OB_FAIL) << c.name;
+    }
+    EXPECT_TRUE(LogMentions(L"A scene's objects form a chain of 99999 parents"));
+}
+
 TEST_F(AnimDataTest, TruncatedOrOversizedScenesFailWithALogLine)
 {
     const std::string whole = test::AsBytes(scenewriter::WriteScene(Show()));

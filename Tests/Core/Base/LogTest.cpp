@@ -3,6 +3,7 @@
 #include "Core/Base/LogUtf8File.h"
 #include "Core/Base/MainLog.h"
 #include "Tests/Support/CaptureOutput.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,7 @@ std::string ReadFile(const std::filesystem::path& path)
 class LogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        test::ResetEngine();
-        mFolder = std::filesystem::path(::testing::TempDir()) /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
-    }
+    void SetUp() override { test::ResetEngine(); }
     void TearDown() override { test::ResetEngine(); }
 
     /// Adds one capturing output of each kind to the main log.
@@ -64,7 +58,8 @@ protected:
 
     Writes mHtml = std::make_shared<std::vector<std::wstring>>();
     Writes mText = std::make_shared<std::vector<std::wstring>>();
-    std::filesystem::path mFolder;
+    test::TempFolder mTemporary;
+    const std::filesystem::path& mFolder = mTemporary.Path();
 };
 
 TEST_F(LogTest, StatementReachesEveryOutputOnceInItsOwnForm)

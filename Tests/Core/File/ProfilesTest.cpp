@@ -1,5 +1,6 @@
 #include "Core/File/Profiles.h"
 
+#include "Core/Base/Strings.h"
 #include "Core/File/UserDataFileContainer.h"
 #include "Platform/Win32/FileSystem.h"
 #include "Tests/Support/DiskFixture.h"
@@ -182,26 +183,33 @@ TEST_F(ProfilesTest, AnUnusableFileIsKeptAsBadAndTheGameStartsWithTheReservedPla
         {"binary", std::string("\0\x01\x02", 3), L"not well-formed XML"},
         {"another root", "<Players currentProfile=\"A\"><Profile name=\"A\"/></Players>", L"no \"Profiles\" element"},
     };
-    for (const Case& c : cases)
+    // Each file goes aside under a name of its own: "profiles.xml.bad", then numbered copies.
+    const auto copy = [](std::size_t index) { return index == 0 ? kBadFile : kBadFile + "." + std::to_string(index); };
+    for (std::size_t i = 0; i < cases.size(); ++i)
     {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         ClearLog();
         LoadText(c.text);
         ExpectList({kReserved}, kReserved);
-        EXPECT_EQ(mFolder.ReadFile(kBadFile), c.text);
+        EXPECT_TRUE(mFolder.Exists(copy(i)));
+        EXPECT_EQ(mFolder.ReadFile(copy(i)), c.text);
         EXPECT_FALSE(mFolder.Exists(kFile));
         EXPECT_TRUE(LogMentions(c.reason));
-        EXPECT_TRUE(LogMentions(L"profiles.xml.bad and the players' list starts afresh"));
+        const std::string kept = "profiles.xml.bad" + copy(i).substr(kBadFile.size());
+        EXPECT_TRUE(LogMentions(base::ToWide(kept, base::ENCODING_UTF8) + L" and the players' list starts afresh"));
         EXPECT_EQ(List()->Save(), tinyxml2::XML_SUCCESS);
         EXPECT_EQ(mFolder.ReadFile(kFile), ListText("Player01234567890123456789", {"Player01234567890123456789"}));
     }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(mFolder.ReadFile(copy(i)), cases[i].text) << "no later file writes over " << copy(i);
 
     // A file that is there but cannot be opened (a link to nowhere) is moved aside too.
     std::filesystem::remove(mFolder.Path() / kFile);
     std::filesystem::create_symlink("nowhere.xml", mFolder.Path() / kFile);
     List()->Load();
     ExpectList({kReserved}, kReserved);
-    EXPECT_TRUE(std::filesystem::is_symlink(mFolder.Path() / kBadFile));
+    EXPECT_TRUE(std::filesystem::is_symlink(mFolder.Path() / copy(cases.size())));
     EXPECT_TRUE(LogMentions(L"cannot be read"));
 }
 

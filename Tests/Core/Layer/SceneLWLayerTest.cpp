@@ -6,9 +6,11 @@
 #include "Tests/Support/DiskFixture.h"
 #include "Tests/Support/RecordedFrame.h"
 #include "Tests/Support/SceneFixtures.h"
+#include "Tests/Support/ThreadClock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +87,20 @@ protected:
     /// Writes scene (and the picture library) and loads it into mScene.
     void LoadScene(const SceneDesc& scene)
     {
+        WriteScene(scene);
+        LoadWrittenScene();
+    }
+
+    /// Writes scene and the picture library.
+    void WriteScene(const SceneDesc& scene) const
+    {
         test::WriteMeshLibraryFile(mFolder, "scenes/shapes.lib", test::PictureLibrary());
         test::WriteSceneFile(mFolder, "scenes/show.scn", scene);
+    }
+
+    /// Loads the scene written by WriteScene into mScene.
+    void LoadWrittenScene()
+    {
         mScene = resource::ResourceManager::Instance()->Get<animation::AnimData>(L"scenes/show.scn");
         mScene.GetAs<animation::AnimData>()->SetRender(&mRender);
         ASSERT_EQ(mScene->Load(), OB_OK);
@@ -218,6 +232,49 @@ TEST_F(SceneLWLayerTest, ObjectsDrawInDepthOrderAndNotInFrontOfTheCameraOrWhenGo
     for (const std::string& draw : test::RecordingRender::DrawsOnly(hooks))
         meshVertices += draw.rfind("DrawIndexed", 0) == 0 ? std::stoul(draw.substr(draw.rfind(' ') + 1)) : 0;
     EXPECT_EQ(meshVertices, 20u);
+}
+
+TEST_F(SceneLWLayerTest, AChainOfObjectsAtTheDepthLimitIsBuiltAndDrawn)
+{
+    // 257 objects, each 1 to the right of its parent, the first under the scene layer: 256
+    // parents above the last.
+    SceneDesc scene;
+    for (std::uint32_t i = 0; i < 257; ++i)
+    {
+        SceneObjectDesc object = test::MeshObject("link " + std::to_string(i), "square");
+        object.parent = i;
+        object.channels[Channel::POSITION_X] = Constant(1);
+        scene.objects.push_back(object);
+    }
+    LoadScene(scene);
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
+    EXPECT_EQ(Object(256)->GetParent(), Object(255));
+    test::RecordFrame(mRender, [&](render::Graphics& graphics) { EXPECT_EQ(mLayer->Draw(&graphics), OB_OK); });
+    const std::vector<render::SVertex2D> vertices = test::Recorded2DVertices(mRender, 0, 4 * 257);
+    for (std::size_t link = 0; link < 257; link += 64)
+        EXPECT_FLOAT_EQ(vertices[link * 4].x + 0.5f, static_cast<float>(link + 1)) << "link " << link;
+}
+
+TEST_F(SceneLWLayerTest, AFlatSceneOf40000ObjectsLoadsBuildsAndDrawsInLittleTime)
+{
+    SceneObjectDesc bare;
+    bare.channels = {};
+    SceneDesc scene;
+    scene.objects.assign(40000, bare);
+    scene.objects.back() = test::MeshObject("last", "square");
+    WriteScene(scene);
+    const double start = test::ThreadSeconds();
+    LoadWrittenScene();
+    ASSERT_EQ(mLayer->SetAnimData(mScene), OB_OK);
+    const std::vector<std::string> hooks =
+        test::RecordFrame(mRender, [&](render::Graphics& graphics) { EXPECT_EQ(mLayer->Draw(&graphics), OB_OK); });
+    // Reading the scene field by field from its file took seconds.
+    EXPECT_LT(test::ThreadSeconds() - start, 4.0);
+    EXPECT_EQ(mLayer->GetChildren().size(), 40000u);
+    const std::vector<std::string> draws = test::RecordingRender::DrawsOnly(hooks);
+    EXPECT_EQ(std::count_if(draws.begin(), draws.end(),
+                            [](const std::string& draw) { return draw.rfind("DrawIndexed", 0) == 0; }),
+              1);
 }
 
 TEST_F(SceneLWLayerTest, AnUnloadedSceneOrAnEmptyHandleIsRefusedWithALogLine)

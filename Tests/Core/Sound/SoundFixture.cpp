@@ -3,6 +3,7 @@
 #include "Core/Sound/SoundSystem.h"
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Bytes.h"
 #include "Tests/Support/Poll.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -84,6 +85,12 @@ std::vector<float> SoundFixture::PlayingChannelVolumes()
 std::string OggTone(int milliseconds)
 {
     return OggVorbisBytes(MonoTone(milliseconds), 1, kFrequency);
+}
+
+std::string WavWithoutChannels()
+{
+    constexpr std::size_t kChannels = 22; // the channel count's offset
+    return WavBytes(MonoTone(200), 1, kFrequency).replace(kChannels, 2, U16(0));
 }
 
 } // namespace test

@@ -38,4 +38,7 @@ protected:
 /// The bytes of a mono tone at 22050 Hz lasting milliseconds, as Ogg Vorbis.
 std::string OggTone(int milliseconds);
 
+/// The bytes of a short mono WAV tone whose format chunk gives 0 channels.
+std::string WavWithoutChannels();
+
 } // namespace test

@@ -187,6 +187,37 @@ TEST_F(SoundSystemTest, ATrackThatCannotBeStreamedIsLoggedAndFreed)
     EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
+TEST_F(SoundSystemTest, ARefusedTrackIsLoggedByNameAndThePlaylistMovesOnToTheNextTrack)
+{
+    const std::string broken = "data/music/no channels.wav";
+    const std::string good = "data/music/good.ogg";
+    mFolder.WriteFile(broken, test::WavWithoutChannels());
+    WriteOgg(good, 150);
+    Sounds()->SetPlaylist({broken, good});
+    EXPECT_TRUE(LogMentions(L"data/music/no channels.wav"));
+    EXPECT_EQ(Sounds()->GetCurrentTrack(), good);
+    EXPECT_EQ(Sounds()->GetNextTrack(), broken);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    // At the end of the good track the refused one is passed over again.
+    const bass::DWORD starts = bass::GetStreamStartCount();
+    ASSERT_TRUE(WaitUntil([starts] { return bass::GetStreamStartCount() == starts + 1; }));
+    EXPECT_EQ(Sounds()->GetCurrentTrack(), good);
+}
+
+TEST_F(SoundSystemTest, APlaylistOfRefusedTracksTriesEachOnceAndStaysSilent)
+{
+    mFolder.WriteFile("data/music/a.wav", test::WavWithoutChannels());
+    mFolder.WriteFile("data/music/b.ogg", "OggS but nothing that plays");
+    Sounds()->SetPlaylist({"data/music/a.wav", "data/music/missing.ogg", "data/music/b.ogg"});
+    Sounds()->Update();
+    EXPECT_EQ(Sounds()->GetCurrentTrack(), "");
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    for (const wchar_t* track : {L"data/music/a.wav", L"data/music/missing.ogg", L"data/music/b.ogg"})
+        EXPECT_EQ(LogCount(track), 1) << track;
+    EXPECT_TRUE(LogMentions(L"No track of the playlist can play"));
+}
+
 TEST_F(SoundSystemTest, MusicStreamsFromAPack)
 {
     mFolder.WriteFile("data.dat", test::PackBytes({{u"music/x.ogg", test::OggTone(150)},

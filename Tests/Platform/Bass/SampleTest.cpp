@@ -2,6 +2,8 @@
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Platform/Bass/BassFixture.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Bytes.h"
+#include "Tests/Support/ThreadClock.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -66,12 +68,30 @@ TEST_F(SampleTest, RefusesWhatIsNoWholeWavOrOggVorbisFile)
         {"a WAV cut in its header", wav.substr(0, 30)},
         {"an Ogg file of another codec", opus},
         {"a RIFF file that is no WAVE", "RIFF" + wav.substr(4, 4) + "AVI " + wav.substr(12)},
+        {"a WAV of 0 channels", wav.substr(0, 22) + test::U16(0) + wav.substr(24)},
+        {"a WAV whose data chunk claims 4 GiB", wav.substr(0, 40) + test::U32(0xFFFFFFFF) + wav.substr(44)},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        const double start = test::ThreadSeconds();
         EXPECT_EQ(Load(c.bytes), 0u);
+        // The refusal comes from the headers at once: the mixer itself spent seconds on a data
+        // chunk of 4 GiB, and then kept the little there was.
+        EXPECT_LT(test::ThreadSeconds() - start, 0.5);
     }
+}
+
+TEST_F(SampleTest, AWavWithoutFramesIsAnEmptySample)
+{
+    const bass::HSAMPLE sample = Load(test::WavBytes({}, 2, 44100));
+    ASSERT_NE(sample, 0u);
+    std::vector<std::int16_t> decoded = {1, 2, 3};
+    int frequency = 0;
+    int channels = 0;
+    ASSERT_TRUE(bass::ReadSampleData(sample, decoded, frequency, channels));
+    EXPECT_TRUE(decoded.empty());
+    EXPECT_EQ(frequency, 44100);
 }
 
 TEST_F(SampleTest, RefusesBadArguments)

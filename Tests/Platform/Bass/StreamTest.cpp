@@ -2,6 +2,7 @@
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Platform/Bass/BassFixture.h"
 #include "Tests/Support/AudioFiles.h"
+#include "Tests/Support/Bytes.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -90,6 +91,7 @@ TEST_F(StreamTest, VolumeFollowsTheStreamIntoTheMixer)
 TEST_F(StreamTest, AFileThatCannotBeStreamedMakesNoStreamAndIsNotClosed)
 {
     const std::string ogg = test::OggVorbisBytes(test::Tone(100), 2, 44100);
+    const std::string wav = test::WavBytes(test::Tone(100), 2, 44100);
     const struct
     {
         const char* name;
@@ -100,6 +102,8 @@ TEST_F(StreamTest, AFileThatCannotBeStreamedMakesNoStreamAndIsNotClosed)
         {"an empty file", "", false},
         {"a file that cannot seek", ogg, true},
         {"an Ogg Vorbis file cut after its first page", ogg.substr(0, 60), false},
+        {"a WAV of 0 channels", wav.substr(0, 22) + test::U16(0) + wav.substr(24), false},
+        {"a WAV whose data chunk claims 4 GiB", wav.substr(0, 40) + test::U32(0xFFFFFFFF) + wav.substr(44), false},
     };
     for (const auto& c : cases)
     {
