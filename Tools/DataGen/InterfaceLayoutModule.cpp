@@ -72,7 +72,7 @@ void AddBoard(LayoutWriter& layout)
             cairo_t* cr = canvas.Cr();
             cairo_new_path(cr);
             canvas.RoundedRect(1.5, 1.5, size - 3, size - 3, 22);
-            canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), 0, size);
+            canvas.FillVertical(style::kCaramelLight, style::kCaramelDeep, 0, size);
             canvas.SetColor(style::kInk);
             cairo_set_line_width(cr, style::kOutlineLarge);
             cairo_stroke(cr);
@@ -83,7 +83,8 @@ void AddBoard(LayoutWriter& layout)
             {
                 for (int column = 0; column < kCells; ++column)
                 {
-                    canvas.SetColor((row + column) % 2 == 0 ? Rgba::Hex(0xFFF6E6, 0.94) : Rgba::Hex(0xF2D9B2, 0.94));
+                    canvas.SetColor((row + column) % 2 == 0 ? style::kCheckerLight.WithAlpha(0.94)
+                                                            : style::kCheckerDark.WithAlpha(0.94));
                     cairo_rectangle(cr, kBoardRim + column * kPitch, kBoardRim + row * kPitch, kPitch, kPitch);
                     cairo_fill(cr);
                 }
@@ -135,7 +136,7 @@ void AddBoard(LayoutWriter& layout)
                            canvas.RoundedRect(2.5, 2.5, kPitch - 5, kPitch - 5, 12);
                            canvas.SetColor(colour.WithAlpha(0.55));
                            cairo_fill_preserve(cr);
-                           canvas.SetColor(colour.Mix(Rgba::Hex(0xFFFFFF), 0.4));
+                           canvas.SetColor(colour.Mix(style::kWhite, 0.4));
                            cairo_set_line_width(cr, 3);
                            cairo_stroke(cr);
                        });
@@ -181,14 +182,14 @@ void AddFigurePanel(LayoutWriter& layout)
                                {
                                    cairo_new_path(cr);
                                    canvas.RoundedRect(0, 0, slot.width, slot.height, 10);
-                                   canvas.FillVertical(style::kCream, Rgba::Hex(0xF8E0BC), 0, slot.height);
+                                   canvas.FillVertical(style::kCream, style::kPlateFoot, 0, slot.height);
                                    cairo_new_path(cr);
                                    art::Well(canvas, well.x - slot.x, well.y - slot.y, well.width, well.height, 12);
                                    cairo_new_path(cr);
                                    cairo_arc(cr, socketX - slot.x, socketY - slot.y, 22, 0, 2 * kPi);
-                                   canvas.SetColor(Rgba::Hex(0xE6C79B));
+                                   canvas.SetColor(style::kWell);
                                    cairo_fill_preserve(cr);
-                                   canvas.SetColor(Rgba::Hex(0x9C6435, 0.7));
+                                   canvas.SetColor(style::kCaramelLine.WithAlpha(0.7));
                                    cairo_set_line_width(cr, 1.5);
                                    cairo_stroke(cr);
                                }
@@ -305,10 +306,10 @@ void AddScoreAndTime(LayoutWriter& layout)
                        cairo_t* cr = canvas.Cr();
                        cairo_new_path(cr);
                        canvas.RoundedRect(5, 5, kTimerBar.width - 10, kTimerBar.height - 10, kTimerBar.width / 2.0 - 5);
-                       canvas.FillVertical(Rgba::Hex(0xFFF0A0), style::kOrange, 0, kTimerBar.height);
+                       canvas.FillVertical(style::kGoldPale, style::kOrange, 0, kTimerBar.height);
                        cairo_new_path(cr);
                        canvas.RoundedRect(11, 12, 8, kTimerBar.height - 24, 4);
-                       canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.5));
+                       canvas.SetColor(style::kWhite.WithAlpha(0.5));
                        cairo_fill(cr);
                    });
     layout.Picture("timer/timer_count", {kTimerBar.x + 2, kTimerBar.y, kTimerBar.width - 4, 34},
@@ -326,7 +327,7 @@ void AddScoreAndTime(LayoutWriter& layout)
                        // A glint on the glass.
                        cairo_new_path(cr);
                        canvas.RoundedRect(rim.width - 16, 26, 4, rim.height * 0.3, 2);
-                       canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.35));
+                       canvas.SetColor(style::kWhite.WithAlpha(0.35));
                        cairo_fill(cr);
                    });
 }
@@ -373,7 +374,7 @@ void AddSlotMachine(LayoutWriter& layout)
                        canvas.SetColor(style::kSun.WithAlpha(0.95));
                        cairo_set_line_width(cr, 5);
                        cairo_stroke_preserve(cr);
-                       canvas.SetColor(Rgba::Hex(0xFFF3B0, 0.25));
+                       canvas.SetColor(style::kSunlight.WithAlpha(0.25));
                        cairo_fill(cr);
                    });
     const auto jarGlass = [](Canvas& canvas, const Rgba& tint)
@@ -381,14 +382,14 @@ void AddSlotMachine(LayoutWriter& layout)
         cairo_t* cr = canvas.Cr();
         cairo_new_path(cr);
         canvas.RoundedRect(1, 1, kJarWidth - 2, kJarHeight - 2, 10);
-        canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.75).WithAlpha(0.75),
-                            tint.Mix(Rgba::Hex(0xFFFFFF), 0.55).WithAlpha(0.8), 0, kJarHeight);
+        canvas.FillVertical(tint.Mix(style::kWhite, 0.75).WithAlpha(0.75), tint.Mix(style::kWhite, 0.55).WithAlpha(0.8),
+                            0, kJarHeight);
         canvas.SetColor(style::kInk);
         cairo_set_line_width(cr, style::kOutlineSmall);
         cairo_stroke(cr);
         cairo_new_path(cr);
         canvas.RoundedRect(6, 8, 4, kJarHeight * 0.55, 2);
-        canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.6));
+        canvas.SetColor(style::kWhite.WithAlpha(0.6));
         cairo_fill(cr);
     };
     for (int j = 0; j < 4; ++j)
@@ -406,11 +407,11 @@ void AddSlotMachine(LayoutWriter& layout)
                        {
                            cairo_new_path(canvas.Cr());
                            canvas.RoundedRect(0, 0, fill.width, fill.height, 8);
-                           canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.25), tint.Mix(style::kInk, 0.15), 0,
+                           canvas.FillVertical(tint.Mix(style::kWhite, 0.25), tint.Mix(style::kInk, 0.15), 0,
                                                fill.height);
                            cairo_new_path(canvas.Cr());
                            canvas.RoundedRect(4, 4, 5, fill.height - 8, 2.5);
-                           canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.35));
+                           canvas.SetColor(style::kWhite.WithAlpha(0.35));
                            cairo_fill(canvas.Cr());
                        });
         const LayoutRect gem{back.x + 3, back.Bottom() - 36, 30, 30};

@@ -17,7 +17,6 @@ namespace
 {
 
 constexpr double kPi = std::numbers::pi;
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -136,7 +135,7 @@ void ChipSymbol(Canvas& canvas, int colour, double cx, double cy, double size)
     canvas.SetColor(ChipColour(colour).Mix(style::kInk, 0.45).WithAlpha(0.8));
     cairo_set_line_width(cr, std::max(1.2, size * 0.09));
     cairo_stroke_preserve(cr);
-    canvas.SetColor(kWhite.WithAlpha(0.95));
+    canvas.SetColor(style::kWhite.WithAlpha(0.95));
     cairo_fill(cr);
     if (colour == 3)
     {
@@ -188,8 +187,8 @@ void Bomb(Canvas& canvas, double cx, double cy, double size)
     canvas.SetColor(Rgba::Hex(0xE7C48A));
     cairo_set_line_width(cr, size * 0.035);
     cairo_stroke(cr);
-    canvas.Glow(cx + r * 1.1, by - r * 1.5, size * 0.16, Rgba::Hex(0xFFD23F, 0.9), 0.2);
-    canvas.SetColor(Rgba::Hex(0xFFFBE0));
+    canvas.Glow(cx + r * 1.1, by - r * 1.5, size * 0.16, style::kSun.WithAlpha(0.9), 0.2);
+    canvas.SetColor(style::kSpark);
     canvas.Star(cx + r * 1.1, by - r * 1.5, size * 0.11, size * 0.035, 4);
     cairo_fill(cr);
     // Sphere and cap.
@@ -199,7 +198,7 @@ void Bomb(Canvas& canvas, double cx, double cy, double size)
     cairo_new_path(cr);
     cairo_arc(cr, cx, by, r, 0, 2 * kPi);
     Body(canvas, Rgba::Hex(0x6A5AA6), Rgba::Hex(0x241A44), by - r, by + r, size * 0.03);
-    canvas.SetColor(kWhite.WithAlpha(0.8));
+    canvas.SetColor(style::kWhite.WithAlpha(0.8));
     cairo_save(cr);
     cairo_translate(cr, cx - r * 0.4, by - r * 0.42);
     cairo_rotate(cr, -0.7);
@@ -214,7 +213,7 @@ void Zap(Canvas& canvas, double cx, double cy, double size)
 {
     cairo_t* cr = canvas.Cr();
     const double r = size * 0.42;
-    canvas.Glow(cx, cy, r * 1.2, Rgba::Hex(0x9FE7FF, 0.55), 0.5);
+    canvas.Glow(cx, cy, r * 1.2, style::kElectric.WithAlpha(0.55), 0.5);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     Body(canvas, Rgba::Hex(0xBDF2FF), Rgba::Hex(0x2C86DA), cy - r, cy + r, size * 0.03);
@@ -291,10 +290,10 @@ void ChipPiece(Canvas& canvas, int colour, double cx, double cy, double size)
     cairo_fill(cr);
     cairo_restore(cr);
     ChipPath(canvas, colour, cx, cy, size);
-    Body(canvas, base.Mix(kWhite, 0.3), base.Mix(style::kInk, colour == 4 ? 0.12 : 0.22), cy - size / 2, cy + size / 2,
-         size * 0.035);
+    Body(canvas, base.Mix(style::kWhite, 0.3), base.Mix(style::kInk, colour == 4 ? 0.12 : 0.22), cy - size / 2,
+         cy + size / 2, size * 0.035);
     ChipSymbol(canvas, colour, cx, cy + size * 0.04, size * (colour == 4 ? 0.38 : 0.46));
-    canvas.SetColor(kWhite.WithAlpha(0.9));
+    canvas.SetColor(style::kWhite.WithAlpha(0.9));
     canvas.Star(cx - size * 0.22, cy - size * 0.22, size * 0.09, size * 0.025, 4);
     cairo_fill(cr);
 }
@@ -306,7 +305,7 @@ void BonusPiece(Canvas& canvas, int kind, double cx, double cy, double size)
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, size * 0.47, 0, 2 * kPi);
     cairo_arc_negative(cr, cx, cy, size * 0.4, 2 * kPi, 0);
-    canvas.SetColor(Rgba::Hex(0xFFD23F, 0.55));
+    canvas.SetColor(style::kSun.WithAlpha(0.55));
     cairo_fill(cr);
     canvas.Glow(cx, cy, size * 0.5, Rgba::Hex(0xFFF1B0, 0.5), 0.6);
     if (kind == 1 || kind == 3)
@@ -369,7 +368,7 @@ void FigureSquare(Canvas& canvas, const Rgba& colour, double x, double y, double
     const double o = size >= 40 ? 1.5 : 1.0;
     cairo_new_path(cr);
     canvas.RoundedRect(x + o, y + o, size - 2 * o, size - 2 * o, size * 0.22);
-    Body(canvas, colour.Mix(kWhite, 0.35), colour.Mix(style::kInk, 0.18), y, y + size, o);
+    Body(canvas, colour.Mix(style::kWhite, 0.35), colour.Mix(style::kInk, 0.18), y, y + size, o);
 }
 
 void FigureShape(Canvas& canvas, int type, double x, double y, double size, double gap, bool hollow)
@@ -413,7 +412,7 @@ void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size)
     {
         // A clock: cream face, plum hands, a gold rim.
         cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-        Body(canvas, Rgba::Hex(0xFFE27A), Rgba::Hex(0xFF9F1C), cy - r, cy + r, std::max(1.0, size * 0.04));
+        Body(canvas, style::kGoldLight, style::kOrange, cy - r, cy + r, std::max(1.0, size * 0.04));
         cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * kPi);
         canvas.SetColor(style::kCream);
         cairo_fill(cr);
@@ -437,7 +436,7 @@ void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size)
             cairo_new_sub_path(cr);
             cairo_arc(cr, cx + r * 0.42 * std::cos(a), cy - size * 0.04 + r * 0.42 * std::sin(a), r * 0.42, 0, 2 * kPi);
         }
-        Body(canvas, Rgba::Hex(0x8EDB63), Rgba::Hex(0x2F8F3A), cy - r, cy + r, std::max(1.0, size * 0.035));
+        Body(canvas, style::kLeaf, style::kMeadowDeep, cy - r, cy + r, std::max(1.0, size * 0.035));
         canvas.SetColor(style::kInk);
         cairo_set_line_width(cr, std::max(1.5, size * 0.07));
         cairo_move_to(cr, cx, cy + size * 0.02);
@@ -508,14 +507,15 @@ void SlotMachineIcon(Canvas& canvas, double cx, double cy, double size)
     // The lever on the right, the cabinet, then three reels with a cherry-free set of symbols.
     cairo_new_path(cr);
     canvas.RoundedRect(cx + 0.36 * s, cy - 0.28 * s, 0.07 * s, 0.42 * s, 0.03 * s);
-    Body(canvas, Rgba::Hex(0xDDE3EE), Rgba::Hex(0x9AA3B5), cy - 0.3 * s, cy + 0.15 * s, std::max(1.0, s * 0.025));
+    Body(canvas, style::kSteel, Rgba::Hex(0x9AA3B5), cy - 0.3 * s, cy + 0.15 * s, std::max(1.0, s * 0.025));
     cairo_new_path(cr);
     cairo_arc(cr, cx + 0.395 * s, cy - 0.32 * s, 0.07 * s, 0, 2 * kPi);
-    Body(canvas, style::kBerry.Mix(kWhite, 0.3), style::kBerry, cy - 0.4 * s, cy - 0.25 * s, std::max(1.0, s * 0.025));
+    Body(canvas, style::kBerry.Mix(style::kWhite, 0.3), style::kBerry, cy - 0.4 * s, cy - 0.25 * s,
+         std::max(1.0, s * 0.025));
     cairo_new_path(cr);
     canvas.RoundedRect(cx - 0.4 * s, cy - 0.4 * s, 0.76 * s, 0.84 * s, 0.12 * s);
-    Body(canvas, style::kBerry.Mix(kWhite, 0.25), style::kBerry.Mix(style::kInk, 0.25), cy - 0.4 * s, cy + 0.44 * s,
-         std::max(1.0, s * 0.03));
+    Body(canvas, style::kBerry.Mix(style::kWhite, 0.25), style::kBerry.Mix(style::kInk, 0.25), cy - 0.4 * s,
+         cy + 0.44 * s, std::max(1.0, s * 0.03));
     cairo_new_path(cr);
     canvas.RoundedRect(cx - 0.32 * s, cy - 0.2 * s, 0.6 * s, 0.36 * s, 0.05 * s);
     canvas.SetColor(style::kCream);
@@ -525,7 +525,7 @@ void SlotMachineIcon(Canvas& canvas, double cx, double cy, double size)
     cairo_stroke(cr);
     for (int i = 0; i < 3; ++i)
         ReelIcon(canvas, i == 1 ? 3 : 2, cx - 0.22 * s + i * 0.2 * s, cy - 0.02 * s, s * 0.17);
-    canvas.SetColor(Rgba::Hex(0xFFE27A));
+    canvas.SetColor(style::kGoldLight);
     canvas.RoundedRect(cx - 0.28 * s, cy + 0.24 * s, 0.52 * s, 0.08 * s, 0.04 * s);
     cairo_fill(cr);
 }
@@ -597,7 +597,7 @@ void QuestIcon(Canvas& canvas, int kind)
     else if (kind >= 6 && kind <= 9)
     {
         const int type = kind - 5;
-        FigureBadge(canvas, cx, cy, s, FigureColour(type).Mix(kWhite, 0.72));
+        FigureBadge(canvas, cx, cy, s, FigureColour(type).Mix(style::kWhite, 0.72));
         int columns = 0, rows = 0;
         FigureExtent(type, columns, rows);
         const double square = std::min(0.74 * s / std::max(columns, rows), s * 0.22);

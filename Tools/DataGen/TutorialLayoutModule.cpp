@@ -31,12 +31,12 @@ void MiniBoard(Canvas& canvas, double x, double y, int columns, int rows, double
     cairo_t* cr = canvas.Cr();
     cairo_new_path(cr);
     canvas.RoundedRect(x - 6, y - 6, columns * pitch + 12, rows * pitch + 12, 14);
-    art::Emboss(canvas, Rgba::Hex(0xD9A46A), 1.5, 2);
+    art::Emboss(canvas, style::kCaramel, 1.5, 2);
     for (int row = 0; row < rows; ++row)
     {
         for (int column = 0; column < columns; ++column)
         {
-            canvas.SetColor((row + column) % 2 == 0 ? Rgba::Hex(0xFFF6E6) : Rgba::Hex(0xF2D9B2));
+            canvas.SetColor((row + column) % 2 == 0 ? style::kCheckerLight : style::kCheckerDark);
             cairo_rectangle(cr, x + column * pitch, y + row * pitch, pitch, pitch);
             cairo_fill(cr);
             const int colour = colours[static_cast<std::size_t>(row * columns + column)];
@@ -71,7 +71,7 @@ void Burst(Canvas& canvas, double cx, double cy, double r)
     for (int i = 0; i < 6; ++i)
     {
         const double a = i * kPi / 3 + 0.3;
-        canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.95));
+        canvas.SetColor(style::kWhite.WithAlpha(0.95));
         canvas.Star(cx + r * 0.8 * std::cos(a), cy + r * 0.8 * std::sin(a), r * 0.18, r * 0.05, 4);
         cairo_fill(canvas.Cr());
     }
@@ -102,15 +102,15 @@ void Jar(Canvas& canvas, double x, double y, int colour, double fill)
     const double w = 40, h = 150;
     cairo_new_path(cr);
     canvas.RoundedRect(x, y, w, h, 12);
-    canvas.SetColor(art::ChipColour(colour).Mix(Rgba::Hex(0xFFFFFF), 0.75).WithAlpha(0.85));
+    canvas.SetColor(art::ChipColour(colour).Mix(style::kWhite, 0.75).WithAlpha(0.85));
     cairo_fill_preserve(cr);
     canvas.SetColor(style::kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_new_path(cr);
     canvas.RoundedRect(x + 5, y + 5 + (h - 10) * (1 - fill), w - 10, (h - 10) * fill, 8);
-    canvas.FillVertical(art::ChipColour(colour).Mix(Rgba::Hex(0xFFFFFF), 0.2),
-                        art::ChipColour(colour).Mix(style::kInk, 0.15), y, y + h);
+    canvas.FillVertical(art::ChipColour(colour).Mix(style::kWhite, 0.2), art::ChipColour(colour).Mix(style::kInk, 0.15),
+                        y, y + h);
     cairo_new_path(cr);
 }
 
@@ -204,8 +204,8 @@ void Reels(Canvas& canvas)
         const double x = 50 + i * 92;
         cairo_new_path(cr);
         canvas.RoundedRect(x, 50, 74, 160, 14);
-        canvas.FillVertical(i == 4 ? style::kCrystal.Mix(Rgba::Hex(0xFFFFFF), 0.6) : Rgba::Hex(0xFFFDF6),
-                            i == 4 ? style::kCrystal.Mix(Rgba::Hex(0xFFFFFF), 0.3) : Rgba::Hex(0xE9DDCB), 50, 210);
+        canvas.FillVertical(i == 4 ? style::kCrystal.Mix(style::kWhite, 0.6) : Rgba::Hex(0xFFFDF6),
+                            i == 4 ? style::kCrystal.Mix(style::kWhite, 0.3) : Rgba::Hex(0xE9DDCB), 50, 210);
         canvas.SetColor(style::kInk);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
@@ -229,7 +229,7 @@ void TimeBar(Canvas& canvas)
     canvas.SetColor(style::kInk.WithAlpha(0.55));
     cairo_fill(cr);
     canvas.RoundedRect(335, 110, 36, 125, 18);
-    canvas.FillVertical(Rgba::Hex(0xFFF0A0), style::kOrange, 110, 235);
+    canvas.FillVertical(style::kGoldPale, style::kOrange, 110, 235);
     cairo_new_path(cr);
     art::Key(canvas, 326, 92, 54, 32, 16, art::Blue(), false);
     Leads(canvas, 255, 130, 44);
@@ -254,7 +254,7 @@ void ChainedBonuses(Canvas& canvas)
     Leads(canvas, 210, 185, 44);
     art::BonusPiece(canvas, 4, 300, 75, 90);
     art::BonusPiece(canvas, 3, 300, 185, 90);
-    canvas.Glow(420, 130, 90, Rgba::Hex(0x9FE7FF, 0.4), 0.2);
+    canvas.Glow(420, 130, 90, style::kElectric.WithAlpha(0.4), 0.2);
     for (int i = 0; i < 3; ++i)
         art::ChipPiece(canvas, 1 + i, 400 + i * 44, 90 + (i % 2) * 70, 40);
 }
@@ -282,8 +282,8 @@ void PagePicture(Canvas& canvas, const std::function<void(Canvas&)>& content)
     canvas.RoundedRect(0, 0, canvas.Width(), canvas.Height(), 16);
     cairo_clip(cr);
     art::Backdrop(canvas, style::kSkyBottom, Rgba::Hex(0xF6FBFF));
-    art::Hill(canvas, canvas.Height() - 40, 10, 400, 0.5, style::kMeadow.Mix(Rgba::Hex(0xFFFFFF), 0.55),
-              style::kMeadow.Mix(Rgba::Hex(0xFFFFFF), 0.35));
+    art::Hill(canvas, canvas.Height() - 40, 10, 400, 0.5, style::kMeadow.Mix(style::kWhite, 0.55),
+              style::kMeadow.Mix(style::kWhite, 0.35));
     cairo_restore(cr);
     content(canvas);
 }
