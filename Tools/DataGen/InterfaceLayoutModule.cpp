@@ -23,7 +23,7 @@ constexpr int kCells = 8;
 constexpr int kBoardLeft = metrics::kScreenWidth / 2 - kCells * kPitch / 2; // 256
 constexpr int kBoardTop = metrics::kScreenHeight / 2 - kCells * kPitch / 2; // 128
 constexpr int kChip = 60;                                                   // chip pictures
-constexpr int kBoardRim = 8;
+constexpr int kBoardRim = art::kBoardRim;
 
 /// The centre of cell (column, row).
 int CellX(int column)
@@ -65,35 +65,9 @@ void PanelPlate(Canvas& canvas)
 void AddBoard(LayoutWriter& layout)
 {
     const int size = kCells * kPitch + 2 * kBoardRim;
-    layout.Picture(
-        "field/chess/chees", {kBoardLeft - kBoardRim, kBoardTop - kBoardRim, size, size},
-        [&](Canvas& canvas)
-        {
-            cairo_t* cr = canvas.Cr();
-            cairo_new_path(cr);
-            canvas.RoundedRect(1.5, 1.5, size - 3, size - 3, 22);
-            canvas.FillVertical(style::kCaramelLight, style::kCaramelDeep, 0, size);
-            canvas.SetColor(style::kInk);
-            cairo_set_line_width(cr, style::kOutlineLarge);
-            cairo_stroke(cr);
-            cairo_save(cr);
-            canvas.RoundedRect(kBoardRim, kBoardRim, kCells * kPitch, kCells * kPitch, 14);
-            cairo_clip(cr);
-            for (int row = 0; row < kCells; ++row)
-            {
-                for (int column = 0; column < kCells; ++column)
-                {
-                    canvas.SetColor((row + column) % 2 == 0 ? style::kCheckerLight.WithAlpha(0.94)
-                                                            : style::kCheckerDark.WithAlpha(0.94));
-                    cairo_rectangle(cr, kBoardRim + column * kPitch, kBoardRim + row * kPitch, kPitch, kPitch);
-                    cairo_fill(cr);
-                }
-            }
-            cairo_rectangle(cr, 0, 0, size, size);
-            canvas.FillVertical(style::kInk.WithAlpha(0.18), style::kInk.WithAlpha(0.0), kBoardRim, kBoardRim + 16);
-            cairo_restore(cr);
-            cairo_new_path(cr);
-        });
+    layout.Picture("field/chess/chees", {kBoardLeft - kBoardRim, kBoardTop - kBoardRim, size, size},
+                   [](Canvas& canvas)
+                   { art::Board(canvas, kBoardRim, kBoardRim, kCells, kCells, kPitch, art::BoardFrame::Flat); });
     for (int colour = 1; colour <= 4; ++colour)
     {
         const std::string name = kColourNames[static_cast<std::size_t>(colour - 1)];

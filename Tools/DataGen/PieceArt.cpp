@@ -258,7 +258,72 @@ void FigureBadge(Canvas& canvas, double cx, double cy, double size, const Rgba& 
     cairo_stroke(cr);
 }
 
+/// The flat frame of a board whose cells cover (x, y, width, height): caramel, outlined in plum.
+void FlatBoardFrame(Canvas& canvas, double x, double y, double width, double height)
+{
+    cairo_t* cr = canvas.Cr();
+    const double outerWidth = width + 2 * kBoardRim;
+    const double outerHeight = height + 2 * kBoardRim;
+    cairo_new_path(cr);
+    canvas.RoundedRect(x - kBoardRim + 1.5, y - kBoardRim + 1.5, outerWidth - 3, outerHeight - 3, 22);
+    canvas.FillVertical(style::kCaramelLight, style::kCaramelDeep, y - kBoardRim, y - kBoardRim + outerHeight);
+    canvas.SetColor(style::kInk);
+    cairo_set_line_width(cr, style::kOutlineLarge);
+    cairo_stroke(cr);
+}
+
+/// The raised tray of a board whose cells cover (x, y, width, height).
+void BoardTray(Canvas& canvas, double x, double y, double width, double height)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(x - 6, y - 6, width + 12, height + 12, 14);
+    Emboss(canvas, style::kCaramel, 1.5, 2);
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The board
+
+void Board(Canvas& canvas, double x, double y, int columns, int rows, double pitch, BoardFrame frame,
+           const std::vector<int>& chips)
+{
+    cairo_t* cr = canvas.Cr();
+    const double width = columns * pitch;
+    const double height = rows * pitch;
+    const bool flat = frame == BoardFrame::Flat;
+    if (flat)
+        FlatBoardFrame(canvas, x, y, width, height);
+    else
+        BoardTray(canvas, x, y, width, height);
+    // The flat frame's cells sit in a rounded opening, under a shadow that its top edge casts.
+    cairo_save(cr);
+    if (flat)
+    {
+        canvas.RoundedRect(x, y, width, height, 14);
+        cairo_clip(cr);
+    }
+    const double alpha = flat ? 0.94 : 1.0;
+    for (int row = 0; row < rows; ++row)
+    {
+        for (int column = 0; column < columns; ++column)
+        {
+            canvas.SetColor(((row + column) % 2 == 0 ? style::kCheckerLight : style::kCheckerDark).WithAlpha(alpha));
+            cairo_rectangle(cr, x + column * pitch, y + row * pitch, pitch, pitch);
+            cairo_fill(cr);
+            const std::size_t cell = static_cast<std::size_t>(row * columns + column);
+            if (cell < chips.size() && chips[cell] > 0)
+                ChipPiece(canvas, chips[cell], x + (column + 0.5) * pitch, y + (row + 0.5) * pitch, pitch * 0.86);
+        }
+    }
+    if (flat)
+    {
+        cairo_rectangle(cr, x - kBoardRim, y - kBoardRim, width + 2 * kBoardRim, height + 2 * kBoardRim);
+        canvas.FillVertical(style::kInk.WithAlpha(0.18), style::kInk.WithAlpha(0.0), y, y + 16);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Chips and bonuses

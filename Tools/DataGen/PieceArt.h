@@ -8,8 +8,26 @@
 
 #include "Tools/DataGen/Canvas.h"
 
+#include <vector>
+
 namespace datagen::art
 {
+
+/// How a board is framed.
+enum class BoardFrame
+{
+    Flat, ///< a flat caramel frame kBoardRim wide; the cells let what lies beneath show faintly
+    Tray, ///< a raised caramel tray; opaque cells
+};
+
+/// The width of a flat board frame around the cells.
+constexpr int kBoardRim = 8;
+
+/// A board of columns × rows cells pitch pixels wide in the checker tints, its top-left cell at
+/// (x, y), framed as frame; chips holds the chip colour of every cell, row by row (0 leaves a cell
+/// empty; no chips at all when empty).
+void Board(Canvas& canvas, double x, double y, int columns, int rows, double pitch, BoardFrame frame,
+           const std::vector<int>& chips = {});
 
 /// Chip colour 1..4 (red, blue, green, yellow) size pixels across centred at (cx, cy).
 void ChipPiece(Canvas& canvas, int colour, double cx, double cy, double size);

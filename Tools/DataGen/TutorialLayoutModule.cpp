@@ -24,28 +24,6 @@ constexpr LayoutRect kPicture{kFrame.x + 10, kFrame.y + 10, kFrame.width - 20, k
 
 // ---- pieces of the pictures ---------------------------------------------------------------------
 
-/// A mini board of columns × rows cells of pitch at (x, y) with the chips of colours (row by row;
-/// 0 leaves a cell empty).
-void MiniBoard(Canvas& canvas, double x, double y, int columns, int rows, double pitch, const std::vector<int>& colours)
-{
-    cairo_t* cr = canvas.Cr();
-    cairo_new_path(cr);
-    canvas.RoundedRect(x - 6, y - 6, columns * pitch + 12, rows * pitch + 12, 14);
-    art::Emboss(canvas, style::kCaramel, 1.5, 2);
-    for (int row = 0; row < rows; ++row)
-    {
-        for (int column = 0; column < columns; ++column)
-        {
-            canvas.SetColor((row + column) % 2 == 0 ? style::kCheckerLight : style::kCheckerDark);
-            cairo_rectangle(cr, x + column * pitch, y + row * pitch, pitch, pitch);
-            cairo_fill(cr);
-            const int colour = colours[static_cast<std::size_t>(row * columns + column)];
-            if (colour > 0)
-                art::ChipPiece(canvas, colour, x + (column + 0.5) * pitch, y + (row + 0.5) * pitch, pitch * 0.86);
-        }
-    }
-}
-
 /// A big arrow pointing right, centred at (cx, cy): "this leads to that".
 void Leads(Canvas& canvas, double cx, double cy, double size = 56)
 {
@@ -120,7 +98,7 @@ void Jar(Canvas& canvas, double x, double y, int colour, double fill)
 void DragPath(Canvas& canvas)
 {
     const double pitch = 56, x = 40, y = 46;
-    MiniBoard(canvas, x, y, 5, 3, pitch, {1, 2, 4, 3, 1, 3, 2, 2, 1, 4, 4, 1, 2, 3, 2});
+    art::Board(canvas, x, y, 5, 3, pitch, art::BoardFrame::Tray, {1, 2, 4, 3, 1, 3, 2, 2, 1, 4, 4, 1, 2, 3, 2});
     const int path[][2] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}};
     for (int i = 0; i + 1 < 4; ++i)
     {
