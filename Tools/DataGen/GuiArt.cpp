@@ -578,4 +578,130 @@ void CheckBadge(Canvas& canvas, double cx, double cy, double size)
     DrawGlyph(canvas, Glyph::Tick, cx, cy + size * 0.02, size * 0.62);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The game screen's panels
+
+void PanelPlate(Canvas& canvas)
+{
+    Plate(canvas, 0, 0, canvas.Width(), canvas.Height(), style::kRadiusButton + 4);
+}
+
+void CreamFace(Canvas& canvas, double radius)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(0, 0, canvas.Width(), canvas.Height(), radius);
+    canvas.FillVertical(style::kCream, style::kPlateFoot, 0, canvas.Height());
+    cairo_new_path(canvas.Cr());
+}
+
+void Socket(Canvas& canvas, double cx, double cy, double r)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    canvas.SetColor(style::kWell);
+    cairo_fill_preserve(cr);
+    canvas.SetColor(style::kCaramelLine.WithAlpha(0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void SlotGlow(Canvas& canvas, double cx, double cy, double glow)
+{
+    if (glow <= 0)
+        return;
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(2, 2, canvas.Width() - 4, canvas.Height() - 4, 10);
+    canvas.SetColor(style::kSun.WithAlpha(0.9 * glow));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    canvas.Glow(cx, cy, 70, style::kSun.WithAlpha(0.45 * glow));
+}
+
+void RimFrame(Canvas& canvas, double radius, const std::vector<Opening>& openings)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(1.5, 1.5, canvas.Width() - 3, canvas.Height() - 3, radius);
+    // Each opening runs the other way round, so that it stays open whatever the fill rule.
+    for (const Opening& opening : openings)
+        canvas.RoundedRect(opening.x + opening.width, opening.y, -opening.width, opening.height, opening.radius);
+    Rim(canvas, 0, canvas.Height());
+}
+
+void Glint(Canvas& canvas, double x, double y, double w, double h, double alpha)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(x, y, w, h, w / 2);
+    canvas.SetColor(style::kWhite.WithAlpha(alpha));
+    cairo_fill(canvas.Cr());
+}
+
+void TimeBarGroove(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(0, 0, w, h, w / 2);
+    canvas.FillVertical(style::kInk.WithAlpha(0.62), style::kInk.WithAlpha(0.45), 0, h);
+    cairo_new_path(canvas.Cr());
+}
+
+void TimeBarFill(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(5, 5, w - 10, h - 10, w / 2 - 5);
+    canvas.FillVertical(style::kGoldPale, style::kOrange, 0, h);
+    Glint(canvas, 11, 12, 8, h - 24, 0.5);
+}
+
+void TimeBarFrame(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    RimFrame(canvas, w / 2 - 1.5, {{7, 8, w - 14, h - 16, w / 2 - 7}});
+    Glint(canvas, w - 16, 26, 4, h * 0.3, 0.35);
+}
+
+void BulbRow(Canvas& canvas, double x, double y, int count, double step)
+{
+    cairo_t* cr = canvas.Cr();
+    for (int i = 0; i < count; ++i)
+    {
+        const double bx = x + i * step;
+        canvas.Glow(bx, y, 9, (i % 2 == 0 ? style::kSun : style::kBerry).WithAlpha(0.9), 0.4);
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, y, 4.5, 0, 2 * kPi);
+        canvas.SetColor(Rgba::Hex(0xFFFBEA));
+        cairo_fill(cr);
+    }
+}
+
+void SlotWindow(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(3, 3, canvas.Width() - 6, canvas.Height() - 6, 12);
+    canvas.SetColor(style::kSun.WithAlpha(0.95));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    canvas.SetColor(style::kSunlight.WithAlpha(0.25));
+    cairo_fill(cr);
+}
+
+void MessagePlate(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    Key(canvas, 8, 8, w - 16, h - 20, 44, Violet(), false);
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(18, 18, w - 36, h - 40, 34);
+    canvas.SetColor(style::kSun.WithAlpha(0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 } // namespace datagen::art

@@ -7,6 +7,7 @@
 #include "Tools/DataGen/Canvas.h"
 
 #include <string>
+#include <vector>
 
 namespace datagen::art
 {
@@ -93,5 +94,46 @@ bool PaintPng(Canvas& canvas, const std::string& png, double x, double y, double
 
 /// A sun-gold check mark size pixels across centred at (cx, cy) on a green badge.
 void CheckBadge(Canvas& canvas, double cx, double cy, double size);
+
+// ---- the game screen's panels ------------------------------------------------------------------
+
+/// A cream panel plate filling the canvas (the score, quest and slot machine panels).
+void PanelPlate(Canvas& canvas);
+/// A flat cream face filling the canvas with corners of radius, shaded warmer at its foot.
+void CreamFace(Canvas& canvas, double radius);
+/// A round socket of radius r at (cx, cy) for a piece to sit in: a hollow with a fine caramel line.
+void Socket(Canvas& canvas, double cx, double cy, double r);
+/// A slot lighting up, at strength glow (0..1; nothing at 0): a gold ring just inside the canvas
+/// and a gold glow around (cx, cy).
+void SlotGlow(Canvas& canvas, double cx, double cy, double glow);
+
+/// An opening through a frame: a rounded rectangle.
+struct Opening
+{
+    double x = 0.0;      ///< left
+    double y = 0.0;      ///< top
+    double width = 0.0;  ///< width
+    double height = 0.0; ///< height
+    double radius = 0.0; ///< corner radius
+};
+
+/// A caramel frame filling the canvas (corners of radius) with openings through it.
+void RimFrame(Canvas& canvas, double radius, const std::vector<Opening>& openings);
+/// A glint of light on glass: a white rounded bar (x, y, w, h) at opacity alpha.
+void Glint(Canvas& canvas, double x, double y, double w, double h, double alpha);
+
+/// The time line's groove filling the canvas: plum, see-through.
+void TimeBarGroove(Canvas& canvas);
+/// The time line's gold fill for a groove filling the canvas.
+void TimeBarFill(Canvas& canvas);
+/// The time line's glass filling the canvas: a caramel frame around the groove, with a glint.
+void TimeBarFrame(Canvas& canvas);
+
+/// A row of count bulbs step pixels apart from (x, y) to the right, lit gold and berry by turns.
+void BulbRow(Canvas& canvas, double x, double y, int count, double step);
+/// The slot machine's window filling the canvas: a gold ring over a sunlit tint.
+void SlotWindow(Canvas& canvas);
+/// The plate of a level message filling the canvas: a violet key with a gold ring.
+void MessagePlate(Canvas& canvas);
 
 } // namespace datagen::art

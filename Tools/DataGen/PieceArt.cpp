@@ -464,6 +464,82 @@ void FigureShape(Canvas& canvas, int type, double x, double y, double size, doub
 }
 
 // ---------------------------------------------------------------------------------------------
+// Paths, figure marks and jars
+
+void PathArrow(Canvas& canvas, double cx, double cy, double angle, double outline)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    const double points[][2] = {{-11, -9}, {0, 0}, {11, -9}, {11, -1}, {0, 10}, {-11, -1}};
+    for (const auto& point : points)
+        cairo_line_to(cr, point[0], point[1]);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    Emboss(canvas, style::kCream, outline, 1.5);
+}
+
+void FigureCellMark(Canvas& canvas, int n)
+{
+    static const Rgba kMarks[3] = {style::kSun, Rgba::Hex(0xFF7FB0), Rgba::Hex(0x5FE0C0)};
+    const Rgba colour = kMarks[std::clamp(n, 1, 3) - 1];
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(2.5, 2.5, canvas.Width() - 5, canvas.Height() - 5, 12);
+    canvas.SetColor(colour.WithAlpha(0.55));
+    cairo_fill_preserve(cr);
+    canvas.SetColor(colour.Mix(style::kWhite, 0.4));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void JarGlass(Canvas& canvas, const Rgba& tint)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(cr);
+    canvas.RoundedRect(1, 1, w - 2, h - 2, 10);
+    canvas.FillVertical(tint.Mix(style::kWhite, 0.75).WithAlpha(0.75), tint.Mix(style::kWhite, 0.55).WithAlpha(0.8), 0,
+                        h);
+    canvas.SetColor(style::kInk);
+    cairo_set_line_width(cr, style::kOutlineSmall);
+    cairo_stroke(cr);
+    Glint(canvas, 6, 8, 4, h * 0.55, 0.6);
+}
+
+void JarFill(Canvas& canvas, const Rgba& tint)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(0, 0, w, h, 8);
+    canvas.FillVertical(tint.Mix(style::kWhite, 0.25), tint.Mix(style::kInk, 0.15), 0, h);
+    Glint(canvas, 4, 4, 5, h - 8, 0.35);
+}
+
+void ReelDrum(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(cr);
+    canvas.RoundedRect(1, 1, w - 2, h - 2, 10);
+    cairo_pattern_t* drum = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(drum, 0.0, 0.78, 0.72, 0.66);
+    cairo_pattern_add_color_stop_rgb(drum, 0.5, 1.0, 0.99, 0.96);
+    cairo_pattern_add_color_stop_rgb(drum, 1.0, 0.78, 0.72, 0.66);
+    cairo_set_source(cr, drum);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(drum);
+    canvas.SetColor(style::kInk);
+    cairo_set_line_width(cr, style::kOutlineSmall);
+    cairo_stroke(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Reel icons and trophies
 
 void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size)

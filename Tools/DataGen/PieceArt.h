@@ -49,6 +49,18 @@ void FigureSquare(Canvas& canvas, const Rgba& colour, double x, double y, double
 /// hollow draws the empty outline instead.
 void FigureShape(Canvas& canvas, int type, double x, double y, double size, double gap, bool hollow);
 
+/// The arrow of a path dragged over the board, centred at (cx, cy): pointing down, turned by angle
+/// (radians), edged outline pixels.
+void PathArrow(Canvas& canvas, double cx, double cy, double angle, double outline);
+/// Mark n (1..3) over the cells of a figure being made, filling the canvas.
+void FigureCellMark(Canvas& canvas, int n);
+
+/// The glass of a slot machine jar of tint, filling the canvas.
+void JarGlass(Canvas& canvas, const Rgba& tint);
+/// What fills a slot machine jar of tint, filling the canvas.
+void JarFill(Canvas& canvas, const Rgba& tint);
+/// The drum behind a slot machine reel, filling the canvas: lit in the middle.
+void ReelDrum(Canvas& canvas);
 /// Reel icon kind 0..3 (time, luck, score, crystals) size pixels across centred at (cx, cy).
 void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size);
 

@@ -104,17 +104,7 @@ void DragPath(Canvas& canvas)
     {
         const double px = x + (path[i][0] + 0.5) * pitch, py = y + (path[i][1] + 0.5) * pitch;
         const double qx = x + (path[i + 1][0] + 0.5) * pitch, qy = y + (path[i + 1][1] + 0.5) * pitch;
-        cairo_t* cr = canvas.Cr();
-        cairo_save(cr);
-        cairo_translate(cr, (px + qx) / 2, (py + qy) / 2);
-        cairo_rotate(cr, std::atan2(qy - py, qx - px) - kPi / 2);
-        cairo_new_path(cr);
-        const double points[][2] = {{-11, -9}, {0, 0}, {11, -9}, {11, -1}, {0, 10}, {-11, -1}};
-        for (const auto& point : points)
-            cairo_line_to(cr, point[0], point[1]);
-        cairo_close_path(cr);
-        cairo_restore(cr);
-        art::Emboss(canvas, style::kCream, 1.5, 1.5);
+        art::PathArrow(canvas, (px + qx) / 2, (py + qy) / 2, std::atan2(qy - py, qx - px) - kPi / 2, 1.5);
     }
     Pointer(canvas, x + 2.5 * pitch + 6, y + 2.5 * pitch + 4, 1.6);
     Leads(canvas, 352, 130);
