@@ -1,10 +1,11 @@
 #pragma once
 
-// The game's pieces as pictures: chips, bonus chips, figures, the slot machine's reel icons and
-// the quest icons. One look wherever a piece appears (board, panels, quest cells, tutorial
-// pictures). The four chip colours differ in shape and symbol as well as in hue, so that they
-// stay apart for colour-blind players: red round with a heart, blue square with a drop, green
-// hexagonal with a leaf, yellow star-shaped with a sparkle.
+// The game's pieces as pictures: the board, chips, bonus chips, figures, the slot machine's jars
+// and reel icons, the quest icons and the tutorial's pictures made of them. One look wherever a
+// piece appears (board, panels, quest cells, tutorial pictures). The four chip colours differ in
+// shape and symbol as well as in hue, so that they stay apart for colour-blind players: red round
+// with a heart, blue square with a drop, green hexagonal with a leaf, yellow star-shaped with a
+// sparkle.
 
 #include "Tools/DataGen/Canvas.h"
 
@@ -76,5 +77,13 @@ void UpgradeMedallion(Canvas& canvas, int kind, double cx, double cy, double siz
 
 /// The quest icon of quest kind 0..16 filling a square canvas.
 void QuestIcon(Canvas& canvas, int kind);
+
+/// How many pages the tutorial has.
+constexpr int kTutorialPages = 10;
+/// The picture of tutorial page 1..kTutorialPages filling the canvas, on a soft meadow: dragging
+/// a path (1), quests and stars (2), a straight figure (3), a bonus from every fourth figure (4),
+/// the slot machine's jars (5) and reels (6), the time bar (7), the clock running on after the
+/// quests (8), the chained bonuses of L and S figures (9), the upgrades bought with crystals (10).
+void TutorialPicture(Canvas& canvas, int page);
 
 } // namespace datagen::art
