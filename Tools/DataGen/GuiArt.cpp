@@ -581,9 +581,19 @@ void CheckBadge(Canvas& canvas, double cx, double cy, double size)
 // ---------------------------------------------------------------------------------------------
 // The game screen's panels
 
-void PanelPlate(Canvas& canvas)
+void PanelPlate(Canvas& canvas, const std::vector<RoundedBox>& wells)
 {
     Plate(canvas, 0, 0, canvas.Width(), canvas.Height(), style::kRadiusButton + 4);
+    for (const RoundedBox& well : wells)
+        Well(canvas, well.x, well.y, well.width, well.height, well.radius);
+}
+
+void SlotMachinePlate(Canvas& canvas, const RoundedBox& reels, const RoundedBox& tray)
+{
+    PanelPlate(canvas);
+    BulbRow(canvas, 24, 24, 9, 22);
+    Well(canvas, reels.x, reels.y, reels.width, reels.height, reels.radius);
+    Well(canvas, tray.x, tray.y, tray.width, tray.height, tray.radius);
 }
 
 void CreamFace(Canvas& canvas, double radius)
@@ -619,12 +629,20 @@ void SlotGlow(Canvas& canvas, double cx, double cy, double glow)
     canvas.Glow(cx, cy, 70, style::kSun.WithAlpha(0.45 * glow));
 }
 
-void RimFrame(Canvas& canvas, double radius, const std::vector<Opening>& openings)
+void FigureSlotPlate(Canvas& canvas, const RoundedBox& well, double socketX, double socketY, double glow)
+{
+    CreamFace(canvas, 10);
+    Well(canvas, well.x, well.y, well.width, well.height, well.radius);
+    Socket(canvas, socketX, socketY, 22);
+    SlotGlow(canvas, well.x + well.width / 2, well.y + well.height / 2, glow);
+}
+
+void RimFrame(Canvas& canvas, double radius, const std::vector<RoundedBox>& openings)
 {
     cairo_new_path(canvas.Cr());
     canvas.RoundedRect(1.5, 1.5, canvas.Width() - 3, canvas.Height() - 3, radius);
     // Each opening runs the other way round, so that it stays open whatever the fill rule.
-    for (const Opening& opening : openings)
+    for (const RoundedBox& opening : openings)
         canvas.RoundedRect(opening.x + opening.width, opening.y, -opening.width, opening.height, opening.radius);
     Rim(canvas, 0, canvas.Height());
 }
@@ -702,6 +720,13 @@ void MessagePlate(Canvas& canvas)
     canvas.SetColor(style::kSun.WithAlpha(0.9));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+}
+
+void BuyJarSign(Canvas& canvas)
+{
+    const double cx = canvas.Width() / 2.0;
+    Crystal(canvas, cx, 26, 30);
+    DrawGlyph(canvas, Glyph::Plus, cx, 60, 24);
 }
 
 } // namespace datagen::art

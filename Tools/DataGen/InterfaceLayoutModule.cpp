@@ -101,6 +101,14 @@ LayoutRect FigureWell(const LayoutRect& slot)
     return {slot.x + 6, slot.y + 9, 92, 100};
 }
 
+/// Rectangle rect of the screen as a rounded box with corners of radius in the canvas of a picture
+/// at frame.
+art::RoundedBox BoxIn(const LayoutRect& frame, const LayoutRect& rect, double radius)
+{
+    return {static_cast<double>(rect.x - frame.x), static_cast<double>(rect.y - frame.y),
+            static_cast<double>(rect.width), static_cast<double>(rect.height), radius};
+}
+
 void AddFigurePanel(LayoutWriter& layout)
 {
     constexpr int kSquare = 20;
@@ -122,13 +130,10 @@ void AddFigurePanel(LayoutWriter& layout)
                            [&](Canvas& canvas)
                            {
                                if (stage < 5)
-                               {
-                                   art::CreamFace(canvas, 10);
-                                   art::Well(canvas, well.x - slot.x, well.y - slot.y, well.width, well.height, 12);
-                                   art::Socket(canvas, socketX - slot.x, socketY - slot.y, 22);
-                               }
-                               art::SlotGlow(canvas, well.CentreX() - slot.x, well.CentreY() - slot.y,
-                                             stage == 5 ? 1.0 : (stage - 1) / 4.0);
+                                   art::FigureSlotPlate(canvas, BoxIn(slot, well, 12), socketX - slot.x,
+                                                        socketY - slot.y, (stage - 1) / 4.0);
+                               else
+                                   art::SlotGlow(canvas, well.CentreX() - slot.x, well.CentreY() - slot.y, 1.0);
                            });
         }
         int columns = 0, rows = 0;
@@ -155,13 +160,9 @@ void AddFigurePanel(LayoutWriter& layout)
                        [&](Canvas& canvas) { art::BonusPiece(canvas, kBonusKindOfFigure[k - 1], 18, 18, 36); });
     }
     // The frame over the panel: a caramel rim with bars between the slots, open over them.
-    std::vector<art::Opening> openings;
+    std::vector<art::RoundedBox> openings;
     for (int k = 1; k <= 4; ++k)
-    {
-        const LayoutRect slot = FigureSlot(k);
-        openings.push_back({static_cast<double>(slot.x - kFigurePanel.x), static_cast<double>(slot.y - kFigurePanel.y),
-                            static_cast<double>(slot.width), static_cast<double>(slot.height), 10});
-    }
+        openings.push_back(BoxIn(kFigurePanel, FigureSlot(k), 10));
     layout.Picture("frame/frame_bottom", kFigurePanel, [&](Canvas& canvas) { art::RimFrame(canvas, 20, openings); });
 }
 
@@ -177,38 +178,37 @@ constexpr int kQuestIconCentreX = kLeft + 52;
 constexpr int kQuestCounterX = kLeft + 94;
 constexpr int kQuestCounterWidth = 120;
 
+/// The counter area of quest row i (1..3).
+LayoutRect QuestCounter(int i)
+{
+    return {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44};
+}
+
 void AddQuestPanel(LayoutWriter& layout)
 {
-    layout.Picture("quests/quests_back", kQuestBack,
-                   [&](Canvas& canvas)
-                   {
-                       art::PanelPlate(canvas);
-                       for (int i = 1; i <= 3; ++i)
-                       {
-                           const double cy = QuestRowY(i) - kQuestBack.y;
-                           art::Well(canvas, kQuestIconCentreX - kQuestBack.x - 39, cy - 39, 78, 78, 39);
-                           art::Well(canvas, kQuestCounterX - kQuestBack.x, cy - 22, kQuestCounterWidth, 44, 22);
-                       }
-                   });
+    // Each row: a round well for the icon and a well under the counter.
+    std::vector<art::RoundedBox> wells;
+    for (int i = 1; i <= 3; ++i)
+    {
+        wells.push_back(BoxIn(kQuestBack, {kQuestIconCentreX - 39, QuestRowY(i) - 39, 78, 78}, 39));
+        wells.push_back(BoxIn(kQuestBack, QuestCounter(i), 22));
+    }
+    layout.Picture("quests/quests_back", kQuestBack, [&](Canvas& canvas) { art::PanelPlate(canvas, wells); });
     for (int i = 1; i <= 3; ++i)
     {
         const std::string prefix = "quests/quest" + std::to_string(i) + "/";
         layout.Picture(prefix + "galka", {kQuestIconCentreX - 20, QuestRowY(i) - 20, 40, 40},
                        [](Canvas& canvas) { art::CheckBadge(canvas, 20, 20, 38); });
-        layout.Area(prefix + "90_90", {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44});
+        layout.Area(prefix + "90_90", QuestCounter(i));
     }
 }
 
 void AddScoreAndTime(LayoutWriter& layout)
 {
+    const LayoutRect score{kScoreBack.x + 52, kScoreBack.y + 14, 160, 44};
     layout.Picture("time_score/score_back", kScoreBack,
-                   [&](Canvas& canvas)
-                   {
-                       art::PanelPlate(canvas);
-                       art::Trophy(canvas, 32, 36, 40);
-                       art::Well(canvas, 52, 14, 160, 44, 22);
-                   });
-    layout.Area("time_score/score", {kScoreBack.x + 52, kScoreBack.y + 14, 160, 44});
+                   [&](Canvas& canvas) { art::ScorePanel(canvas, BoxIn(kScoreBack, score, 22)); });
+    layout.Area("time_score/score", score);
 
     layout.Picture("timer/timer_back", kTimerBar, [](Canvas& canvas) { art::TimeBarGroove(canvas); });
     layout.Picture("timer/timer_effect", kTimerBar, [](Canvas& canvas) { art::TimeBarFill(canvas); });
@@ -233,15 +233,11 @@ LayoutRect Jar(int j)
 
 void AddSlotMachine(LayoutWriter& layout)
 {
+    // The reels' window and the coin tray below it.
+    const art::RoundedBox reels{10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10};
+    const art::RoundedBox tray{40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10};
     layout.Picture("slot/frames/frame_5", kSlotFrame,
-                   [](Canvas& canvas)
-                   {
-                       art::PanelPlate(canvas);
-                       // A row of bulbs along the top, the reels' window and the coin tray below.
-                       art::BulbRow(canvas, 24, 24, 9, 22);
-                       art::Well(canvas, 10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10);
-                       art::Well(canvas, 40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10);
-                   });
+                   [&](Canvas& canvas) { art::SlotMachinePlate(canvas, reels, tray); });
     layout.Picture("slot/frames/middle_frame_5",
                    {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
                    [](Canvas& canvas) { art::SlotWindow(canvas); });
@@ -275,12 +271,7 @@ void AddSlotMachine(LayoutWriter& layout)
     layout.Picture("slot/buy_slot/slot_buy_back", sign,
                    [&](Canvas& canvas) { art::Key(canvas, 0, 0, sign.width, sign.height, 12, art::Violet(), false); });
     layout.Picture("slot/buy_slot/slot_buy", {sign.x + 2, sign.CentreY() - 40, sign.width - 4, 80},
-                   [](Canvas& canvas)
-                   {
-                       const double cx = canvas.Width() / 2.0;
-                       art::Crystal(canvas, cx, 26, 30);
-                       art::DrawGlyph(canvas, art::Glyph::Plus, cx, 60, 24);
-                   });
+                   [](Canvas& canvas) { art::BuyJarSign(canvas); });
 }
 
 void AddFifthSlotDialog(LayoutWriter& layout)

@@ -641,6 +641,13 @@ void Trophy(Canvas& canvas, double cx, double cy, double size)
     cairo_fill(cr);
 }
 
+void ScorePanel(Canvas& canvas, const RoundedBox& well)
+{
+    PanelPlate(canvas);
+    Trophy(canvas, 32, 36, 40);
+    Well(canvas, well.x, well.y, well.width, well.height, well.radius);
+}
+
 void SlotMachineIcon(Canvas& canvas, double cx, double cy, double size)
 {
     cairo_t* cr = canvas.Cr();

@@ -8,6 +8,7 @@
 // sparkle.
 
 #include "Tools/DataGen/Canvas.h"
+#include "Tools/DataGen/GuiArt.h"
 
 #include <vector>
 
@@ -67,6 +68,9 @@ void ReelIcon(Canvas& canvas, int kind, double cx, double cy, double size);
 
 /// A gold trophy size pixels high centred at (cx, cy).
 void Trophy(Canvas& canvas, double cx, double cy, double size);
+/// The score panel filling the canvas: a panel plate with a trophy at its left and the well of the
+/// score.
+void ScorePanel(Canvas& canvas, const RoundedBox& well);
 /// A small slot machine size pixels high centred at (cx, cy).
 void SlotMachineIcon(Canvas& canvas, double cx, double cy, double size);
 
