@@ -35,7 +35,7 @@ void Cloud(Canvas& canvas, double cx, double cy, double width, double alpha)
     canvas.SetColor(Rgba::Hex(0x6C8FC7, 0.25 * alpha));
     cairo_fill_preserve(cr);
     cairo_restore(cr);
-    canvas.FillVertical(Rgba::Hex(0xFFFFFF, alpha), Rgba::Hex(0xE3EEFA, alpha), cy - r * 1.6, cy + r * 0.9);
+    canvas.FillVertical(style::kWhite.WithAlpha(alpha), Rgba::Hex(0xE3EEFA, alpha), cy - r * 1.6, cy + r * 0.9);
     cairo_new_path(cr);
 }
 
@@ -79,7 +79,8 @@ void Raised(Canvas& canvas, const Rgba& top, const Rgba& bottom, double y0, doub
     cairo_save(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, -1e4, y0 - 1e4, 2e4, 1e4 + (y1 - y0) * 0.45);
-    canvas.FillVertical(Rgba::Hex(0xFFFFFF, style::kGlossAlpha), Rgba::Hex(0xFFFFFF, 0.05), y0, y0 + (y1 - y0) * 0.45);
+    canvas.FillVertical(style::kWhite.WithAlpha(style::kGlossAlpha), style::kWhite.WithAlpha(0.05), y0,
+                        y0 + (y1 - y0) * 0.45);
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_path_destroy(path);
@@ -91,10 +92,10 @@ void Chip(Canvas& canvas, double cx, double cy, double size, const Rgba& color)
     const double half = size / 2.0;
     cairo_new_path(cr);
     canvas.RoundedRect(cx - half, cy - half, size, size, size * 0.3);
-    Raised(canvas, color.Mix(Rgba::Hex(0xFFFFFF), 0.25), color.Mix(style::kInk, 0.2), cy - half, cy + half,
-           size * 0.04, size * 0.06);
+    Raised(canvas, color.Mix(style::kWhite, 0.25), color.Mix(style::kInk, 0.2), cy - half, cy + half, size * 0.04,
+           size * 0.06);
     // A sparkle in the upper left, where the light comes from.
-    canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.9));
+    canvas.SetColor(style::kWhite.WithAlpha(0.9));
     canvas.Star(cx - half * 0.45, cy - half * 0.45, size * 0.14, size * 0.04, 4);
     cairo_fill(cr);
 }

@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr double kPi = std::numbers::pi;
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 
 /// Deterministic scatter: the fraction of a hash of i and salt (0..1).
 double Scatter(int i, int salt)
@@ -37,28 +36,28 @@ struct Theme
 const Theme kThemes[BackgroundArt::kChapters] = {
     // 1 Sunny Meadow
     {style::kSkyTop, style::kSkyBottom, Rgba::Hex(0x8FD16A), Rgba::Hex(0x4FA85A), style::kMeadow, style::kMeadowDeep,
-     230, 130, Rgba::Hex(0xFFF3B0)},
+     230, 130, style::kSunlight},
     // 2 Whispering Woods
     {Rgba::Hex(0x7CC9C0), Rgba::Hex(0xD7F2D9), Rgba::Hex(0x3E8F6A), Rgba::Hex(0x24644E), Rgba::Hex(0x4F9D4A),
      Rgba::Hex(0x2D6B3A), 300, 90, Rgba::Hex(0xF4FFD0)},
     // 3 Crystal Creek
     {Rgba::Hex(0x56C3E8), Rgba::Hex(0xE0F8FF), Rgba::Hex(0x7CCB8E), Rgba::Hex(0x3F9D77), Rgba::Hex(0x5FB6E0),
-     Rgba::Hex(0x2F7FC0), 1080, 140, Rgba::Hex(0xFFFBE0)},
+     Rgba::Hex(0x2F7FC0), 1080, 140, style::kSpark},
     // 4 Misty Hills
     {Rgba::Hex(0xA9B8E8), Rgba::Hex(0xF1E9F5), Rgba::Hex(0x8E9CC9), Rgba::Hex(0x6E7DB0), Rgba::Hex(0x7E9C86),
      Rgba::Hex(0x55755F), 250, 200, Rgba::Hex(0xFFF0F4)},
     // 5 Golden Dunes
     {Rgba::Hex(0xFFB45E), Rgba::Hex(0xFFE9B8), Rgba::Hex(0xF2B25C), Rgba::Hex(0xD98A3D), Rgba::Hex(0xFFD27A),
-     Rgba::Hex(0xE8A04E), 1000, 170, Rgba::Hex(0xFFF6C8)},
+     Rgba::Hex(0xE8A04E), 1000, 170, style::kSunGlow},
     // 6 Frosty Peaks
     {Rgba::Hex(0x6FA8E8), Rgba::Hex(0xE6F4FF), Rgba::Hex(0xC9DDF2), Rgba::Hex(0x8FB0D8), Rgba::Hex(0xF4FAFF),
-     Rgba::Hex(0xC6DAF0), 220, 120, Rgba::Hex(0xFFFFFF)},
+     Rgba::Hex(0xC6DAF0), 220, 120, style::kWhite},
     // 7 Starlit Marsh
     {Rgba::Hex(0x151C4A), Rgba::Hex(0x3B3F86), Rgba::Hex(0x243A5C), Rgba::Hex(0x15243F), Rgba::Hex(0x1E3A46),
      Rgba::Hex(0x0F2129), 1050, 130, Rgba::Hex(0xFFF4D0)},
     // 8 Castle in the Clouds
-    {Rgba::Hex(0xF7A8C4), Rgba::Hex(0xFFE8D6), Rgba::Hex(0xFFFFFF), Rgba::Hex(0xF3D9EA), Rgba::Hex(0xFFFFFF),
-     Rgba::Hex(0xF6DDEE), 700, 150, Rgba::Hex(0xFFF2C2)},
+    {Rgba::Hex(0xF7A8C4), Rgba::Hex(0xFFE8D6), style::kWhite, Rgba::Hex(0xF3D9EA), style::kWhite, Rgba::Hex(0xF6DDEE),
+     700, 150, Rgba::Hex(0xFFF2C2)},
 };
 
 const Theme& ThemeOf(int chapter)
@@ -82,7 +81,7 @@ void Pine(Canvas& canvas, double x, double y, double height, const Rgba& color)
         cairo_line_to(cr, x, base - height * 0.4);
         cairo_line_to(cr, x + width, base);
         cairo_close_path(cr);
-        canvas.SetColor(color.Mix(kWhite, 0.06 * tier));
+        canvas.SetColor(color.Mix(style::kWhite, 0.06 * tier));
         cairo_set_line_width(cr, height * 0.05);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
@@ -101,7 +100,7 @@ void RoundTree(Canvas& canvas, double x, double y, double height, const Rgba& co
         cairo_arc(cr, x + blob[0] * height, y + blob[1] * height, blob[2] * height, 0, 2 * kPi);
         cairo_new_sub_path(cr);
     }
-    canvas.FillVertical(color.Mix(kWhite, 0.15), color, y - height * 0.9, y - height * 0.3);
+    canvas.FillVertical(color.Mix(style::kWhite, 0.15), color, y - height * 0.9, y - height * 0.3);
     cairo_new_path(cr);
 }
 
@@ -113,7 +112,7 @@ void Mountain(Canvas& canvas, double x0, double x1, double y, double px, double 
     cairo_curve_to(cr, x0 + (px - x0) * 0.5, y - (y - py) * 0.5, px - 30, py + 8, px, py);
     cairo_curve_to(cr, px + 30, py + 8, x1 - (x1 - px) * 0.5, y - (y - py) * 0.5, x1, y);
     cairo_close_path(cr);
-    canvas.FillVertical(rock.Mix(kWhite, 0.25), rock, py, y);
+    canvas.FillVertical(rock.Mix(style::kWhite, 0.25), rock, py, y);
     cairo_new_path(cr);
     // The cap: the top fifth, white with a wavy edge.
     const double capY = py + (y - py) * 0.28;
@@ -128,7 +127,7 @@ void Mountain(Canvas& canvas, double x0, double x1, double y, double px, double 
     for (int i = 8; i >= -8; --i)
         cairo_line_to(cr, px + i * 50, capY + (i % 2 == 0 ? 0 : 14));
     cairo_close_path(cr);
-    canvas.SetColor(kWhite.WithAlpha(0.95));
+    canvas.SetColor(style::kWhite.WithAlpha(0.95));
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -150,7 +149,7 @@ void Crystals(Canvas& canvas, double x, double y, double height, const Rgba& col
         cairo_line_to(cr, w, -h * 0.75);
         cairo_line_to(cr, w, 0);
         cairo_close_path(cr);
-        art::Raised(canvas, color.Mix(kWhite, 0.45), color, -h, 0, 2, 2);
+        art::Raised(canvas, color.Mix(style::kWhite, 0.45), color, -h, 0, 2, 2);
         cairo_restore(cr);
     }
 }
@@ -183,7 +182,7 @@ void Reeds(Canvas& canvas, double y, const Rgba& color, int count, int salt)
 void Flowers(Canvas& canvas, int count, int salt)
 {
     cairo_t* cr = canvas.Cr();
-    const Rgba petals[] = {kWhite, style::kSun, Rgba::Hex(0xFFB3D1), Rgba::Hex(0xB9A6FF)};
+    const Rgba petals[] = {style::kWhite, style::kSun, style::kBlossom, Rgba::Hex(0xB9A6FF)};
     for (int i = 0; i < count; ++i)
     {
         const double x = Scatter(i, salt) * canvas.Width();
@@ -205,7 +204,7 @@ void Flowers(Canvas& canvas, int count, int salt)
 void Castle(Canvas& canvas, double cx, double foot)
 {
     cairo_t* cr = canvas.Cr();
-    const Rgba wall = Rgba::Hex(0xE9D7F2), roof = Rgba::Hex(0x9B5DE5);
+    const Rgba wall = Rgba::Hex(0xE9D7F2), roof = style::kCrystal;
     const double towers[][3] = {{-150, 170, 46}, {-70, 230, 56}, {0, 300, 70}, {70, 230, 56}, {150, 170, 46}};
     for (const auto& tower : towers)
     {
@@ -216,7 +215,7 @@ void Castle(Canvas& canvas, double cx, double foot)
         cairo_line_to(cr, x, foot - h - w * 1.1);
         cairo_line_to(cr, x + w / 2 + 8, foot - h + 4);
         cairo_close_path(cr);
-        art::Raised(canvas, roof.Mix(kWhite, 0.25), roof, foot - h - w * 1.1, foot - h, 2, 3);
+        art::Raised(canvas, roof.Mix(style::kWhite, 0.25), roof, foot - h - w * 1.1, foot - h, 2, 3);
         canvas.SetColor(style::kInk);
         cairo_move_to(cr, x, foot - h - w * 1.1);
         cairo_line_to(cr, x, foot - h - w * 1.1 - 26);
@@ -245,10 +244,11 @@ std::string BackgroundArt::Sky(int chapter)
         // A moon with a soft halo, and faint stars.
         canvas.Glow(theme.sunX, theme.sunY, 200, theme.sun.WithAlpha(0.35), 0.1);
         cairo_arc(canvas.Cr(), theme.sunX, theme.sunY, 46, 0, 2 * kPi);
-        canvas.FillVertical(kWhite, theme.sun, theme.sunY - 46, theme.sunY + 46);
+        canvas.FillVertical(style::kWhite, theme.sun, theme.sunY - 46, theme.sunY + 46);
         cairo_new_path(canvas.Cr());
         for (int i = 0; i < 140; ++i)
-            canvas.Glow(Scatter(i, 7) * kWidth, Scatter(i, 8) * kHeight * 0.7, 2 + 2 * Scatter(i, 9), kWhite.WithAlpha(0.7), 0.4);
+            canvas.Glow(Scatter(i, 7) * kWidth, Scatter(i, 8) * kHeight * 0.7, 2 + 2 * Scatter(i, 9),
+                        style::kWhite.WithAlpha(0.7), 0.4);
     }
     else
         canvas.Glow(theme.sunX, theme.sunY, 300, theme.sun.WithAlpha(0.8), 0.12);
@@ -313,19 +313,20 @@ std::string BackgroundArt::Far(int chapter)
             cairo_translate(canvas.Cr(), 985, 50);
             cairo_rotate(canvas.Cr(), 0.3 + blade * kPi / 2);
             canvas.RoundedRect(-5, 0, 10, 70, 4);
-            art::Raised(canvas, kWhite, Rgba::Hex(0xDDD0E6), 0, 70, 1.5, 2);
+            art::Raised(canvas, style::kWhite, Rgba::Hex(0xDDD0E6), 0, 70, 1.5, 2);
             cairo_restore(canvas.Cr());
         }
         break;
     case 5:
         art::Hill(canvas, 170, 40, 900, 1.2, theme.farTop, theme.farBottom);
-        art::Hill(canvas, 230, 30, 600, 2.6, theme.farTop.Mix(kWhite, 0.15), theme.farBottom.Mix(kWhite, 0.1));
+        art::Hill(canvas, 230, 30, 600, 2.6, theme.farTop.Mix(style::kWhite, 0.15),
+                  theme.farBottom.Mix(style::kWhite, 0.1));
         break;
     case 6:
         art::Hill(canvas, 170, 25, 800, 0.4, theme.farTop, theme.farBottom);
         for (int i = 0; i < 12; ++i)
             Pine(canvas, 40 + i * 115 + 30 * Scatter(i, 11), 200 + 30 * Scatter(i, 12), 120 + 60 * Scatter(i, 13),
-                 Rgba::Hex(0x4E7F9A).Mix(kWhite, 0.25 * Scatter(i, 14)));
+                 Rgba::Hex(0x4E7F9A).Mix(style::kWhite, 0.25 * Scatter(i, 14)));
         break;
     case 7:
         art::Hill(canvas, 170, 20, 900, 0.9, theme.farTop, theme.farBottom);
@@ -353,7 +354,7 @@ std::string BackgroundArt::Near(int chapter)
         art::Hill(canvas, 70, 12, 500, 0.5, Rgba::Hex(0x7BC96F), Rgba::Hex(0x4E9D57));
         art::Hill(canvas, 120, 10, 700, 1.9, theme.nearTop, theme.nearBottom);
         for (int i = 0; i < 40; ++i)
-            canvas.Glow(Scatter(i, 20) * kWidth, 150 + 80 * Scatter(i, 21), 8, kWhite.WithAlpha(0.5));
+            canvas.Glow(Scatter(i, 20) * kWidth, 150 + 80 * Scatter(i, 21), 8, style::kWhite.WithAlpha(0.5));
         break;
     case 4:
         art::Hill(canvas, 110, 30, 800, 0.3, theme.nearTop, theme.nearBottom);
@@ -396,13 +397,13 @@ std::string BackgroundArt::Sparkles(int chapter)
         const double y = (top + (bottom - top) * Scatter(i, 80 + chapter)) * canvas.Height();
         const double r = 1.5 + 2.5 * Scatter(i, 90 + chapter);
         if (chapter == 6)
-            canvas.Glow(x, y, r * 1.5, kWhite.WithAlpha(0.9), 0.5); // snowflakes
+            canvas.Glow(x, y, r * 1.5, style::kWhite.WithAlpha(0.9), 0.5); // snowflakes
         else if (chapter == 2)
-            canvas.Glow(x, y, r * 2.0, Rgba::Hex(0xE9FF8A).WithAlpha(0.9), 0.3); // fireflies
+            canvas.Glow(x, y, r * 2.0, style::kFirefly.WithAlpha(0.9), 0.3); // fireflies
         else
         {
-            canvas.Glow(x, y, r * 2.5, kWhite.WithAlpha(0.6), 0.2);
-            canvas.SetColor(kWhite);
+            canvas.Glow(x, y, r * 2.5, style::kWhite.WithAlpha(0.6), 0.2);
+            canvas.SetColor(style::kWhite);
             canvas.Star(x, y, r * 2.2, r * 0.5, 4);
             cairo_fill(canvas.Cr());
         }
@@ -425,7 +426,7 @@ std::string BackgroundArt::Cloud()
 std::string BackgroundArt::Glow()
 {
     Canvas canvas(256, 256);
-    canvas.Glow(128, 128, 127, kWhite, 0.05);
+    canvas.Glow(128, 128, 127, style::kWhite, 0.05);
     return canvas.EncodePng();
 }
 
@@ -442,9 +443,9 @@ std::string BackgroundArt::Bolt(int variant)
             cairo_line_to(cr, i * 32.0, 32 + 18 * (Scatter(i, 200 + variant) - 0.5) * 2 * std::sin(i * kPi / 16));
         cairo_line_to(cr, 512, 32);
     };
-    const Rgba electric = Rgba::Hex(0x9FE7FF);
-    for (const auto& [width, color] : {std::pair{22.0, electric.WithAlpha(0.25)}, {11.0, electric.WithAlpha(0.6)},
-                                       {4.0, kWhite}})
+    for (const auto& [width, color] : {std::pair{22.0, style::kElectric.WithAlpha(0.25)},
+                                       {11.0, style::kElectric.WithAlpha(0.6)},
+                                       {4.0, style::kWhite}})
     {
         path();
         canvas.SetColor(color);

@@ -18,7 +18,6 @@ namespace
 {
 
 constexpr double kPi = std::numbers::pi;
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -85,7 +84,7 @@ void Gloss(Canvas& canvas, double y0, double y1, double alpha)
     cairo_save(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, -1e4, y0 - 1e4, 2e4, 1e4 + (y1 - y0) * 0.48);
-    canvas.FillVertical(kWhite.WithAlpha(alpha), kWhite.WithAlpha(0.04), y0, y0 + (y1 - y0) * 0.48);
+    canvas.FillVertical(style::kWhite.WithAlpha(alpha), style::kWhite.WithAlpha(0.04), y0, y0 + (y1 - y0) * 0.48);
     cairo_new_path(cr);
     cairo_restore(cr);
     cairo_append_path(cr, path);
@@ -224,7 +223,7 @@ void TrashPath(cairo_t* cr)
 
 Tone Tone::Lit(double t) const
 {
-    return {top.Mix(kWhite, t), bottom.Mix(kWhite, t)};
+    return {top.Mix(style::kWhite, t), bottom.Mix(style::kWhite, t)};
 }
 
 Tone Tone::Shaded(double t) const
@@ -234,7 +233,7 @@ Tone Tone::Shaded(double t) const
 
 Tone Green()
 {
-    return {Rgba::Hex(0x8EDB63), Rgba::Hex(0x3E9E3A)};
+    return {style::kLeaf, Rgba::Hex(0x3E9E3A)};
 }
 
 Tone Blue()
@@ -244,7 +243,7 @@ Tone Blue()
 
 Tone Gold()
 {
-    return {Rgba::Hex(0xFFE27A), Rgba::Hex(0xFF9F1C)};
+    return {style::kGoldLight, style::kOrange};
 }
 
 Tone Berry()
@@ -272,7 +271,7 @@ void Plate(Canvas& canvas, double x, double y, double w, double h, double radius
     // Rim: caramel, plum edge, a gloss along its top.
     cairo_new_path(cr);
     canvas.RoundedRect(x + o / 2 + 1, y + o / 2 + 1, w - o - 8, h - o - 10, radius);
-    canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), y, y + h);
+    canvas.FillVertical(style::kCaramelLight, style::kCaramelDeep, y, y + h);
     Gloss(canvas, y, y + h * 0.2, 0.35);
     canvas.SetColor(style::kInk);
     cairo_set_line_width(cr, o);
@@ -281,8 +280,8 @@ void Plate(Canvas& canvas, double x, double y, double w, double h, double radius
     const double inset = 11;
     cairo_new_path(cr);
     canvas.RoundedRect(x + inset + 1, y + inset + 1, w - 2 * inset - 8, h - 2 * inset - 10, radius - inset + 3);
-    canvas.FillVertical(style::kCream, Rgba::Hex(0xF8E0BC), y + inset, y + h - inset);
-    canvas.SetColor(Rgba::Hex(0x9C6435, 0.55));
+    canvas.FillVertical(style::kCream, style::kPlateFoot, y + inset, y + h - inset);
+    canvas.SetColor(style::kCaramelLine.WithAlpha(0.55));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     SoftShadow(canvas, x + 4, y + 8, w - 8, h - 10, radius, 5, style::kShadowAlpha + 0.1);
@@ -293,13 +292,13 @@ void Well(Canvas& canvas, double x, double y, double w, double h, double radius,
     cairo_t* cr = canvas.Cr();
     cairo_new_path(cr);
     canvas.RoundedRect(x + 1, y + 1, w - 2, h - 2, radius);
-    canvas.FillVertical(Rgba::Hex(0xE6C79B), Rgba::Hex(0xF3DDBB), y, y + h);
+    canvas.FillVertical(style::kWell, Rgba::Hex(0xF3DDBB), y, y + h);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     canvas.FillVertical(style::kInk.WithAlpha(0.22 * depth), style::kInk.WithAlpha(0.0), y,
                         y + std::min(14.0, h * 0.35));
     cairo_restore(cr);
-    canvas.SetColor(Rgba::Hex(0x9C6435, 0.7));
+    canvas.SetColor(style::kCaramelLine.WithAlpha(0.7));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 }
@@ -394,7 +393,7 @@ void Rim(Canvas& canvas, double y0, double y1)
 {
     cairo_t* cr = canvas.Cr();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), y0, y1);
+    canvas.FillVertical(style::kCaramelLight, style::kCaramelDeep, y0, y1);
     canvas.SetColor(style::kInk);
     cairo_set_line_width(cr, style::kOutlineSmall);
     cairo_stroke(cr);
@@ -477,7 +476,7 @@ void StarPiece(Canvas& canvas, double cx, double cy, double r, bool filled)
     canvas.SetColor(style::kInk);
     cairo_set_line_width(cr, std::max(2.0, r * 0.12));
     cairo_stroke_preserve(cr);
-    canvas.FillVertical(Rgba::Hex(0xFFF0A0), Rgba::Hex(0xFFA41C), cy - r, cy + r);
+    canvas.FillVertical(style::kGoldPale, Rgba::Hex(0xFFA41C), cy - r, cy + r);
     Gloss(canvas, cy - r, cy + r, 0.5);
     cairo_new_path(cr);
     cairo_path_destroy(path);
@@ -501,7 +500,7 @@ void Crystal(Canvas& canvas, double cx, double cy, double size)
     canvas.FillVertical(Rgba::Hex(0xE4CCFF), Rgba::Hex(0x7B3FC4), cy - 0.45 * s, cy + 0.47 * s);
     cairo_new_path(cr);
     // Facets: the table's edge and the lines down to the culet.
-    canvas.SetColor(kWhite.WithAlpha(0.55));
+    canvas.SetColor(style::kWhite.WithAlpha(0.55));
     cairo_set_line_width(cr, std::max(1.0, s * 0.035));
     cairo_move_to(cr, cx - 0.44 * s, cy - 0.16 * s);
     cairo_line_to(cr, cx + 0.44 * s, cy - 0.16 * s);
@@ -509,7 +508,7 @@ void Crystal(Canvas& canvas, double cx, double cy, double size)
     cairo_line_to(cr, cx, cy + 0.45 * s);
     cairo_line_to(cr, cx + 0.12 * s, cy - 0.16 * s);
     cairo_stroke(cr);
-    canvas.SetColor(kWhite.WithAlpha(0.9));
+    canvas.SetColor(style::kWhite.WithAlpha(0.9));
     canvas.Star(cx - 0.2 * s, cy - 0.28 * s, s * 0.14, s * 0.035, 4);
     cairo_fill(cr);
 }
@@ -529,7 +528,7 @@ void Padlock(Canvas& canvas, double cx, double cy, double size)
     cairo_line_to(cr, cx - 0.15 * s, cy + 0.05 * s);
     cairo_line_to(cr, cx - 0.27 * s, cy + 0.05 * s);
     cairo_close_path(cr);
-    Emboss(canvas, Rgba::Hex(0xDDE3EE), std::max(1.5, s * 0.04), 0);
+    Emboss(canvas, style::kSteel, std::max(1.5, s * 0.04), 0);
     // Body: gold, with a plum keyhole.
     cairo_new_path(cr);
     canvas.RoundedRect(cx - 0.38 * s, cy - 0.04 * s, 0.76 * s, 0.54 * s, 0.1 * s);
@@ -577,6 +576,157 @@ void CheckBadge(Canvas& canvas, double cx, double cy, double size)
     Gloss(canvas, cy - size / 2, cy + size / 2, 0.45);
     cairo_new_path(cr);
     DrawGlyph(canvas, Glyph::Tick, cx, cy + size * 0.02, size * 0.62);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game screen's panels
+
+void PanelPlate(Canvas& canvas, const std::vector<RoundedBox>& wells)
+{
+    Plate(canvas, 0, 0, canvas.Width(), canvas.Height(), style::kRadiusButton + 4);
+    for (const RoundedBox& well : wells)
+        Well(canvas, well.x, well.y, well.width, well.height, well.radius);
+}
+
+void SlotMachinePlate(Canvas& canvas, const RoundedBox& reels, const RoundedBox& tray)
+{
+    PanelPlate(canvas);
+    BulbRow(canvas, 24, 24, 9, 22);
+    Well(canvas, reels.x, reels.y, reels.width, reels.height, reels.radius);
+    Well(canvas, tray.x, tray.y, tray.width, tray.height, tray.radius);
+}
+
+void CreamFace(Canvas& canvas, double radius)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(0, 0, canvas.Width(), canvas.Height(), radius);
+    canvas.FillVertical(style::kCream, style::kPlateFoot, 0, canvas.Height());
+    cairo_new_path(canvas.Cr());
+}
+
+void Socket(Canvas& canvas, double cx, double cy, double r)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    canvas.SetColor(style::kWell);
+    cairo_fill_preserve(cr);
+    canvas.SetColor(style::kCaramelLine.WithAlpha(0.7));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void SlotGlow(Canvas& canvas, double cx, double cy, double glow)
+{
+    if (glow <= 0)
+        return;
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(2, 2, canvas.Width() - 4, canvas.Height() - 4, 10);
+    canvas.SetColor(style::kSun.WithAlpha(0.9 * glow));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    canvas.Glow(cx, cy, 70, style::kSun.WithAlpha(0.45 * glow));
+}
+
+void FigureSlotPlate(Canvas& canvas, const RoundedBox& well, double socketX, double socketY, double glow)
+{
+    CreamFace(canvas, 10);
+    Well(canvas, well.x, well.y, well.width, well.height, well.radius);
+    Socket(canvas, socketX, socketY, 22);
+    SlotGlow(canvas, well.x + well.width / 2, well.y + well.height / 2, glow);
+}
+
+void RimFrame(Canvas& canvas, double radius, const std::vector<RoundedBox>& openings)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(1.5, 1.5, canvas.Width() - 3, canvas.Height() - 3, radius);
+    // Each opening runs the other way round, so that it stays open whatever the fill rule.
+    for (const RoundedBox& opening : openings)
+        canvas.RoundedRect(opening.x + opening.width, opening.y, -opening.width, opening.height, opening.radius);
+    Rim(canvas, 0, canvas.Height());
+}
+
+void Glint(Canvas& canvas, double x, double y, double w, double h, double alpha)
+{
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(x, y, w, h, w / 2);
+    canvas.SetColor(style::kWhite.WithAlpha(alpha));
+    cairo_fill(canvas.Cr());
+}
+
+void TimeBarGroove(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(0, 0, w, h, w / 2);
+    canvas.FillVertical(style::kInk.WithAlpha(0.62), style::kInk.WithAlpha(0.45), 0, h);
+    cairo_new_path(canvas.Cr());
+}
+
+void TimeBarFill(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    cairo_new_path(canvas.Cr());
+    canvas.RoundedRect(5, 5, w - 10, h - 10, w / 2 - 5);
+    canvas.FillVertical(style::kGoldPale, style::kOrange, 0, h);
+    Glint(canvas, 11, 12, 8, h - 24, 0.5);
+}
+
+void TimeBarFrame(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    RimFrame(canvas, w / 2 - 1.5, {{7, 8, w - 14, h - 16, w / 2 - 7}});
+    Glint(canvas, w - 16, 26, 4, h * 0.3, 0.35);
+}
+
+void BulbRow(Canvas& canvas, double x, double y, int count, double step)
+{
+    cairo_t* cr = canvas.Cr();
+    for (int i = 0; i < count; ++i)
+    {
+        const double bx = x + i * step;
+        canvas.Glow(bx, y, 9, (i % 2 == 0 ? style::kSun : style::kBerry).WithAlpha(0.9), 0.4);
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, y, 4.5, 0, 2 * kPi);
+        canvas.SetColor(Rgba::Hex(0xFFFBEA));
+        cairo_fill(cr);
+    }
+}
+
+void SlotWindow(Canvas& canvas)
+{
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(3, 3, canvas.Width() - 6, canvas.Height() - 6, 12);
+    canvas.SetColor(style::kSun.WithAlpha(0.95));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    canvas.SetColor(style::kSunlight.WithAlpha(0.25));
+    cairo_fill(cr);
+}
+
+void MessagePlate(Canvas& canvas)
+{
+    const double w = canvas.Width();
+    const double h = canvas.Height();
+    Key(canvas, 8, 8, w - 16, h - 20, 44, Violet(), false);
+    cairo_t* cr = canvas.Cr();
+    cairo_new_path(cr);
+    canvas.RoundedRect(18, 18, w - 36, h - 40, 34);
+    canvas.SetColor(style::kSun.WithAlpha(0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void BuyJarSign(Canvas& canvas)
+{
+    const double cx = canvas.Width() / 2.0;
+    Crystal(canvas, cx, 26, 30);
+    DrawGlyph(canvas, Glyph::Plus, cx, 60, 24);
 }
 
 } // namespace datagen::art

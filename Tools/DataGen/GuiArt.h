@@ -7,6 +7,7 @@
 #include "Tools/DataGen/Canvas.h"
 
 #include <string>
+#include <vector>
 
 namespace datagen::art
 {
@@ -93,5 +94,55 @@ bool PaintPng(Canvas& canvas, const std::string& png, double x, double y, double
 
 /// A sun-gold check mark size pixels across centred at (cx, cy) on a green badge.
 void CheckBadge(Canvas& canvas, double cx, double cy, double size);
+
+// ---- the game screen's panels ------------------------------------------------------------------
+
+/// A rounded rectangle inside a canvas: a well in a plate, an opening through a frame.
+struct RoundedBox
+{
+    double x = 0.0;      ///< left
+    double y = 0.0;      ///< top
+    double width = 0.0;  ///< width
+    double height = 0.0; ///< height
+    double radius = 0.0; ///< corner radius
+};
+
+/// A cream panel plate filling the canvas (the score, quest and slot machine panels) with wells
+/// recessed into it, in order.
+void PanelPlate(Canvas& canvas, const std::vector<RoundedBox>& wells = {});
+/// The slot machine's panel filling the canvas: a row of bulbs along its top, the well of the
+/// reels and the well of the coin tray.
+void SlotMachinePlate(Canvas& canvas, const RoundedBox& reels, const RoundedBox& tray);
+/// A flat cream face filling the canvas with corners of radius, shaded warmer at its foot.
+void CreamFace(Canvas& canvas, double radius);
+/// A round socket of radius r at (cx, cy) for a piece to sit in: a hollow with a fine caramel line.
+void Socket(Canvas& canvas, double cx, double cy, double r);
+/// A slot lighting up, at strength glow (0..1; nothing at 0): a gold ring just inside the canvas
+/// and a gold glow around (cx, cy).
+void SlotGlow(Canvas& canvas, double cx, double cy, double glow);
+/// A slot of the figure panel filling the canvas: a cream face with the well where the figure
+/// stands and the socket of its bonus at (socketX, socketY), lit by glow around the well's centre.
+void FigureSlotPlate(Canvas& canvas, const RoundedBox& well, double socketX, double socketY, double glow);
+
+/// A caramel frame filling the canvas (corners of radius) with openings through it.
+void RimFrame(Canvas& canvas, double radius, const std::vector<RoundedBox>& openings);
+/// A glint of light on glass: a white rounded bar (x, y, w, h) at opacity alpha.
+void Glint(Canvas& canvas, double x, double y, double w, double h, double alpha);
+
+/// The time line's groove filling the canvas: plum, see-through.
+void TimeBarGroove(Canvas& canvas);
+/// The time line's gold fill for a groove filling the canvas.
+void TimeBarFill(Canvas& canvas);
+/// The time line's glass filling the canvas: a caramel frame around the groove, with a glint.
+void TimeBarFrame(Canvas& canvas);
+
+/// A row of count bulbs step pixels apart from (x, y) to the right, lit gold and berry by turns.
+void BulbRow(Canvas& canvas, double x, double y, int count, double step);
+/// The slot machine's window filling the canvas: a gold ring over a sunlit tint.
+void SlotWindow(Canvas& canvas);
+/// The plate of a level message filling the canvas: a violet key with a gold ring.
+void MessagePlate(Canvas& canvas);
+/// The sign of a jar to buy, filling the canvas: a crystal over a plus.
+void BuyJarSign(Canvas& canvas);
 
 } // namespace datagen::art

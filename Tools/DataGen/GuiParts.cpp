@@ -93,7 +93,7 @@ void AddSlider(LayoutWriter& layout, const std::string& prefix, const LayoutRect
                        canvas.FillVertical(tone.top, tone.bottom, 0, bar.height);
                        cairo_new_path(canvas.Cr());
                        canvas.RoundedRect(4, 3, bar.width - 8, bar.height * 0.35, bar.height * 0.2);
-                       canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.45));
+                       canvas.SetColor(style::kWhite.WithAlpha(0.45));
                        cairo_fill(canvas.Cr());
                    });
     layout.Picture(prefix + "_frame", frame,
@@ -108,7 +108,7 @@ void AddSlider(LayoutWriter& layout, const std::string& prefix, const LayoutRect
                                           (groove.height + 10) / 2.0);
                        canvas.RoundedRect(gx + groove.width, gy, -groove.width, groove.height, groove.height / 2.0);
                        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                       art::Emboss(canvas, Rgba::Hex(0xD9A46A), 1.5, 0);
+                       art::Emboss(canvas, style::kCaramel, 1.5, 0);
                        art::RoundKey(canvas, badge / 2.0, frame.height / 2.0, badge - 2, art::Violet(), false);
                        art::DrawGlyph(canvas, g, badge / 2.0, frame.height / 2.0, badge * 0.56);
                    });

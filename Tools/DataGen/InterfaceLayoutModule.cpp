@@ -5,9 +5,8 @@
 #include "Tools/DataGen/Style.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
+#include <vector>
 
 namespace datagen
 {
@@ -15,15 +14,13 @@ namespace datagen
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
-
 // ---- the board: 8 × 8 cells kCellPitch apart, centred on the screen ---------------------------
 constexpr int kPitch = static_cast<int>(style::kCellPitch);
 constexpr int kCells = 8;
 constexpr int kBoardLeft = metrics::kScreenWidth / 2 - kCells * kPitch / 2; // 256
 constexpr int kBoardTop = metrics::kScreenHeight / 2 - kCells * kPitch / 2; // 128
 constexpr int kChip = 60;                                                   // chip pictures
-constexpr int kBoardRim = 8;
+constexpr int kBoardRim = art::kBoardRim;
 
 /// The centre of cell (column, row).
 int CellX(int column)
@@ -54,45 +51,14 @@ constexpr LayoutRect kMenuButton{kLeft, 676, kLeftWidth, 64};
 constexpr LayoutRect kTimerBar{790, kBoardTop, 52, kCells* kPitch};
 constexpr LayoutRect kFigurePanel{856, kBoardTop - kBoardRim, 160, kCells* kPitch + 2 * kBoardRim};
 
-/// The picture of a cream panel plate filling the canvas.
-void PanelPlate(Canvas& canvas)
-{
-    art::Plate(canvas, 0, 0, canvas.Width(), canvas.Height(), style::kRadiusButton + 4);
-}
-
 // ---- board ------------------------------------------------------------------------------------
 
 void AddBoard(LayoutWriter& layout)
 {
     const int size = kCells * kPitch + 2 * kBoardRim;
-    layout.Picture(
-        "field/chess/chees", {kBoardLeft - kBoardRim, kBoardTop - kBoardRim, size, size},
-        [&](Canvas& canvas)
-        {
-            cairo_t* cr = canvas.Cr();
-            cairo_new_path(cr);
-            canvas.RoundedRect(1.5, 1.5, size - 3, size - 3, 22);
-            canvas.FillVertical(Rgba::Hex(0xE2AE74), Rgba::Hex(0xB0733F), 0, size);
-            canvas.SetColor(style::kInk);
-            cairo_set_line_width(cr, style::kOutlineLarge);
-            cairo_stroke(cr);
-            cairo_save(cr);
-            canvas.RoundedRect(kBoardRim, kBoardRim, kCells * kPitch, kCells * kPitch, 14);
-            cairo_clip(cr);
-            for (int row = 0; row < kCells; ++row)
-            {
-                for (int column = 0; column < kCells; ++column)
-                {
-                    canvas.SetColor((row + column) % 2 == 0 ? Rgba::Hex(0xFFF6E6, 0.94) : Rgba::Hex(0xF2D9B2, 0.94));
-                    cairo_rectangle(cr, kBoardRim + column * kPitch, kBoardRim + row * kPitch, kPitch, kPitch);
-                    cairo_fill(cr);
-                }
-            }
-            cairo_rectangle(cr, 0, 0, size, size);
-            canvas.FillVertical(style::kInk.WithAlpha(0.18), style::kInk.WithAlpha(0.0), kBoardRim, kBoardRim + 16);
-            cairo_restore(cr);
-            cairo_new_path(cr);
-        });
+    layout.Picture("field/chess/chees", {kBoardLeft - kBoardRim, kBoardTop - kBoardRim, size, size},
+                   [](Canvas& canvas)
+                   { art::Board(canvas, kBoardRim, kBoardRim, kCells, kCells, kPitch, art::BoardFrame::Flat); });
     for (int colour = 1; colour <= 4; ++colour)
     {
         const std::string name = kColourNames[static_cast<std::size_t>(colour - 1)];
@@ -113,32 +79,11 @@ void AddBoard(LayoutWriter& layout)
     layout.Point("field/chips/r_b", CellX(kCells - 1), CellY(kCells - 1));
     // The path arrow points down at rotation 0.
     layout.Picture("field/arrow/arrow", OnCell(0, 1, 30),
-                   [](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       const double points[][2] = {{4, 6}, {15, 15}, {26, 6}, {26, 14}, {15, 25}, {4, 14}};
-                       for (const auto& point : points)
-                           cairo_line_to(cr, point[0], point[1]);
-                       cairo_close_path(cr);
-                       art::Emboss(canvas, style::kCream, 1.6, 1.5);
-                   });
-    const Rgba squares[3] = {style::kSun, Rgba::Hex(0xFF7FB0), Rgba::Hex(0x5FE0C0)};
+                   [](Canvas& canvas) { art::PathArrow(canvas, 15, 15, 0, 1.6); });
     for (int n = 1; n <= 3; ++n)
     {
         layout.Picture("field/figure_chees_" + std::to_string(n), OnCell(n - 1, 2, kPitch),
-                       [&](Canvas& canvas)
-                       {
-                           cairo_t* cr = canvas.Cr();
-                           const Rgba colour = squares[n - 1];
-                           cairo_new_path(cr);
-                           canvas.RoundedRect(2.5, 2.5, kPitch - 5, kPitch - 5, 12);
-                           canvas.SetColor(colour.WithAlpha(0.55));
-                           cairo_fill_preserve(cr);
-                           canvas.SetColor(colour.Mix(Rgba::Hex(0xFFFFFF), 0.4));
-                           cairo_set_line_width(cr, 3);
-                           cairo_stroke(cr);
-                       });
+                       [n](Canvas& canvas) { art::FigureCellMark(canvas, n); });
     }
 }
 
@@ -154,6 +99,14 @@ LayoutRect FigureSlot(int k)
 LayoutRect FigureWell(const LayoutRect& slot)
 {
     return {slot.x + 6, slot.y + 9, 92, 100};
+}
+
+/// Rectangle rect of the screen as a rounded box with corners of radius in the canvas of a picture
+/// at frame.
+art::RoundedBox BoxIn(const LayoutRect& frame, const LayoutRect& rect, double radius)
+{
+    return {static_cast<double>(rect.x - frame.x), static_cast<double>(rect.y - frame.y),
+            static_cast<double>(rect.width), static_cast<double>(rect.height), radius};
 }
 
 void AddFigurePanel(LayoutWriter& layout)
@@ -176,33 +129,11 @@ void AddFigurePanel(LayoutWriter& layout)
             layout.Picture("tetris_bonuses/" + number + "/" + number + "_" + std::to_string(stage), slot,
                            [&](Canvas& canvas)
                            {
-                               cairo_t* cr = canvas.Cr();
                                if (stage < 5)
-                               {
-                                   cairo_new_path(cr);
-                                   canvas.RoundedRect(0, 0, slot.width, slot.height, 10);
-                                   canvas.FillVertical(style::kCream, Rgba::Hex(0xF8E0BC), 0, slot.height);
-                                   cairo_new_path(cr);
-                                   art::Well(canvas, well.x - slot.x, well.y - slot.y, well.width, well.height, 12);
-                                   cairo_new_path(cr);
-                                   cairo_arc(cr, socketX - slot.x, socketY - slot.y, 22, 0, 2 * kPi);
-                                   canvas.SetColor(Rgba::Hex(0xE6C79B));
-                                   cairo_fill_preserve(cr);
-                                   canvas.SetColor(Rgba::Hex(0x9C6435, 0.7));
-                                   cairo_set_line_width(cr, 1.5);
-                                   cairo_stroke(cr);
-                               }
-                               const double glow = stage == 5 ? 1.0 : (stage - 1) / 4.0;
-                               if (glow > 0)
-                               {
-                                   cairo_new_path(cr);
-                                   canvas.RoundedRect(2, 2, slot.width - 4, slot.height - 4, 10);
-                                   canvas.SetColor(style::kSun.WithAlpha(0.9 * glow));
-                                   cairo_set_line_width(cr, 4);
-                                   cairo_stroke(cr);
-                                   canvas.Glow(well.CentreX() - slot.x, well.CentreY() - slot.y, 70,
-                                               style::kSun.WithAlpha(0.45 * glow));
-                               }
+                                   art::FigureSlotPlate(canvas, BoxIn(slot, well, 12), socketX - slot.x,
+                                                        socketY - slot.y, (stage - 1) / 4.0);
+                               else
+                                   art::SlotGlow(canvas, well.CentreX() - slot.x, well.CentreY() - slot.y, 1.0);
                            });
         }
         int columns = 0, rows = 0;
@@ -229,20 +160,10 @@ void AddFigurePanel(LayoutWriter& layout)
                        [&](Canvas& canvas) { art::BonusPiece(canvas, kBonusKindOfFigure[k - 1], 18, 18, 36); });
     }
     // The frame over the panel: a caramel rim with bars between the slots, open over them.
-    layout.Picture("frame/frame_bottom", kFigurePanel,
-                   [&](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(1.5, 1.5, kFigurePanel.width - 3, kFigurePanel.height - 3, 20);
-                       for (int k = 1; k <= 4; ++k)
-                       {
-                           const LayoutRect slot = FigureSlot(k);
-                           canvas.RoundedRect(slot.Right() - kFigurePanel.x, slot.y - kFigurePanel.y, -slot.width,
-                                              slot.height, 10);
-                       }
-                       art::Rim(canvas, 0, kFigurePanel.height);
-                   });
+    std::vector<art::RoundedBox> openings;
+    for (int k = 1; k <= 4; ++k)
+        openings.push_back(BoxIn(kFigurePanel, FigureSlot(k), 10));
+    layout.Picture("frame/frame_bottom", kFigurePanel, [&](Canvas& canvas) { art::RimFrame(canvas, 20, openings); });
 }
 
 // ---- quests, score, time line --------------------------------------------------------------------
@@ -257,78 +178,45 @@ constexpr int kQuestIconCentreX = kLeft + 52;
 constexpr int kQuestCounterX = kLeft + 94;
 constexpr int kQuestCounterWidth = 120;
 
+/// The counter area of quest row i (1..3).
+LayoutRect QuestCounter(int i)
+{
+    return {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44};
+}
+
 void AddQuestPanel(LayoutWriter& layout)
 {
-    layout.Picture("quests/quests_back", kQuestBack,
-                   [&](Canvas& canvas)
-                   {
-                       PanelPlate(canvas);
-                       for (int i = 1; i <= 3; ++i)
-                       {
-                           const double cy = QuestRowY(i) - kQuestBack.y;
-                           art::Well(canvas, kQuestIconCentreX - kQuestBack.x - 39, cy - 39, 78, 78, 39);
-                           art::Well(canvas, kQuestCounterX - kQuestBack.x, cy - 22, kQuestCounterWidth, 44, 22);
-                       }
-                   });
+    // Each row: a round well for the icon and a well under the counter.
+    std::vector<art::RoundedBox> wells;
+    for (int i = 1; i <= 3; ++i)
+    {
+        wells.push_back(BoxIn(kQuestBack, {kQuestIconCentreX - 39, QuestRowY(i) - 39, 78, 78}, 39));
+        wells.push_back(BoxIn(kQuestBack, QuestCounter(i), 22));
+    }
+    layout.Picture("quests/quests_back", kQuestBack, [&](Canvas& canvas) { art::PanelPlate(canvas, wells); });
     for (int i = 1; i <= 3; ++i)
     {
         const std::string prefix = "quests/quest" + std::to_string(i) + "/";
         layout.Picture(prefix + "galka", {kQuestIconCentreX - 20, QuestRowY(i) - 20, 40, 40},
                        [](Canvas& canvas) { art::CheckBadge(canvas, 20, 20, 38); });
-        layout.Area(prefix + "90_90", {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44});
+        layout.Area(prefix + "90_90", QuestCounter(i));
     }
 }
 
 void AddScoreAndTime(LayoutWriter& layout)
 {
+    const LayoutRect score{kScoreBack.x + 52, kScoreBack.y + 14, 160, 44};
     layout.Picture("time_score/score_back", kScoreBack,
-                   [&](Canvas& canvas)
-                   {
-                       PanelPlate(canvas);
-                       art::Trophy(canvas, 32, 36, 40);
-                       art::Well(canvas, 52, 14, 160, 44, 22);
-                   });
-    layout.Area("time_score/score", {kScoreBack.x + 52, kScoreBack.y + 14, 160, 44});
+                   [&](Canvas& canvas) { art::ScorePanel(canvas, BoxIn(kScoreBack, score, 22)); });
+    layout.Area("time_score/score", score);
 
-    layout.Picture("timer/timer_back", kTimerBar,
-                   [&](Canvas& canvas)
-                   {
-                       cairo_new_path(canvas.Cr());
-                       canvas.RoundedRect(0, 0, kTimerBar.width, kTimerBar.height, kTimerBar.width / 2.0);
-                       canvas.FillVertical(style::kInk.WithAlpha(0.62), style::kInk.WithAlpha(0.45), 0,
-                                           kTimerBar.height);
-                       cairo_new_path(canvas.Cr());
-                   });
-    layout.Picture("timer/timer_effect", kTimerBar,
-                   [&](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(5, 5, kTimerBar.width - 10, kTimerBar.height - 10, kTimerBar.width / 2.0 - 5);
-                       canvas.FillVertical(Rgba::Hex(0xFFF0A0), style::kOrange, 0, kTimerBar.height);
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(11, 12, 8, kTimerBar.height - 24, 4);
-                       canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.5));
-                       cairo_fill(cr);
-                   });
+    layout.Picture("timer/timer_back", kTimerBar, [](Canvas& canvas) { art::TimeBarGroove(canvas); });
+    layout.Picture("timer/timer_effect", kTimerBar, [](Canvas& canvas) { art::TimeBarFill(canvas); });
     layout.Picture("timer/timer_count", {kTimerBar.x + 2, kTimerBar.y, kTimerBar.width - 4, 34},
                    [](Canvas& canvas)
                    { art::Key(canvas, 0, 0, canvas.Width(), canvas.Height(), 17, art::Blue(), false); });
     const LayoutRect rim{kTimerBar.x - 6, kTimerBar.y - 8, kTimerBar.width + 12, kTimerBar.height + 16};
-    layout.Picture("frame/frame__up", rim,
-                   [&](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(1.5, 1.5, rim.width - 3, rim.height - 3, rim.width / 2.0 - 1.5);
-                       canvas.RoundedRect(rim.width - 7, 8, -(rim.width - 14), rim.height - 16, rim.width / 2.0 - 7);
-                       art::Rim(canvas, 0, rim.height);
-                       // A glint on the glass.
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(rim.width - 16, 26, 4, rim.height * 0.3, 2);
-                       canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.35));
-                       cairo_fill(cr);
-                   });
+    layout.Picture("frame/frame__up", rim, [](Canvas& canvas) { art::TimeBarFrame(canvas); });
 }
 
 // ---- slot machine and the fifth slot ------------------------------------------------------------
@@ -345,52 +233,14 @@ LayoutRect Jar(int j)
 
 void AddSlotMachine(LayoutWriter& layout)
 {
+    // The reels' window and the coin tray below it.
+    const art::RoundedBox reels{10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10};
+    const art::RoundedBox tray{40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10};
     layout.Picture("slot/frames/frame_5", kSlotFrame,
-                   [&](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       art::Plate(canvas, 0, 0, kSlotFrame.width, kSlotFrame.height, style::kRadiusButton + 4);
-                       // A row of bulbs along the top, lit alternately gold and berry, and the coin tray below.
-                       for (int i = 0; i < 9; ++i)
-                       {
-                           const double x = 24 + i * 22.0;
-                           canvas.Glow(x, 24, 9, (i % 2 == 0 ? style::kSun : style::kBerry).WithAlpha(0.9), 0.4);
-                           cairo_new_path(cr);
-                           cairo_arc(cr, x, 24, 4.5, 0, 2 * kPi);
-                           canvas.SetColor(Rgba::Hex(0xFFFBEA));
-                           cairo_fill(cr);
-                       }
-                       art::Well(canvas, 10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10);
-                       art::Well(canvas, 40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10);
-                   });
+                   [&](Canvas& canvas) { art::SlotMachinePlate(canvas, reels, tray); });
     layout.Picture("slot/frames/middle_frame_5",
                    {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
-                   [](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(3, 3, canvas.Width() - 6, canvas.Height() - 6, 12);
-                       canvas.SetColor(style::kSun.WithAlpha(0.95));
-                       cairo_set_line_width(cr, 5);
-                       cairo_stroke_preserve(cr);
-                       canvas.SetColor(Rgba::Hex(0xFFF3B0, 0.25));
-                       cairo_fill(cr);
-                   });
-    const auto jarGlass = [](Canvas& canvas, const Rgba& tint)
-    {
-        cairo_t* cr = canvas.Cr();
-        cairo_new_path(cr);
-        canvas.RoundedRect(1, 1, kJarWidth - 2, kJarHeight - 2, 10);
-        canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.75).WithAlpha(0.75),
-                            tint.Mix(Rgba::Hex(0xFFFFFF), 0.55).WithAlpha(0.8), 0, kJarHeight);
-        canvas.SetColor(style::kInk);
-        cairo_set_line_width(cr, style::kOutlineSmall);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        canvas.RoundedRect(6, 8, 4, kJarHeight * 0.55, 2);
-        canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.6));
-        cairo_fill(cr);
-    };
+                   [](Canvas& canvas) { art::SlotWindow(canvas); });
     for (int j = 0; j < 4; ++j)
     {
         const int colour = j + 1;
@@ -398,44 +248,17 @@ void AddSlotMachine(LayoutWriter& layout)
         const std::string prefix = "slot/colors/" + name + "/" + name;
         const LayoutRect back = Jar(j);
         const Rgba tint = art::ChipColour(colour);
-        layout.Picture(prefix + "_back", back, [&](Canvas& canvas) { jarGlass(canvas, tint); });
+        layout.Picture(prefix + "_back", back, [&](Canvas& canvas) { art::JarGlass(canvas, tint); });
         // The fill sits inside the glass; even x and y, as the fill's drawing wants.
         const LayoutRect fill{back.x + 4, back.y + 4, kJarWidth - 8, kJarHeight - 8};
-        layout.Picture(prefix + "_full", fill,
-                       [&](Canvas& canvas)
-                       {
-                           cairo_new_path(canvas.Cr());
-                           canvas.RoundedRect(0, 0, fill.width, fill.height, 8);
-                           canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.25), tint.Mix(style::kInk, 0.15), 0,
-                                               fill.height);
-                           cairo_new_path(canvas.Cr());
-                           canvas.RoundedRect(4, 4, 5, fill.height - 8, 2.5);
-                           canvas.SetColor(Rgba::Hex(0xFFFFFF, 0.35));
-                           cairo_fill(canvas.Cr());
-                       });
+        layout.Picture(prefix + "_full", fill, [&](Canvas& canvas) { art::JarFill(canvas, tint); });
         const LayoutRect gem{back.x + 3, back.Bottom() - 36, 30, 30};
         layout.Picture(prefix + "_gem", gem, [&](Canvas& canvas) { art::ChipPiece(canvas, colour, 15, 15, 26); });
         layout.Area(prefix + "_gem_txt", gem);
     }
     layout.Picture("slot/colors/purple/purple_back", Jar(4),
-                   [&](Canvas& canvas) { jarGlass(canvas, style::kCrystal); });
-    layout.Picture("slot/slot_back/slot_back", Jar(0),
-                   [](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(1, 1, kJarWidth - 2, kJarHeight - 2, 10);
-                       cairo_pattern_t* drum = cairo_pattern_create_linear(0, 0, 0, kJarHeight);
-                       cairo_pattern_add_color_stop_rgb(drum, 0.0, 0.78, 0.72, 0.66);
-                       cairo_pattern_add_color_stop_rgb(drum, 0.5, 1.0, 0.99, 0.96);
-                       cairo_pattern_add_color_stop_rgb(drum, 1.0, 0.78, 0.72, 0.66);
-                       cairo_set_source(cr, drum);
-                       cairo_fill_preserve(cr);
-                       cairo_pattern_destroy(drum);
-                       canvas.SetColor(style::kInk);
-                       cairo_set_line_width(cr, style::kOutlineSmall);
-                       cairo_stroke(cr);
-                   });
+                   [](Canvas& canvas) { art::JarGlass(canvas, style::kCrystal); });
+    layout.Picture("slot/slot_back/slot_back", Jar(0), [](Canvas& canvas) { art::ReelDrum(canvas); });
     static const char* const kIcons[4] = {"time_ico", "luck_ico", "score_ico", "gem_ico"};
     for (int kind = 0; kind < 4; ++kind)
     {
@@ -448,12 +271,7 @@ void AddSlotMachine(LayoutWriter& layout)
     layout.Picture("slot/buy_slot/slot_buy_back", sign,
                    [&](Canvas& canvas) { art::Key(canvas, 0, 0, sign.width, sign.height, 12, art::Violet(), false); });
     layout.Picture("slot/buy_slot/slot_buy", {sign.x + 2, sign.CentreY() - 40, sign.width - 4, 80},
-                   [](Canvas& canvas)
-                   {
-                       const double cx = canvas.Width() / 2.0;
-                       art::Crystal(canvas, cx, 26, 30);
-                       art::DrawGlyph(canvas, art::Glyph::Plus, cx, 60, 24);
-                   });
+                   [](Canvas& canvas) { art::BuyJarSign(canvas); });
 }
 
 void AddFifthSlotDialog(LayoutWriter& layout)
@@ -478,17 +296,7 @@ void AddMenuAndMessage(LayoutWriter& layout)
 {
     AddButton(layout, ButtonNames::Under("menu"), kMenuButton, art::Blue());
     const LayoutRect plate{metrics::kScreenWidth / 2 - 250, metrics::kScreenHeight / 2 - 68, 500, 136};
-    layout.Picture("start_end/start_txt_back", plate,
-                   [&](Canvas& canvas)
-                   {
-                       art::Key(canvas, 8, 8, plate.width - 16, plate.height - 20, 44, art::Violet(), false);
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(18, 18, plate.width - 36, plate.height - 40, 34);
-                       canvas.SetColor(style::kSun.WithAlpha(0.9));
-                       cairo_set_line_width(cr, 3);
-                       cairo_stroke(cr);
-                   });
+    layout.Picture("start_end/start_txt_back", plate, [](Canvas& canvas) { art::MessagePlate(canvas); });
 }
 
 // ---- quest icons --------------------------------------------------------------------------------

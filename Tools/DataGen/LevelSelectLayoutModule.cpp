@@ -44,7 +44,7 @@ bool ChapterPicture(Canvas& canvas, int chapter)
     cairo_restore(cr);
     cairo_new_path(cr);
     canvas.RoundedRect(3, 3, w - 6, h - 6, style::kRadiusButton);
-    canvas.SetColor(Rgba::Hex(0xD9A46A));
+    canvas.SetColor(style::kCaramel);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
     canvas.SetColor(style::kInk);

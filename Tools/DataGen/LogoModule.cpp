@@ -50,14 +50,14 @@ std::string GameLogo(const FaceText& face)
 {
     Canvas canvas(kWidth, kHeight);
     art::Backdrop(canvas, style::kSkyTop, style::kSkyBottom);
-    canvas.Glow(150, 110, 240, Rgba::Hex(0xFFF6C8, 0.75), 0.14); // the sun, where the light comes from
+    canvas.Glow(150, 110, 240, style::kSunGlow.WithAlpha(0.75), 0.14); // the sun, where the light comes from
     art::Cloud(canvas, 760, 150, 260, 0.95);
     art::Cloud(canvas, 260, 250, 200, 0.85);
     art::Cloud(canvas, 900, 330, 160, 0.7);
     art::Hill(canvas, 560, 26, 900, 0.6, style::kMeadow.Mix(style::kSkyBottom, 0.35), style::kMeadowDeep.Mix(style::kSkyBottom, 0.3));
     art::Hill(canvas, 620, 30, 700, 2.4, style::kMeadow, style::kMeadowDeep);
 
-    art::Title(canvas, face, "Tamberlit", 170, 512, 380, style::kSun.Mix(Rgba::Hex(0xFFFFFF), 0.3), style::kOrange, 7, 2);
+    art::Title(canvas, face, "Tamberlit", 170, 512, 380, style::kSun.Mix(style::kWhite, 0.3), style::kOrange, 7, 2);
     const Rgba chips[4] = {style::kChipRed, style::kChipBlue, style::kChipGreen, style::kChipYellow};
     for (int i = 0; i < 4; ++i)
         art::Chip(canvas, 512 + (i - 1.5) * 92, 500 + (i % 2 == 0 ? -8 : 8), 72, chips[i]);

@@ -34,7 +34,7 @@ void Bush(Canvas& canvas, double cx, double foot, double width)
     }
     canvas.RoundedRect(cx - 2.1 * r, foot - 0.9 * r, 4.2 * r, 0.9 * r + 4, 0.3 * r);
     art::Raised(canvas, style::kMeadow, style::kMeadowDeep, foot - 2.4 * r, foot, 2.5, 4);
-    const Rgba blossoms[3] = {style::kBerry.Mix(Rgba::Hex(0xFFFFFF), 0.3), style::kCream, style::kSun};
+    const Rgba blossoms[3] = {style::kBerry.Mix(style::kWhite, 0.3), style::kCream, style::kSun};
     for (int i = 0; i < 14; ++i)
     {
         const double a = i * 2.39996;
@@ -108,10 +108,10 @@ bool MainMenuLayoutModule::Make(DataSet& set)
                        cairo_save(canvas.Cr());
                        cairo_translate(canvas.Cr(), logo.width / 2.0, logo.height / 2.0);
                        cairo_scale(canvas.Cr(), 2.7, 1.0);
-                       canvas.Glow(0, 0, logo.height / 2.0 - 4, Rgba::Hex(0xFFF6C8, 0.6), 0.2);
+                       canvas.Glow(0, 0, logo.height / 2.0 - 4, style::kSunGlow.WithAlpha(0.6), 0.2);
                        cairo_restore(canvas.Cr());
                        art::Title(canvas, face, "Tamberlit", 114, logo.width / 2.0, 132,
-                                  style::kSun.Mix(Rgba::Hex(0xFFFFFF), 0.3), style::kOrange, 6, 2);
+                                  style::kSun.Mix(style::kWhite, 0.3), style::kOrange, 6, 2);
                        for (int colour = 1; colour <= 4; ++colour)
                            art::ChipPiece(canvas, colour, logo.width / 2.0 + (colour - 2.5) * 60,
                                           190 + (colour % 2 == 0 ? 6 : -6), 48);

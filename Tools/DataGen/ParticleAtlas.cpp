@@ -1,6 +1,7 @@
 #include "Tools/DataGen/ParticleAtlas.h"
 
 #include "Tools/DataGen/Canvas.h"
+#include "Tools/DataGen/Style.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,7 +13,6 @@ namespace
 {
 
 constexpr double kPi = std::numbers::pi;
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 
 void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
 {
@@ -21,11 +21,11 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
     switch (frame)
     {
     case ParticleAtlas::Glow:
-        canvas.Glow(c, c, 31, kWhite);
+        canvas.Glow(c, c, 31, style::kWhite);
         break;
     case ParticleAtlas::Spark:
-        canvas.Glow(c, c, 16, kWhite.WithAlpha(0.8));
-        canvas.SetColor(kWhite);
+        canvas.Glow(c, c, 16, style::kWhite.WithAlpha(0.8));
+        canvas.SetColor(style::kWhite);
         canvas.Star(c, c, 30, 4, 4);
         cairo_fill(cr);
         break;
@@ -33,13 +33,13 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
         canvas.RadialWhite(c, c, 18, 31, {{0, 0}, {0.55, 1}, {1, 0}});
         break;
     case ParticleAtlas::Dot:
-        canvas.Glow(c, c, 20, kWhite, 0.6);
+        canvas.Glow(c, c, 20, style::kWhite, 0.6);
         break;
     case ParticleAtlas::Puff:
     case ParticleAtlas::Smoke:
     {
         const double blobs[][3] = {{-9, 4, 15}, {8, 5, 14}, {0, -7, 16}, {-2, 8, 13}, {11, -4, 10}, {-12, -5, 10}};
-        const Rgba tone = frame == ParticleAtlas::Puff ? kWhite : Rgba::Hex(0xB9B3C4);
+        const Rgba tone = frame == ParticleAtlas::Puff ? style::kWhite : Rgba::Hex(0xB9B3C4);
         for (const auto& blob : blobs)
             canvas.Glow(c + blob[0], c + blob[1], blob[2] + 6, tone.WithAlpha(0.75), 0.45);
         break;
@@ -50,7 +50,7 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
         cairo_scale(cr, 1.0, 0.5);
         cairo_arc(cr, 0, 0, 24, 0, 2 * kPi);
         cairo_restore(cr);
-        canvas.FillVertical(kWhite, Rgba::Hex(0xDDDDDD), c - 12, c + 12);
+        canvas.FillVertical(style::kWhite, Rgba::Hex(0xDDDDDD), c - 12, c + 12);
         cairo_new_path(cr);
         break;
     case ParticleAtlas::Butterfly:
@@ -68,11 +68,11 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
             cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
             cairo_restore(cr);
         }
-        canvas.FillVertical(kWhite, Rgba::Hex(0xE8E8E8), c - 20, c + 20);
+        canvas.FillVertical(style::kWhite, Rgba::Hex(0xE8E8E8), c - 20, c + 20);
         canvas.SetColor(Rgba::Hex(0x9A9A9A));
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        canvas.SetColor(Rgba::Hex(0x3A2150));
+        canvas.SetColor(style::kInk);
         canvas.RoundedRect(c - 2.5, c - 16, 5, 34, 2.5);
         cairo_fill(cr);
         break;
@@ -94,12 +94,12 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
     }
     case ParticleAtlas::Shard:
         canvas.RoundedRect(c - 18, c - 14, 36, 28, 8);
-        canvas.FillVertical(kWhite, Rgba::Hex(0xC8C8C8), c - 14, c + 14);
+        canvas.FillVertical(style::kWhite, Rgba::Hex(0xC8C8C8), c - 14, c + 14);
         cairo_new_path(cr);
         break;
     case ParticleAtlas::Star:
         canvas.Star(c, c, 30, 13, 5);
-        canvas.FillVertical(kWhite, Rgba::Hex(0xE6E6E6), c - 30, c + 26);
+        canvas.FillVertical(style::kWhite, Rgba::Hex(0xE6E6E6), c - 30, c + 26);
         cairo_new_path(cr);
         break;
     case ParticleAtlas::Bolt:
@@ -111,38 +111,38 @@ void DrawFrame(Canvas& canvas, ParticleAtlas::Frame frame)
         {
             for (const auto& point : points)
                 cairo_line_to(cr, point[0], point[1]);
-            canvas.SetColor(kWhite.WithAlpha(alpha));
+            canvas.SetColor(style::kWhite.WithAlpha(alpha));
             cairo_set_line_width(cr, width);
             cairo_stroke(cr);
         }
         break;
     }
     case ParticleAtlas::Flare:
-        canvas.Glow(c, c, 22, kWhite.WithAlpha(0.9));
+        canvas.Glow(c, c, 22, style::kWhite.WithAlpha(0.9));
         for (const double angle : {0.0, kPi / 2})
         {
             cairo_save(cr);
             cairo_translate(cr, c, c);
             cairo_rotate(cr, angle);
             cairo_scale(cr, 1.0, 0.08);
-            canvas.Glow(0, 0, 31, kWhite);
+            canvas.Glow(0, 0, 31, style::kWhite);
             cairo_restore(cr);
         }
         break;
     case ParticleAtlas::Bubble:
         canvas.RadialWhite(c, c, 10, 24, {{0, 0.1}, {0.8, 0.5}, {1, 0.9}});
-        canvas.Glow(c - 8, c - 9, 7, kWhite);
+        canvas.Glow(c - 8, c - 9, 7, style::kWhite);
         break;
     case ParticleAtlas::Flame:
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_scale(cr, 1.0, 0.55);
-        canvas.Glow(0, 0, 31, kWhite, 0.2);
+        canvas.Glow(0, 0, 31, style::kWhite, 0.2);
         cairo_restore(cr);
         break;
     case ParticleAtlas::Firefly:
-        canvas.Glow(c, c, 31, kWhite.WithAlpha(0.6));
-        canvas.Glow(c, c, 8, kWhite, 0.5);
+        canvas.Glow(c, c, 31, style::kWhite.WithAlpha(0.6));
+        canvas.Glow(c, c, 8, style::kWhite, 0.5);
         break;
     }
 }

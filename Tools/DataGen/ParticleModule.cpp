@@ -113,9 +113,7 @@ magic::EntryDesc Folder(const std::string& name, std::vector<magic::EntryDesc> e
     return folder;
 }
 
-const Rgba kWhite = Rgba::Hex(0xFFFFFF);
 const Rgba kGold = style::kSun;
-const Rgba kElectric = Rgba::Hex(0x9FE7FF);
 
 // ---- the main menu ----------------------------------------------------------------------------
 
@@ -125,7 +123,7 @@ std::vector<magic::EntryDesc> MenuEffects()
     const Type near = Type(Frame::Puff, false, 0.1f, 56000, 4000)
                           .Move(20, 4, 180, 7)
                           .Size({{0, 190}, {1, 250}})
-                          .Fade(kWhite, 0.9, 0.08f, 0.88f);
+                          .Fade(style::kWhite, 0.9, 0.08f, 0.88f);
     const Type far = Type(Frame::Puff, false, 0.08f, 56000, 4000)
                          .Move(16, 3, 182, 5)
                          .Size({{0, 110}, {1, 140}})
@@ -142,12 +140,12 @@ std::vector<magic::EntryDesc> MenuEffects()
                                  .Fall(0, 6)
                                  .Turn(0, 25, 0, 40)
                                  .Size({{0, 34}, {0.5f, 42}, {1, 34}})
-                                 .Fade(Rgba::Hex(0xFFB3D1), 1.0, 0.1f, 0.85f);
+                                 .Fade(style::kBlossom, 1.0, 0.1f, 0.85f);
     const Type fireflies = Type(Frame::Firefly, true, 3.0f, 4000, 1000)
                                .Move(22, 16, -90, 180)
                                .Fall(0, -6)
                                .Size({{0, 14}, {0.5f, 26}, {1, 10}})
-                               .Fade(Rgba::Hex(0xE9FF8A), 0.9, 0.2f, 0.7f);
+                               .Fade(style::kFirefly, 0.9, 0.2f, 0.7f);
     return {
         Effect("clouds", 20000, {far, near}, 101),
         Effect("vol_a", 10000, {sun, rays}, 102, 8000),
@@ -165,8 +163,9 @@ std::vector<magic::ParticleTypeDesc> HoverBurst(float scale)
                             .Fall(0, 160)
                             .Turn(0, 180, 0, 200)
                             .Size({{0, 26 * scale}, {1, 4}})
-                            .Fade(kGold.Mix(kWhite, 0.4), 1.0, 0.05f, 0.5f);
-    const Type ring = Type(Frame::Ring, true, 4, 500).Size({{0, 60 * scale}, {1, 220 * scale}}).Fade(kWhite, 0.7, 0.05f, 0.2f);
+                            .Fade(kGold.Mix(style::kWhite, 0.4), 1.0, 0.05f, 0.5f);
+    const Type ring =
+        Type(Frame::Ring, true, 4, 500).Size({{0, 60 * scale}, {1, 220 * scale}}).Fade(style::kWhite, 0.7, 0.05f, 0.2f);
     const Type glow = Type(Frame::Glow, true, 4, 400).Size({{0, 120 * scale}, {1, 160 * scale}}).Fade(kGold, 0.45, 0.1f, 0.3f);
     return {glow, ring, sparks};
 }
@@ -178,13 +177,15 @@ std::vector<magic::EntryDesc> InterfaceEffects()
                                 .Move(50, 20, 0, 180)
                                 .Turn(0, 180, 90, 60)
                                 .Size({{0, 24}, {1, 0}})
-                                .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.05f, 0.5f);
-    const Type playRing = Type(Frame::Ring, true, 1.5f, 1500).Size({{0, 70}, {1, 170}}).Fade(kGold.Mix(kWhite, 0.3), 0.55, 0.1f, 0.3f);
+                                .Fade(kGold.Mix(style::kWhite, 0.5), 1.0, 0.05f, 0.5f);
+    const Type playRing = Type(Frame::Ring, true, 1.5f, 1500)
+                              .Size({{0, 70}, {1, 170}})
+                              .Fade(kGold.Mix(style::kWhite, 0.3), 0.55, 0.1f, 0.3f);
     const Type playSparks = Type(Frame::Spark, true, 8, 900, 300)
                                 .Move(70, 25, -90, 70)
                                 .Turn(0, 180, 0, 90)
                                 .Size({{0, 26}, {1, 0}})
-                                .Fade(kWhite, 1.0, 0.1f, 0.5f);
+                                .Fade(style::kWhite, 1.0, 0.1f, 0.5f);
     const Type knob = Type(Frame::Spark, true, 20, 500, 150)
                           .Move(40, 20, 0, 180)
                           .Turn(0, 180, 0, 180)
@@ -221,13 +222,13 @@ std::vector<magic::EntryDesc> ChipEffects()
     std::uint32_t seed = 300;
     for (const ChipColor& chip : colors)
     {
-        const Rgba light = chip.color.Mix(kWhite, 0.3);
+        const Rgba light = chip.color.Mix(style::kWhite, 0.3);
         const std::string name = chip.name;
         // Idle: one big glint turning on the chip, and a few motes rising from it.
         const Type glint = Type(Frame::Flare, true, 2, 700)
                                .Turn(0, 20, 90, 0)
                                .Size({{0, 0}, {0.4f, 46}, {1, 0}})
-                               .Fade(kWhite, 0.9, 0.2f, 0.5f);
+                               .Fade(style::kWhite, 0.9, 0.2f, 0.5f);
         const Type motes = Type(Frame::Spark, true, 10, 800, 200)
                                .Move(25, 10, -90, 40)
                                .Turn(0, 180, 0, 120)
@@ -266,7 +267,9 @@ magic::EntryDesc Blast(int reach)
 {
     const auto r = static_cast<float>(reach);
     const Type flash = Type(Frame::Glow, true, 10, 300).Size({{0, 80 + 30 * r}, {1, 160 + 60 * r}}).Fade(Rgba::Hex(0xFFF4D6), 1.0, 0.05f, 0.2f);
-    const Type shock = Type(Frame::Ring, true, 10, 500).Size({{0, 40}, {1, 120 + 70 * r}}).Fade(style::kOrange.Mix(kWhite, 0.4), 0.9, 0.05f, 0.3f);
+    const Type shock = Type(Frame::Ring, true, 10, 500)
+                           .Size({{0, 40}, {1, 120 + 70 * r}})
+                           .Fade(style::kOrange.Mix(style::kWhite, 0.4), 0.9, 0.05f, 0.3f);
     const Type fire = Type(Frame::Flame, true, 140 + 40 * r, 650, 200)
                           .Move(110 + 45 * r, 50, 0, 180)
                           .Turn(0, 180, 0, 90)
@@ -282,7 +285,7 @@ magic::EntryDesc Blast(int reach)
                             .Move(200 + 60 * r, 80, 0, 180)
                             .Fall(0, 300)
                             .Size({{0, 12}, {1, 2}})
-                            .Fade(kGold.Mix(kWhite, 0.4), 1.0, 0.02f, 0.6f);
+                            .Fade(kGold.Mix(style::kWhite, 0.4), 1.0, 0.02f, 0.6f);
     return Effect("blow_0" + std::to_string(reach), 100, {smoke, flash, shock, fire, sparks}, 400 + static_cast<std::uint32_t>(reach));
 }
 
@@ -293,7 +296,7 @@ std::vector<magic::EntryDesc> BonusEffects()
                                   .Move(30, 10, 0, 180)
                                   .Turn(0, 180, 120, 60)
                                   .Size({{0, 0}, {0.3f, 22}, {1, 0}})
-                                  .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.6f);
+                                  .Fade(kGold.Mix(style::kWhite, 0.5), 1.0, 0.1f, 0.6f);
     const Type bonusHalo = Type(Frame::Glow, true, 2, 1000).Size({{0, 70}, {0.5f, 90}, {1, 70}}).Fade(kGold, 0.35, 0.3f, 0.7f);
     effects.push_back(Effect("bonus_sp", 1000, {bonusHalo, bonusSparkle}, 501, 900));
     for (int reach = 1; reach <= 9; ++reach)
@@ -305,13 +308,17 @@ std::vector<magic::EntryDesc> BonusEffects()
                            .Color({{0, Argb(Rgba::Hex(0xFFF6C0), 1.0)}, {0.35f, Argb(style::kOrange, 0.85)}, {1, Argb(style::kBerry, 0.0)}});
     const Type core = Type(Frame::Glow, true, 25, 200).Size({{0, 46}, {1, 30}}).Fade(Rgba::Hex(0xFFFBE6), 0.9, 0.1f, 0.5f);
     effects.push_back(Effect("meteor", 1000, {trail, core}, 502));
-    const Type zapFlash = Type(Frame::Flare, true, 20, 300).Turn(0, 45, 0, 0).Size({{0, 60}, {1, 110}}).Fade(kElectric, 1.0, 0.05f, 0.2f);
-    const Type zapRing = Type(Frame::Ring, true, 10, 400).Size({{0, 20}, {1, 110}}).Fade(kElectric, 0.8, 0.05f, 0.3f);
+    const Type zapFlash = Type(Frame::Flare, true, 20, 300)
+                              .Turn(0, 45, 0, 0)
+                              .Size({{0, 60}, {1, 110}})
+                              .Fade(style::kElectric, 1.0, 0.05f, 0.2f);
+    const Type zapRing =
+        Type(Frame::Ring, true, 10, 400).Size({{0, 20}, {1, 110}}).Fade(style::kElectric, 0.8, 0.05f, 0.3f);
     const Type zapSparks = Type(Frame::Bolt, true, 110, 350, 100)
                                .Move(200, 80, 0, 180)
                                .Turn(0, 180, 0, 0)
                                .Size({{0, 32}, {1, 8}})
-                               .Fade(kElectric.Mix(kWhite, 0.4), 1.0, 0.02f, 0.5f);
+                               .Fade(style::kElectric.Mix(style::kWhite, 0.4), 1.0, 0.02f, 0.5f);
     effects.push_back(Effect("la_target2", 100, {zapFlash, zapRing, zapSparks}, 503));
     const Type goldRing = Type(Frame::Ring, true, 10, 500).Size({{0, 20}, {1, 120}}).Fade(kGold, 0.9, 0.05f, 0.3f);
     const Type goldStars = Type(Frame::Star, true, 120, 700, 200)
@@ -319,9 +326,10 @@ std::vector<magic::EntryDesc> BonusEffects()
                                .Fall(0, 150)
                                .Turn(0, 180, 0, 300)
                                .Size({{0, 24}, {1, 0}})
-                               .Fade(kGold.Mix(kWhite, 0.4), 1.0, 0.02f, 0.6f);
+                               .Fade(kGold.Mix(style::kWhite, 0.4), 1.0, 0.02f, 0.6f);
     effects.push_back(Effect("la_target_3", 100, {goldRing, goldStars}, 504));
-    const Type squareRing = Type(Frame::Ring, true, 10, 350).Size({{0, 10}, {1, 60}}).Fade(kWhite, 0.8, 0.05f, 0.3f);
+    const Type squareRing =
+        Type(Frame::Ring, true, 10, 350).Size({{0, 10}, {1, 60}}).Fade(style::kWhite, 0.8, 0.05f, 0.3f);
     const Type squareSparks = Type(Frame::Spark, true, 80, 400, 100)
                                   .Move(70, 25, 0, 180)
                                   .Size({{0, 16}, {1, 0}})
@@ -343,23 +351,26 @@ std::vector<magic::EntryDesc> PanelEffects()
                              .Move(80, 30, 0, 180)
                              .Turn(0, 180, 0, 180)
                              .Size({{0, 20}, {1, 0}})
-                             .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.5f);
+                             .Fade(kGold.Mix(style::kWhite, 0.5), 1.0, 0.1f, 0.5f);
     const Type bubbles = Type(Frame::Bubble, false, 8, 1000, 300)
                              .Move(35, 10, -90, 15)
                              .Size({{0, 8}, {0.5f, 14}, {1, 8}})
-                             .Fade(kWhite, 0.8, 0.1f, 0.7f);
+                             .Fade(style::kWhite, 0.8, 0.1f, 0.7f);
     const Type coins = Type(Frame::Star, true, 22, 1300, 300)
                            .Move(220, 70, -90, 45)
                            .Fall(0, 420)
                            .Turn(0, 180, 0, 360)
                            .Size({{0, 26}, {1, 14}})
                            .Fade(kGold, 1.0, 0.02f, 0.75f);
-    const Type flash = Type(Frame::Flare, true, 6, 500).Turn(0, 45, 40, 0).Size({{0, 30}, {0.3f, 80}, {1, 50}}).Fade(kWhite, 0.9, 0.1f, 0.3f);
+    const Type flash = Type(Frame::Flare, true, 6, 500)
+                           .Turn(0, 45, 40, 0)
+                           .Size({{0, 30}, {0.3f, 80}, {1, 50}})
+                           .Fade(style::kWhite, 0.9, 0.1f, 0.3f);
     const Type twinkle = Type(Frame::Star, true, 3, 1000, 200)
                              .Move(25, 10, 0, 180)
                              .Turn(0, 180, 90, 30)
                              .Size({{0, 0}, {0.4f, 30}, {1, 0}})
-                             .Fade(kGold.Mix(kWhite, 0.5), 1.0, 0.1f, 0.6f);
+                             .Fade(kGold.Mix(style::kWhite, 0.5), 1.0, 0.1f, 0.6f);
     return {
         Effect("sshh", 1500, {swirl, glitter}, 601, 1200),
         Effect("scroll_t1", 1500, {bubbles}, 602, 1000),
@@ -396,8 +407,9 @@ std::string LightningStrip()
     };
     const auto stroke = [&](auto path)
     {
-        for (const auto& [width, color] : {std::pair{16.0, kElectric.WithAlpha(0.25)}, {8.0, kElectric.WithAlpha(0.6)},
-                                          {3.0, kWhite}})
+        for (const auto& [width, color] : {std::pair{16.0, style::kElectric.WithAlpha(0.25)},
+                                           {8.0, style::kElectric.WithAlpha(0.6)},
+                                           {3.0, style::kWhite}})
         {
             path();
             canvas.SetColor(color);
@@ -406,7 +418,7 @@ std::string LightningStrip()
         }
     };
     // Top left: the path's end, from the centre to the right edge, with a spark at the centre.
-    canvas.Glow(q / 2, q / 2, 26, kElectric.WithAlpha(0.8));
+    canvas.Glow(q / 2, q / 2, 26, style::kElectric.WithAlpha(0.8));
     stroke([&] { bolt(q / 2, q / 2, q, q / 2, 1, 6); });
     // Top right: two straight pieces a quarter wide each.
     stroke([&] { bolt(q, q / 2, q + q / 2, q / 2, 2, 5); });

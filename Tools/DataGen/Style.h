@@ -30,6 +30,27 @@ constexpr Rgba kChipBlue = Rgba::Hex(0x3D8BEB);   ///< chip colour 2
 constexpr Rgba kChipGreen = Rgba::Hex(0x4CC25A);  ///< chip colour 3
 constexpr Rgba kChipYellow = Rgba::Hex(0xFFC93C); ///< chip colour 4
 
+// The tints that several pictures share.
+constexpr Rgba kWhite = Rgba::Hex(0xFFFFFF);        ///< gloss, sparkles, colours lightened
+constexpr Rgba kCheckerLight = Rgba::Hex(0xFFF6E6); ///< board cells, the light ones
+constexpr Rgba kCheckerDark = Rgba::Hex(0xF2D9B2);  ///< board cells, the dark ones
+constexpr Rgba kCaramelLight = Rgba::Hex(0xE2AE74); ///< rims and frames, at their top
+constexpr Rgba kCaramelDeep = Rgba::Hex(0xB0733F);  ///< rims and frames, at their foot
+constexpr Rgba kCaramel = Rgba::Hex(0xD9A46A);      ///< raised trays and rings
+constexpr Rgba kCaramelLine = Rgba::Hex(0x9C6435);  ///< fine lines around plate faces, wells and sockets
+constexpr Rgba kWell = Rgba::Hex(0xE6C79B);         ///< hollows: wells and sockets
+constexpr Rgba kPlateFoot = Rgba::Hex(0xF8E0BC);    ///< plate faces at their foot (cream at their top)
+constexpr Rgba kGoldPale = Rgba::Hex(0xFFF0A0);     ///< gold fills at their top: stars, the time bar
+constexpr Rgba kGoldLight = Rgba::Hex(0xFFE27A);    ///< gold keys, clocks and trays at their top
+constexpr Rgba kSunlight = Rgba::Hex(0xFFF3B0);     ///< the meadow's sun, light through glass
+constexpr Rgba kSunGlow = Rgba::Hex(0xFFF6C8);      ///< a low sun and the glow behind the logos
+constexpr Rgba kSpark = Rgba::Hex(0xFFFBE0);        ///< sparks, a pale sun
+constexpr Rgba kElectric = Rgba::Hex(0x9FE7FF);     ///< lightning
+constexpr Rgba kBlossom = Rgba::Hex(0xFFB3D1);      ///< pink petals
+constexpr Rgba kFirefly = Rgba::Hex(0xE9FF8A);      ///< fireflies
+constexpr Rgba kSteel = Rgba::Hex(0xDDE3EE);        ///< steel, lit: shackles and levers
+constexpr Rgba kLeaf = Rgba::Hex(0x8EDB63);         ///< fresh green, lit: green keys, the clover
+
 // ---- light, shapes, outlines ------------------------------------------------------------------
 /// Light comes from the top left: highlights sit up-left, shadows fall down-right by this much
 /// (pixels on the 1024 × 768 screen) for large shapes; small shapes use half.

@@ -6,11 +6,8 @@ namespace datagen
 {
 
 /// The tutorial's layout "data/gui/tutorial": the plate with its title ribbon, the picture frame,
-/// the step and description areas, the back and next buttons, and the ten page pictures drawn
-/// from the game's own pieces: dragging a path (1), quests and stars (2), a straight figure (3),
-/// a bonus from every fourth figure (4), the slot machine's jars (5) and reels (6), the time bar
-/// (7) and the clock running on after the quests (8), the chained bonuses of L and S figures (9)
-/// and the upgrades bought with crystals (10).
+/// the step and description areas, the back and next buttons, and the pictures of the pages
+/// (art::TutorialPicture), drawn from the game's own pieces.
 class TutorialLayoutModule : public Module
 {
 public:

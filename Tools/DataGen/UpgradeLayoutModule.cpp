@@ -63,7 +63,7 @@ bool UpgradeLayoutModule::Make(DataSet& set)
                    {
                        cairo_new_path(canvas.Cr());
                        cairo_arc(canvas.Cr(), 9, 9, 7, 0, 2 * std::numbers::pi);
-                       art::Emboss(canvas, Rgba::Hex(0xE6C79B), 1.0, 0);
+                       art::Emboss(canvas, style::kWell, 1.0, 0);
                    });
     layout.Picture("pages/pages_full", dot,
                    [](Canvas& canvas)
