@@ -1,12 +1,12 @@
 #include "Tests/Game/Support/PanelLayout.h"
 
+#include "Tests/Game/Support/FlatLayout.h"
 #include "Tests/Game/Support/InterfaceLayout.h"
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <cstdint>
-#include <sstream>
 #include <vector>
 
 namespace test
@@ -15,15 +15,9 @@ namespace test
 namespace
 {
 
-/// One element of a test layout: its name, rectangle and fill (0: no picture, a place only).
-struct Element
-{
-    std::string name;
-    int x, y, w, h;
-    std::uint32_t fill;
-};
+using Element = FlatElement;
 
-constexpr std::uint32_t kPlace = 0;
+constexpr std::uint32_t kPlace = kFlatPlace;
 
 /// The panels' elements of "data/gui/interface".
 const std::vector<Element>& InterfaceElements()
@@ -82,38 +76,6 @@ const std::vector<std::string>& QuestIconNames()
     return names;
 }
 
-/// A w × h picture of fill with a two-pixel dark rim.
-std::string Picture(int w, int h, std::uint32_t fill)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
-    for (int y = 0; y < h; ++y)
-    {
-        for (int x = 0; x < w; ++x)
-        {
-            if (x < 2 || y < 2 || x + 2 >= w || y + 2 >= h)
-                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                    0xFF202020;
-        }
-    }
-    return EncodePng(static_cast<unsigned>(w), static_cast<unsigned>(h), pixels);
-}
-
-/// Writes the layout folder of elements.
-void WriteLayout(const TempFolder& folder, const std::string& path, const std::vector<Element>& elements)
-{
-    std::ostringstream xml;
-    xml << "<Layers>\n";
-    for (const Element& e : elements)
-    {
-        xml << "  <Layer name=\"" << e.name << "\" x=\"" << e.x << "\" y=\"" << e.y << "\" width=\"" << e.w
-            << "\" height=\"" << e.h << "\"/>\n";
-        if (e.fill != kPlace)
-            folder.WriteFile(path + e.name + ".png", Picture(e.w, e.h, e.fill));
-    }
-    xml << "</Layers>\n";
-    folder.WriteFile(path + "layers.xml", xml.str());
-}
-
 /// A 5 × 7 glyph of character c: digits, "/" and the blank.
 GlyphShape Glyph(char c)
 {
@@ -152,7 +114,7 @@ void WriteFont(const TempFolder& folder, const std::string& name)
 
 void WritePanelData(const TempFolder& folder)
 {
-    WriteLayout(folder, "data/gui/interface/", InterfaceElements());
+    WriteFlatLayout(folder, "data/gui/interface/", InterfaceElements());
     std::vector<Element> icons;
     int kind = 0;
     for (const std::string& name : QuestIconNames())
@@ -161,7 +123,7 @@ void WritePanelData(const TempFolder& folder)
         icons.push_back({"quest_icon/" + name, 0, 0, 40, 40, shade});
         ++kind;
     }
-    WriteLayout(folder, "data/gui/quest_icons/", icons);
+    WriteFlatLayout(folder, "data/gui/quest_icons/", icons);
     WriteSparkEffects(folder, {"scroll_t1", "slot", "slot_flash", "flash_00"}, 5);
     WriteFont(folder, "24");
     WriteFont(folder, "32");
