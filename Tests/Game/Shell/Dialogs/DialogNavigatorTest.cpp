@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         UseSlideEffects({"A", "B", "C", "D", "Broken"});
         mNavigator->SetMenu(&mMenu);

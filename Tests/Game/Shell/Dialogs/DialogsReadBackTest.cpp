@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_EQ(mScreen.Start(kWidth, kHeight), OB_OK);
         UseRender(mScreen.GetRender());

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         UseGameEffects();
         SoundSystem::Instance()->SetSoundVolume(0.5f);

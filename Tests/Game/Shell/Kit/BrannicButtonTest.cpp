@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         KitFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(mButton.Init(Layout(), L"button/in", L"button/ac", L"button/sh"), OB_OK);
         mButton.SetButtonListener(&mClicks);
         Attach(&mButton);

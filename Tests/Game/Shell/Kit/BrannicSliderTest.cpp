@@ -54,6 +54,8 @@ protected:
     void SetUp() override
     {
         KitFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(mSlider.Build(Layout(), L"slider/sound_bar", L"slider/sound_begunok", L"slider/sound_frame"), OB_OK);
         ASSERT_EQ(mSlider.InsertImageLayer(L"slider/sound_back", gui::GameControlHelper::MODE_TRAP, nullptr, nullptr),
                   OB_OK);

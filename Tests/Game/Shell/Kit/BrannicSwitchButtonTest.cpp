@@ -14,6 +14,8 @@ protected:
     void SetUp() override
     {
         KitFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(mSwitch.Build(Layout(), L"switch/nonsel", L"switch/ac", L"switch/in", L"switch/sh"), OB_OK);
         mSwitch.SetButtonListener(&mClicks);
         Attach(&mSwitch);

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         KitFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         gui::LayoutLayer<layer::ImageLayer> box = gui::CreateImageLayer(Layout(), L"edit/box", nullptr);
         ASSERT_NE(box.layer, nullptr);
         auto text = std::make_unique<base::ImageInfo>(*Layout()->GetImageInfo(L"edit/text"));

@@ -22,6 +22,8 @@
 
 #include <tinyxml2.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -38,10 +40,12 @@ class ShellApplication : public framework::GameApplication
 public:
     ShellApplication()
     {
+        static int serial = 0;
         SetCompanyName(L"Test maker");
         SetProductName(L"Shell test");
         SetDesignSize(1024, 768, 1366);
-        SetCaption(L"Shell test");
+        // A caption of its own: a window of the same caption would be taken for a running game.
+        SetCaption(L"Shell test " + std::to_wstring(::getpid()) + L"." + std::to_wstring(++serial));
     }
     int StartGame() override { return 0; }
     int UpdateGame(float /*dt*/) override { return 0; }
