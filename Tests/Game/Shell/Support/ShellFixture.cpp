@@ -13,16 +13,14 @@
 #include "Framework/GameApplication.h"
 #include "Framework/GuiDefaults.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Tests/Game/Support/TestGameApplication.h"
 #include "Tests/Support/CaptureOutput.h"
 #include "Tests/Support/DialogScenes.h"
 #include "Tests/Support/MouseScript.h"
 #include "Tests/Support/ParticleFixtures.h"
-#include "Tests/Support/RecordingRender.h"
 #include "Tests/Support/TestApplication.h"
 
 #include <tinyxml2.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -33,28 +31,6 @@ namespace test
 
 namespace
 {
-
-/// The game application of the dialogs' tests: a recording render, nothing to start or update.
-class ShellApplication : public framework::GameApplication
-{
-public:
-    ShellApplication()
-    {
-        static int serial = 0;
-        SetCompanyName(L"Test maker");
-        SetProductName(L"Shell test");
-        SetDesignSize(1024, 768, 1366);
-        // A caption of its own: a window of the same caption would be taken for a running game.
-        SetCaption(L"Shell test " + std::to_wstring(::getpid()) + L"." + std::to_wstring(++serial));
-    }
-    int StartGame() override { return 0; }
-    int UpdateGame(float /*dt*/) override { return 0; }
-
-    using framework::GameApplication::CreateDisplay;
-
-protected:
-    std::unique_ptr<render::Render> CreateRender() override { return std::make_unique<RecordingRender>(); }
-};
 
 /// The screen beneath the dialogs: counts the presses that reach it.
 class PressBoard : public widget::BaseBoard
@@ -75,6 +51,7 @@ private:
 
 void ShellFixture::SetUp()
 {
+    TestGameApplication::Install();
     DiskFixture::SetUp();
 #ifdef OB_DATA_ROOT
     const std::filesystem::path root = OB_DATA_ROOT;
@@ -92,10 +69,8 @@ void ShellFixture::SetUp()
     }
     WriteDialogScenes(mFolder);
     base::MainLog::Instance()->AddTextOutput(new CaptureOutput(mLogLines));
-    SetApplicationFactory([] { return new ShellApplication(); });
-    auto* application = static_cast<ShellApplication*>(app::Application::Instance());
-    ASSERT_EQ(application->CreateDisplay(), 0);
-    mApp = application;
+    mApp = TestGameApplication::Launch();
+    ASSERT_NE(mApp, nullptr);
     lang::Lang::Instance()->Load(L"data/en_lang.xml");
     LoadAssets(mApp->GetRender());
     ASSERT_EQ(mApp->SetBoard(new PressBoard(mBoardPresses)), 0);
