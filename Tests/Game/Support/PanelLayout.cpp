@@ -62,6 +62,15 @@ const std::vector<Element>& InterfaceElements()
         {"slot/colors/purple/purple_back", 360, 580, 60, 140, 0xFF502060},
         {"slot/buy_slot/slot_buy_back", 360, 580, 60, 140, 0xFF303030},
         {"slot/buy_slot/slot_buy", 370, 630, 40, 40, 0xFFF0F0F0},
+        {"slot/frame_back", 240, 300, 380, 300, 0xFFE8D8B0},
+        {"slot/buy/in", 330, 430, 200, 60, 0xFF40A040},
+        {"slot/buy/ac", 330, 430, 200, 60, 0xFF60D060},
+        {"slot/buy/sh", 330, 430, 200, 66, 0xFF205020},
+        {"slot/gem", 476, 444, 32, 32, 0xFFE040E0},
+        {"slot/text_on_but", 344, 438, 84, 44, kPlace},
+        {"slot/slot_cost", 428, 438, 46, 44, kPlace},
+        {"slot/buy_txt", 268, 320, 324, 96, kPlace},
+        {"slot/slot_tips_txt", 268, 510, 324, 72, kPlace},
     };
     return elements;
 }
