@@ -362,6 +362,17 @@ void AddSlotMachine(LayoutWriter& layout)
                        }
                        art::Well(canvas, 10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10);
                        art::Well(canvas, 40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10);
+                       // The machine draws its frame over the jars (and the fifth slot's sign):
+                       // each jar's place is a window, or the jars would not be seen.
+                       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                       for (int j = 0; j < 5; ++j)
+                       {
+                           const LayoutRect jar = Jar(j);
+                           cairo_new_path(cr);
+                           canvas.RoundedRect(jar.x - kSlotFrame.x, jar.y - kSlotFrame.y, jar.width, jar.height, 10);
+                           cairo_fill(cr);
+                       }
+                       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                    });
     layout.Picture("slot/frames/middle_frame_5",
                    {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
@@ -381,8 +392,8 @@ void AddSlotMachine(LayoutWriter& layout)
         cairo_t* cr = canvas.Cr();
         cairo_new_path(cr);
         canvas.RoundedRect(1, 1, kJarWidth - 2, kJarHeight - 2, 10);
-        canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.75).WithAlpha(0.75),
-                            tint.Mix(Rgba::Hex(0xFFFFFF), 0.55).WithAlpha(0.8), 0, kJarHeight);
+        // Opaque: the jar stands in a window of the frame, with nothing of the frame behind it.
+        canvas.FillVertical(tint.Mix(Rgba::Hex(0xFFFFFF), 0.75), tint.Mix(Rgba::Hex(0xFFFFFF), 0.55), 0, kJarHeight);
         canvas.SetColor(style::kInk);
         cairo_set_line_width(cr, style::kOutlineSmall);
         cairo_stroke(cr);

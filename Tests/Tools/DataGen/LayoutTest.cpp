@@ -116,6 +116,29 @@ TEST_F(LayoutPackTest, EveryPictureDecodesFromThePackAtTheSizeItsListGives)
     ExpectCleanLog();
 }
 
+TEST_F(LayoutPackTest, TheSlotMachinesFrameLeavesEachJarAWindow)
+{
+    // The game draws the machine's frame over its jars and the fifth slot's sign.
+    const std::unique_ptr<file::ImageContainer> container =
+        file::FileManager::Instance()->OpenImageContainer(L"data/gui/interface");
+    ASSERT_NE(container, nullptr);
+    base::ImageInfo info;
+    std::unique_ptr<render::Image> frame;
+    ASSERT_EQ(GetRender()->CreateImage(L"slot/frames/frame_5", container.get(), frame, &info), OB_OK);
+    for (const char* jar : {"slot/colors/red/red_back", "slot/colors/blue/blue_back", "slot/colors/green/green_back",
+                            "slot/colors/yellow/yellow_back", "slot/colors/purple/purple_back"})
+    {
+        const base::ImageInfo* back = container->GetImageInfo(Wide(jar));
+        ASSERT_NE(back, nullptr) << jar;
+        for (const auto& [dx, dy] : {std::pair{0.5f, 0.5f}, std::pair{0.2f, 0.1f}, std::pair{0.8f, 0.9f}})
+        {
+            const int x = back->rect.x - info.rect.x + static_cast<int>(static_cast<float>(back->rect.w) * dx);
+            const int y = back->rect.y - info.rect.y + static_cast<int>(static_cast<float>(back->rect.h) * dy);
+            EXPECT_EQ(frame->HitTest(x, y), 0) << jar << " at " << dx << ", " << dy;
+        }
+    }
+}
+
 // ---- geometry ------------------------------------------------------------------------------------
 
 /// The rectangles of the layouts, read as the game reads them (through the pack).
