@@ -53,7 +53,7 @@ struct Step
 };
 
 /// The navigator with a main menu; the probe dialogs "A" to "D" (and "Broken") show in 1 s and
-/// hide in 0.5 s.
+/// hide in 0.5 s, the others at once.
 class DialogNavigatorTest : public test::ShellFixture
 {
 protected:
@@ -167,6 +167,11 @@ TEST_F(DialogNavigatorTest, TheCountTheDimAndTheMenuButtonsFollowTheDialogs)
           {"replace C D", true, 1, "on", false, "C"},
           {"wait 1.6", true, 1, "on", false, "D"},
           {"end D", true, 0, "off", true, "D"}}},
+        {"a replacement without effects: the old dialog closes within its end",
+         {{"open E", true, 1, "on", false, "E"},
+          {"wait 1", true, 1, "on", false, "E"},
+          {"replace E G", true, 1, "on", false, "G"},
+          {"end G", true, 0, "off", true, ""}}},
         {"a dialog that fails to build is rolled back",
          {{"open Broken", false, 0, "off", true, ""},
           {"open A", true, 1, "on", false, "A"},

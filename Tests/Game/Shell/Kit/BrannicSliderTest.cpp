@@ -40,7 +40,6 @@ public:
 // knob's picture spans the pivot's x - 8 to x + 11.
 constexpr float kMinX = -90.0f;
 constexpr float kMaxX = 88.0f;
-constexpr float kOriginX = 200.0f;
 
 /// The value of the knob's pivot at control x.
 float ValueOf(float x)
