@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,11 +20,16 @@
 namespace
 {
 
+/// The names of the probe dialogs deleted so far, in order.
+std::vector<std::string> gDeleted;
+
 /// A dialog of no layout over the middle of the screen; the one called "Broken" fails its build.
+/// Its name goes into gDeleted when it is deleted.
 class ProbeDialog : public BrannicDialog
 {
 public:
     explicit ProbeDialog(const std::string& name) { SetName(name); }
+    ~ProbeDialog() override { gDeleted.push_back(GetName()); }
     OBResultEnum Build() override
     {
         if (GetName() == "Broken")
@@ -64,6 +70,18 @@ protected:
             return;
         UseSlideEffects({"A", "B", "C", "D", "Broken"});
         mNavigator->SetMenu(&mMenu);
+        gDeleted.clear();
+    }
+
+    /// Ends the dialog on top and lets it go, until none is left; then the dim goes.
+    void EndAll()
+    {
+        while (!Stack().empty())
+        {
+            Find(Stack().substr(Stack().rfind(' ') + 1))->EndDialog(true);
+            Wait(0.6f);
+        }
+        Wait(1.0f);
     }
 
     /// Runs step's action, then one frame, so that deferred shows and removals apply.
@@ -202,12 +220,7 @@ TEST_F(DialogNavigatorTest, TheCountTheDimAndTheMenuButtonsFollowTheDialogs)
         SCOPED_TRACE(c.name);
         Run(c.steps);
         // Everything ends and the dim goes before the next case.
-        while (!Stack().empty())
-        {
-            Find(Stack().substr(0, 1))->EndDialog(true);
-            Wait(0.6f);
-        }
-        Wait(1.0f);
+        EndAll();
         ASSERT_EQ(mNavigator->GetOpenCount(), 0);
         ASSERT_EQ(mNavigator->GetFade(), nullptr);
     }
@@ -215,14 +228,66 @@ TEST_F(DialogNavigatorTest, TheCountTheDimAndTheMenuButtonsFollowTheDialogs)
 
 TEST_F(DialogNavigatorTest, ARolledBackDialogIsDeletedAndLoggedOnce)
 {
+    // Shown directly, and in the place of another dialog (built once that one has closed).
+    const struct
+    {
+        const char* name;
+        bool replacing;
+    } cases[] = {{"shown directly", false}, {"shown in the place of A", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
+        Wait(1.0f);
+        gDeleted.clear();
+        const std::size_t before = LogLines();
+        if (c.replacing)
+        {
+            EXPECT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("Broken"), Find("A")), OB_OK);
+            Wait(0.6f);
+        }
+        else
+        {
+            EXPECT_NE(mNavigator->Show(std::make_unique<ProbeDialog>("Broken"), nullptr), OB_OK);
+        }
+        EXPECT_EQ(LogLines(), before + 1);
+        EXPECT_NE(LogTexts().back().find(L"'Broken'"), std::wstring::npos);
+        EXPECT_NE(std::find(gDeleted.begin(), gDeleted.end(), "Broken"), gDeleted.end()) << "deleted";
+        EXPECT_EQ(mNavigator->GetPending(), nullptr);
+        EXPECT_EQ(mNavigator->GetReplaced(), nullptr);
+        EndAll();
+        EXPECT_EQ(mNavigator->GetOpenCount(), 0);
+    }
+}
+
+TEST_F(DialogNavigatorTest, AfterAFailedOpenTheDimGoesAndClicksReachTheScreenAgain)
+{
+    EXPECT_NE(mNavigator->Show(std::make_unique<ProbeDialog>("Broken"), nullptr), OB_OK);
+    EXPECT_EQ(Dim(), "off");
+    Wait(0.8f);
+    EXPECT_EQ(mNavigator->GetFade(), nullptr);
+    Mouse("down 50 50");
+    Mouse("up 50 50");
+    EXPECT_EQ(mBoardPresses, 1) << "no dim is left to swallow the click";
+}
+
+TEST_F(DialogNavigatorTest, ASecondReplacementWhileOneWaitsIsRefusedLoggedAndDropped)
+{
     ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
     Wait(1.0f);
+    BrannicDialog* a = Find("A");
+    ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("B"), a), OB_OK);
     const std::size_t before = LogLines();
-    EXPECT_NE(mNavigator->Show(std::make_unique<ProbeDialog>("Broken"), nullptr), OB_OK);
+    EXPECT_NE(mNavigator->Show(std::make_unique<ProbeDialog>("C"), a), OB_OK);
     EXPECT_EQ(LogLines(), before + 1);
-    EXPECT_TRUE(LogTexts().back().find(L"'Broken'") != std::wstring::npos);
-    EXPECT_EQ(mNavigator->GetPending(), nullptr);
-    EXPECT_EQ(mNavigator->GetReplaced(), nullptr);
+    EXPECT_NE(LogTexts().back().find(L"'C'"), std::wstring::npos);
+    EXPECT_EQ(gDeleted, (std::vector<std::string>{"C"})) << "the refused dialog is deleted at once";
+    EXPECT_EQ(mNavigator->GetPending()->GetName(), "B");
+    Wait(0.6f);
+    EXPECT_EQ(Stack(), "B");
+    EXPECT_EQ(gDeleted, (std::vector<std::string>{"C", "A"})) << "A ended and was deleted once";
+    EXPECT_EQ(mNavigator->GetOpenCount(), 1);
+    EXPECT_FALSE(LogMentions(L"ending already"));
 }
 
 TEST_F(DialogNavigatorTest, TheDimEasesToHalfOpacityAndOnlyThatFar)
@@ -298,32 +363,55 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
     const struct
     {
         const char* name;
-        std::function<OBResultEnum()> open;
+        std::function<OBResultEnum(BrannicDialog*)> open;
     } factories[] = {
-        {"Options", [&] { return mNavigator->ShowOptions(nullptr); }},
-        {"ProfilesDialog", [&] { return mNavigator->ShowFirstProfile(nullptr); }},
-        {"ProfilesDialog", [&] { return mNavigator->ShowProfiles(nullptr); }},
-        {"LevelSelect", [&] { return mNavigator->ShowLevelSelect(nullptr); }},
-        {"UpgradeDialog", [&] { return mNavigator->ShowUpgrades(nullptr); }},
-        {"UpgradeDialog", [&] { return mNavigator->ShowUpgradesForLevel(3, nullptr); }},
-        {"UpgradeDialog", [&] { return mNavigator->ShowUpgradesAfterFirstLevel(nullptr); }},
-        {"LevelStartDialog", [&] { return mNavigator->ShowLevelStart(0, nullptr); }},
-        {"LevelSummaryDialog", [&] { return mNavigator->ShowLevelSummary(0, result, nullptr, nullptr); }},
+        {"Options", [&](BrannicDialog* replaced) { return mNavigator->ShowOptions(replaced); }},
+        {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); }},
+        {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); }},
+        {"LevelSelect", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSelect(replaced); }},
+        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgrades(replaced); }},
+        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesForLevel(3, replaced); }},
+        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesAfterFirstLevel(replaced); }},
+        {"LevelStartDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelStart(0, replaced); }},
+        {"LevelSummaryDialog",
+         [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSummary(0, result, nullptr, replaced); }},
     };
-    ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
-    Wait(1.0f);
-    for (const auto& factory : factories)
+    // Nothing open (no dim is made), then over A and in its place (A stays open).
+    const struct
     {
-        SCOPED_TRACE(factory.name);
-        const std::size_t before = LogLines();
-        EXPECT_NE(factory.open(), OB_OK);
-        ASSERT_EQ(LogLines(), before + 1);
-        const std::string name = factory.name;
-        EXPECT_NE(LogTexts().back().find(std::wstring(name.begin(), name.end())), std::wstring::npos);
-        Frame(0.0f);
-        EXPECT_EQ(mNavigator->GetOpenCount(), 1);
-        EXPECT_EQ(Dim(), "on");
-        EXPECT_EQ(Stack(), "A");
+        const char* name;
+        bool withA;
+        bool replacingA;
+        int count;
+        const char* dim;
+        const char* stack;
+    } situations[] = {
+        {"nothing open", false, false, 0, "none", ""},
+        {"over A", true, false, 1, "on", "A"},
+        {"in the place of A", true, true, 1, "on", "A"},
+    };
+    for (const auto& situation : situations)
+    {
+        SCOPED_TRACE(situation.name);
+        if (situation.withA && Stack().empty())
+        {
+            ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
+            Wait(1.0f);
+        }
+        for (const auto& factory : factories)
+        {
+            SCOPED_TRACE(factory.name);
+            const std::size_t before = LogLines();
+            EXPECT_NE(factory.open(situation.replacingA ? Find("A") : nullptr), OB_OK);
+            ASSERT_EQ(LogLines(), before + 1);
+            const std::string name = factory.name;
+            EXPECT_NE(LogTexts().back().find(std::wstring(name.begin(), name.end())), std::wstring::npos);
+            Wait(0.6f);
+            EXPECT_EQ(mNavigator->GetOpenCount(), situation.count);
+            EXPECT_EQ(Dim(), situation.dim);
+            EXPECT_EQ(mMenu.shown, !situation.withA);
+            EXPECT_EQ(Stack(), situation.stack);
+        }
     }
 }
 
