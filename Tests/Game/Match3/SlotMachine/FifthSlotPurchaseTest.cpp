@@ -136,6 +136,20 @@ TEST_F(FifthSlotPurchaseTest, ABoughtSlotSurvivesARestartOfTheLevel)
     EXPECT_EQ(mProfile.GetCrystals(), 0) << "paid once";
 }
 
+TEST_F(FifthSlotPurchaseTest, TheSignOpensNoOfferWhileTheMachineSpins)
+{
+    ASSERT_EQ(mProfile.SetCrystals(5), OB_OK);
+    Make();
+    FillJars();
+    ASSERT_FALSE(mMachine->IsIdle());
+    ClickOn("slot/buy_slot/slot_buy_back");
+    EXPECT_FALSE(OfferShown());
+    RunUntilReported(1);
+    ASSERT_TRUE(mMachine->IsIdle());
+    ClickOn("slot/buy_slot/slot_buy_back");
+    EXPECT_TRUE(OfferShown()) << "once the spin is over";
+}
+
 TEST_F(FifthSlotPurchaseTest, NoPurchaseWhileTheMachineSpinsSoEverySpinEnds)
 {
     ASSERT_EQ(mProfile.SetCrystals(5), OB_OK);
@@ -156,6 +170,26 @@ TEST_F(FifthSlotPurchaseTest, NoPurchaseWhileTheMachineSpinsSoEverySpinEnds)
     ASSERT_EQ(mField.shuffles.size(), 2u);
     EXPECT_EQ(mField.shuffles[1].size(), 5u);
     EXPECT_TRUE(mMachine->IsIdle());
+}
+
+/// The purchase with no particle library: the sign has no sparkle.
+class FifthSlotPurchaseWithoutEffectsTest : public FifthSlotPurchaseTest
+{
+protected:
+    FifthSlotPurchaseWithoutEffectsTest() { mWithoutEffects = true; }
+};
+
+TEST_F(FifthSlotPurchaseWithoutEffectsTest, AMissingSparkleIsNoSparkle)
+{
+    ASSERT_EQ(mProfile.SetCrystals(5), OB_OK);
+    Make();
+    EXPECT_TRUE(LogMentions(L"'flash_00'"));
+    for (int frame = 0; frame < 30; ++frame)
+        mMachine->Update(kFrame);
+    ClickOn("slot/buy_slot/slot_buy_back");
+    ClickOn("slot/buy/in");
+    EXPECT_TRUE(mMachine->GetBuyUnit().IsBought());
+    EXPECT_EQ(mMachine->GetReels().size(), 5u);
 }
 
 } // namespace
