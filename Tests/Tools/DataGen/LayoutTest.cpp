@@ -139,6 +139,33 @@ TEST_F(LayoutPackTest, TheSlotMachinesFrameLeavesEachJarAWindow)
     }
 }
 
+TEST_F(LayoutPackTest, EachSlidersFrameClosesRoundItsGroove)
+{
+    // The frame is drawn over the groove (the slider's back): its ring follows the groove's
+    // round ends, so nothing of the dialog shows between them at the corners of the groove's box.
+    for (const auto& [folder, slider] : {std::pair{"data/gui/ingame_menu", "ingame_menu/sound/sound"},
+                                         std::pair{"data/gui/ingame_menu", "ingame_menu/music/music"},
+                                         std::pair{"data/gui/options", "main_options/sound/sound"},
+                                         std::pair{"data/gui/options", "main_options/music/music"}})
+    {
+        SCOPED_TRACE(slider);
+        const std::unique_ptr<file::ImageContainer> container =
+            file::FileManager::Instance()->OpenImageContainer(Wide(folder));
+        ASSERT_NE(container, nullptr);
+        const base::ImageInfo* back = container->GetImageInfo(Wide(std::string(slider) + "_back"));
+        ASSERT_NE(back, nullptr);
+        base::ImageInfo info;
+        std::unique_ptr<render::Image> frame;
+        ASSERT_EQ(GetRender()->CreateImage(Wide(std::string(slider) + "_frame"), container.get(), frame, &info), OB_OK);
+        // 3 pixels in from each corner of the box: outside the groove's round end.
+        const base::Rect& g = back->rect;
+        for (const auto& [x, y] : {std::pair{g.x + 3, g.y + 3}, std::pair{g.x + g.w - 4, g.y + 3},
+                                   std::pair{g.x + 3, g.y + g.h - 4}, std::pair{g.x + g.w - 4, g.y + g.h - 4}})
+            EXPECT_NE(frame->HitTest(x - info.rect.x, y - info.rect.y), 0) << "the groove's corner " << x << ", " << y;
+        EXPECT_EQ(frame->HitTest(g.x + g.w / 2 - info.rect.x, g.y + g.h / 2 - info.rect.y), 0) << "open over the bar";
+    }
+}
+
 // ---- geometry ------------------------------------------------------------------------------------
 
 /// The rectangles of the layouts, read as the game reads them (through the pack).
