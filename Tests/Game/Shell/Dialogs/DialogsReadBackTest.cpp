@@ -147,10 +147,12 @@ TEST_F(DialogsReadBackTest, TheExitConfirmationOverTheDimmedMainMenu)
 
 TEST_F(DialogsReadBackTest, ThePauseMenuWithItsSlidersOverTheDimmedLevel)
 {
+    // The slot machine as a level shows it: the jars and the fifth slot's sign under its frame.
     Behind(L"data/gui/interface",
            {L"field/chess/chees", L"quests/quests_back", L"time_score/score_back", L"frame/frame__up",
-            L"timer/timer_back", L"frame/frame_bottom", L"menu/in", L"slot/frames/frame_5", L"slot/colors/red/red_back",
-            L"slot/colors/blue/blue_back", L"slot/colors/green/green_back", L"slot/colors/yellow/yellow_back"});
+            L"timer/timer_back", L"frame/frame_bottom", L"menu/in", L"slot/colors/red/red_back",
+            L"slot/colors/blue/blue_back", L"slot/colors/green/green_back", L"slot/colors/yellow/yellow_back",
+            L"slot/buy_slot/slot_buy_back", L"slot/buy_slot/slot_buy", L"slot/frames/frame_5"});
     const test::SurfacePixels before = Draw();
     ASSERT_EQ(mNavigator->ShowIngameDialog(nullptr, nullptr), OB_OK);
     Wait(1.0f);
