@@ -134,12 +134,16 @@ TEST_F(DialogsReadBackTest, TheExitConfirmationOverTheDimmedMainMenu)
     for (unsigned x = 400; x < 624; ++x)
         titleInk += Brightness(frame.At(x, 214)) < 300 ? 1 : 0;
     EXPECT_GT(titleInk, 10u) << "the title's letters";
-    // The question keeps its two lines and stays clear of the buttons.
+    // The title stands on the ribbon's band (280 pixels wide) clear of its ends; the question
+    // keeps its two lines and stays clear of the buttons.
     const CommonDialog* dialog = FindShown<CommonDialog>();
     ASSERT_NE(dialog, nullptr);
+    const auto* title = dynamic_cast<const layer::TextLayer*>(dialog->GetLayer()->GetChildren()[1]);
     const auto* body = dynamic_cast<const layer::TextLayer*>(dialog->GetLayer()->GetChildren()[2]);
+    ASSERT_NE(title, nullptr);
     ASSERT_NE(body, nullptr);
     dialog->GetLayer()->UpdateBounds();
+    EXPECT_LT(title->GetContentBox().max.x - title->GetContentBox().min.x, 240.0f) << "room at the band's ends";
     const float lineHeight = body->GetFont().GetAs<render::BMFont>()->GetLineAdvance();
     EXPECT_LT(body->GetContentBox().max.y - body->GetContentBox().min.y, 2.5f * lineHeight) << "two lines";
     EXPECT_LT(body->GetPosition().y + body->GetContentBox().max.y, 432.0f) << "above the buttons";
