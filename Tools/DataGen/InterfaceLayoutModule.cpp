@@ -475,11 +475,12 @@ void AddFifthSlotDialog(LayoutWriter& layout)
     layout.Area("slot/buy_txt", {plate.x + 28, plate.y + 26, plate.width - 56, 96});
     const LayoutRect button{plate.CentreX() - 100, plate.y + 132, 200, 64};
     AddButton(layout, ButtonNames::Under("slot/buy"), button, art::Green());
-    // The crystal stands on the button half its height below the top (where the game puts it).
-    layout.Picture("slot/gem", {button.Right() - 54, button.y + 16, 32, 32},
+    // "Only", the price and the crystal read as one row across the middle of the button; the
+    // crystal stands half its height below the button's top (where the game puts it).
+    layout.Picture("slot/gem", {button.Right() - 66, button.y + 16, 32, 32},
                    [](Canvas& canvas) { art::Crystal(canvas, 16, 16, 30); });
-    layout.Area("slot/text_on_but", {button.x + 14, button.y + 10, 84, 44});
-    layout.Area("slot/slot_cost", {button.x + 98, button.y + 10, 46, 44});
+    layout.Area("slot/text_on_but", {button.x + 16, button.y + 10, 84, 44});
+    layout.Area("slot/slot_cost", {button.x + 88, button.y + 10, 46, 44});
     layout.Area("slot/slot_tips_txt", {plate.x + 28, button.Bottom() + 22, plate.width - 56, 72});
 }
 
