@@ -53,7 +53,8 @@ protected:
     /// A click (move, press, release) at the middle of the layout element name of layout path.
     void ClickOn(const std::wstring& layout, const std::wstring& name);
     /// The top-most frame of kind Shown on the frame manager's stack, or null.
-    template <typename Shown> Shown* FindShown() const
+    template <typename Shown>
+    Shown* FindShown() const
     {
         const std::vector<widget::FrameEntry>& stack = Frames().GetStack();
         for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
