@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,19 @@ protected:
         KitFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(mButton.Init(Layout(), L"button/in", L"button/ac", L"button/sh"), OB_OK);
-        mButton.SetButtonListener(&mClicks);
-        Attach(&mButton);
+        mButton.emplace();
+        ASSERT_EQ(mButton->Init(Layout(), L"button/in", L"button/ac", L"button/sh"), OB_OK);
+        mButton->SetButtonListener(&mClicks);
+        Attach(&*mButton);
+    }
+    void TearDown() override
+    {
+        // Its pictures go while the engine's services still exist.
+        mButton.reset();
+        KitFixture::TearDown();
     }
 
-    BrannicButton mButton;
+    std::optional<BrannicButton> mButton;
     test::ClickCounter mClicks;
 };
 
@@ -52,12 +60,12 @@ TEST_F(BrannicButtonTest, TheGlowAndThePressFollowThePointerAtTheGamesRates)
         if (*row.mouse != '\0')
             Mouse(row.mouse);
         Step(row.seconds);
-        EXPECT_NEAR(mButton.GetPulse().GetGlow(), row.glow, 1e-5f);
-        EXPECT_NEAR(mButton.GetPulse().GetPress(), row.press, 1e-5f);
-        EXPECT_NEAR(mButton.GetNormalLook()->GetAlpha(), row.normalAlpha, 1e-5f);
-        EXPECT_NEAR(mButton.GetHoverLook()->GetAlpha(), row.hoverAlpha, 1e-5f);
-        EXPECT_NEAR(mButton.GetScale().x, row.scale, 1e-5f);
-        EXPECT_NEAR(mButton.GetScale().y, row.scale, 1e-5f);
+        EXPECT_NEAR(mButton->GetPulse().GetGlow(), row.glow, 1e-5f);
+        EXPECT_NEAR(mButton->GetPulse().GetPress(), row.press, 1e-5f);
+        EXPECT_NEAR(mButton->GetNormalLook()->GetAlpha(), row.normalAlpha, 1e-5f);
+        EXPECT_NEAR(mButton->GetHoverLook()->GetAlpha(), row.hoverAlpha, 1e-5f);
+        EXPECT_NEAR(mButton->GetScale().x, row.scale, 1e-5f);
+        EXPECT_NEAR(mButton->GetScale().y, row.scale, 1e-5f);
     }
     EXPECT_EQ(mClicks.clicks, 1);
     // Entering plays the hover sound, and so does the return from pressed to hover before the click.
@@ -82,26 +90,26 @@ TEST_F(BrannicButtonTest, TheNormalLookGoesOnlyInTheLastTenthOfTheGlow)
 
 TEST_F(BrannicButtonTest, TheHitTestFollowsTheLookShown)
 {
-    EXPECT_TRUE(mButton.GetNormalLook()->IsHitTestable());
-    EXPECT_FALSE(mButton.GetHoverLook()->IsHitTestable());
+    EXPECT_TRUE(mButton->GetNormalLook()->IsHitTestable());
+    EXPECT_FALSE(mButton->GetHoverLook()->IsHitTestable());
     Mouse("move 60 30");
-    EXPECT_EQ(mButton.GetState(), widget::Button::STATE_HOVER);
-    EXPECT_FALSE(mButton.GetNormalLook()->IsHitTestable());
-    EXPECT_TRUE(mButton.GetHoverLook()->IsHitTestable());
+    EXPECT_EQ(mButton->GetState(), widget::Button::STATE_HOVER);
+    EXPECT_FALSE(mButton->GetNormalLook()->IsHitTestable());
+    EXPECT_TRUE(mButton->GetHoverLook()->IsHitTestable());
     // Pressed and dragged off: no click, back to normal.
     Mouse("down 60 30");
     Mouse("drag 300 300");
     Mouse("up 300 300");
-    EXPECT_EQ(mButton.GetState(), widget::Button::STATE_NORMAL);
-    EXPECT_TRUE(mButton.GetNormalLook()->IsHitTestable());
+    EXPECT_EQ(mButton->GetState(), widget::Button::STATE_NORMAL);
+    EXPECT_TRUE(mButton->GetNormalLook()->IsHitTestable());
     EXPECT_EQ(mClicks.clicks, 0);
 }
 
 TEST_F(BrannicButtonTest, ItScalesAboutTheMiddleOfItsLooks)
 {
     // Looks at (10, 10), 101 × 40: the control stands at the floored middle (60, 30).
-    EXPECT_EQ(mButton.GetPosition(), math::Vector3(60.0f, 30.0f, 0.0f));
-    EXPECT_EQ(mButton.GetNormalLook()->GetPosition(), math::Vector3(-50.0f, -20.0f, 0.0f));
+    EXPECT_EQ(mButton->GetPosition(), math::Vector3(60.0f, 30.0f, 0.0f));
+    EXPECT_EQ(mButton->GetNormalLook()->GetPosition(), math::Vector3(-50.0f, -20.0f, 0.0f));
 }
 
 TEST_F(BrannicButtonTest, AMissingLookFailsTheInitAndNothingBreaks)

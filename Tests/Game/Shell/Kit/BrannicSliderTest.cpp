@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,12 +56,19 @@ protected:
         KitFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(mSlider.Build(Layout(), L"slider/sound_bar", L"slider/sound_begunok", L"slider/sound_frame"), OB_OK);
-        ASSERT_EQ(mSlider.InsertImageLayer(L"slider/sound_back", gui::GameControlHelper::MODE_TRAP, nullptr, nullptr),
+        mSlider.emplace();
+        ASSERT_EQ(mSlider->Build(Layout(), L"slider/sound_bar", L"slider/sound_begunok", L"slider/sound_frame"), OB_OK);
+        ASSERT_EQ(mSlider->InsertImageLayer(L"slider/sound_back", gui::GameControlHelper::MODE_TRAP, nullptr, nullptr),
                   OB_OK);
-        Attach(&mSlider);
-        mSlider.SetValue(0.5f, true); // the pivot at -1, screen x 199
-        mSlider.SetSliderListener(&mJournal);
+        Attach(&*mSlider);
+        mSlider->SetValue(0.5f, true); // the pivot at -1, screen x 199
+        mSlider->SetSliderListener(&mJournal);
+    }
+    void TearDown() override
+    {
+        // Its pictures go while the engine's services still exist.
+        mSlider.reset();
+        KitFixture::TearDown();
     }
 
     /// Runs script lines: mouse events, or "wait <seconds>" in frames of 1/100 s.
@@ -79,14 +87,14 @@ protected:
         }
     }
 
-    BrannicSlider mSlider;
+    std::optional<BrannicSlider> mSlider;
     ValueJournal mJournal;
 };
 
 TEST_F(BrannicSliderTest, TheKnobsPlaceMapsOntoTheRangeAndItsEndsGiveExactlyMinAndMax)
 {
-    EXPECT_EQ(mSlider.GetKnobMinX(), kMinX);
-    EXPECT_EQ(mSlider.GetKnobMaxX(), kMaxX);
+    EXPECT_EQ(mSlider->GetKnobMinX(), kMinX);
+    EXPECT_EQ(mSlider->GetKnobMaxX(), kMaxX);
     const struct
     {
         float x, value;
@@ -94,32 +102,32 @@ TEST_F(BrannicSliderTest, TheKnobsPlaceMapsOntoTheRangeAndItsEndsGiveExactlyMinA
     for (const auto& place : places)
     {
         SCOPED_TRACE(place.x);
-        EXPECT_EQ(mSlider.ValueAt(place.x), place.value);
-        mSlider.SetValue(place.value, true);
-        EXPECT_EQ(mSlider.GetKnobX(), place.x);
-        EXPECT_EQ(mSlider.GetBar()->GetSourceWidth(), place.x + 100.0f) << "the bar fills up to the knob";
+        EXPECT_EQ(mSlider->ValueAt(place.x), place.value);
+        mSlider->SetValue(place.value, true);
+        EXPECT_EQ(mSlider->GetKnobX(), place.x);
+        EXPECT_EQ(mSlider->GetBar()->GetSourceWidth(), place.x + 100.0f) << "the bar fills up to the knob";
     }
-    EXPECT_EQ(mSlider.ClampKnobX(-500.0f), kMinX);
-    EXPECT_EQ(mSlider.ClampKnobX(500.0f), kMaxX);
-    mSlider.SetRange(0.5f, 0.5f);
-    mSlider.SetValue(0.5f, true);
-    EXPECT_EQ(mSlider.GetKnobX(), kMinX) << "an empty range puts the knob at its left end";
+    EXPECT_EQ(mSlider->ClampKnobX(-500.0f), kMinX);
+    EXPECT_EQ(mSlider->ClampKnobX(500.0f), kMaxX);
+    mSlider->SetRange(0.5f, 0.5f);
+    mSlider->SetValue(0.5f, true);
+    EXPECT_EQ(mSlider->GetKnobX(), kMinX) << "an empty range puts the knob at its left end";
 }
 
 TEST_F(BrannicSliderTest, TheKnobIsDraggedByWhereItWasGrabbedAndStopsAtTheEnds)
 {
     Run({"down 205 210"}); // 6 pixels right of the pivot
     Step(0.1f);
-    EXPECT_NEAR(mSlider.GetKnob()->GetScale().x, 0.95f, 1e-5f) << "a held knob shrinks";
+    EXPECT_NEAR(mSlider->GetKnob()->GetScale().x, 0.95f, 1e-5f) << "a held knob shrinks";
     Run({"drag 255 210"});
-    EXPECT_EQ(mSlider.GetKnobX(), 49.0f);
+    EXPECT_EQ(mSlider->GetKnobX(), 49.0f);
     Run({"drag 900 210", "drag -300 210", "up -300 210"});
     EXPECT_EQ(mJournal.changing, (std::vector<float>{ValueOf(49.0f), 1.0f, 0.0f}));
     EXPECT_EQ(mJournal.changed, (std::vector<float>{0.0f}));
-    EXPECT_EQ(mSlider.GetValue(), 0.0f);
+    EXPECT_EQ(mSlider->GetValue(), 0.0f);
     EXPECT_EQ(TakeSounds(), (std::vector<std::wstring>{L"button_click"}));
     Step(0.1f);
-    EXPECT_NEAR(mSlider.GetKnob()->GetScale().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(mSlider->GetKnob()->GetScale().x, 1.0f, 1e-5f);
 }
 
 TEST_F(BrannicSliderTest, ABarPressGlidesTheKnobThereAndTheValueIsTakenOnceWithOneClick)
@@ -145,12 +153,12 @@ TEST_F(BrannicSliderTest, ABarPressGlidesTheKnobThereAndTheValueIsTakenOnceWithO
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        mSlider.SetValue(0.5f, true);
+        mSlider->SetValue(0.5f, true);
         mJournal.changed.clear();
         mJournal.changing.clear();
         TakeSounds();
         Run(c.script);
-        EXPECT_FALSE(mSlider.IsGliding());
+        EXPECT_FALSE(mSlider->IsGliding());
         EXPECT_EQ(mJournal.changed, (std::vector<float>{c.value}));
         EXPECT_EQ(TakeSounds(), (std::vector<std::wstring>{L"button_click"}));
         EXPECT_FALSE(mJournal.changing.empty()) << "the value moves along";
@@ -162,9 +170,9 @@ TEST_F(BrannicSliderTest, TheGlideMovesAt200PixelsASecondEased)
     Run({"down 150 210", "up 150 210"});
     EXPECT_NEAR(0.245f * BrannicSlider::kGlideSpeed, 49.0f, 1e-3f);
     Step(0.1225f);
-    EXPECT_NEAR(mSlider.GetKnobX(), -25.5f, 1e-3f) << "half the time, half the way";
+    EXPECT_NEAR(mSlider->GetKnobX(), -25.5f, 1e-3f) << "half the time, half the way";
     Step(0.1225f);
-    EXPECT_EQ(mSlider.GetKnobX(), -50.0f);
+    EXPECT_EQ(mSlider->GetKnobX(), -50.0f);
 }
 
 TEST_F(BrannicSliderTest, PressesOnTheFrameOrTheBackMoveNothing)
@@ -173,7 +181,7 @@ TEST_F(BrannicSliderTest, PressesOnTheFrameOrTheBackMoveNothing)
     {
         SCOPED_TRACE(place);
         Run({std::string("down ") + place, std::string("up ") + place, "wait 0.5"});
-        EXPECT_EQ(mSlider.GetValue(), 0.5f);
+        EXPECT_EQ(mSlider->GetValue(), 0.5f);
         EXPECT_TRUE(mJournal.changing.empty());
         EXPECT_TRUE(mJournal.changed.empty());
         EXPECT_TRUE(mManager.GetCapture().IsEmpty());
@@ -197,7 +205,7 @@ TEST_F(BrannicSliderTest, AKnobWithNoRoomKeepsTheValue)
 
 TEST_F(BrannicSliderTest, TheEffectRunsWhileTheSliderIsHoveredHeldOrGliding)
 {
-    render::ParticleEmitter* effect = mSlider.GetEffect()->GetEmitter();
+    render::ParticleEmitter* effect = mSlider->GetEffect()->GetEmitter();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->GetPosition().x, -1.0f) << "it follows the knob";
     Run({"move 150 210", "wait 0.01"});

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 namespace
 {
 
@@ -16,9 +17,16 @@ protected:
         KitFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_EQ(mSwitch.Build(Layout(), L"switch/nonsel", L"switch/ac", L"switch/in", L"switch/sh"), OB_OK);
-        mSwitch.SetButtonListener(&mClicks);
-        Attach(&mSwitch);
+        mSwitch.emplace();
+        ASSERT_EQ(mSwitch->Build(Layout(), L"switch/nonsel", L"switch/ac", L"switch/in", L"switch/sh"), OB_OK);
+        mSwitch->SetButtonListener(&mClicks);
+        Attach(&*mSwitch);
+    }
+    void TearDown() override
+    {
+        // Its pictures go while the engine's services still exist.
+        mSwitch.reset();
+        KitFixture::TearDown();
     }
 
     /// A click in the middle of the switch.
@@ -29,7 +37,7 @@ protected:
         Mouse("up 450 35");
     }
 
-    BrannicSwitchButton mSwitch;
+    std::optional<BrannicSwitchButton> mSwitch;
     test::ClickCounter mClicks;
 };
 
@@ -60,11 +68,11 @@ TEST_F(BrannicSwitchButtonTest, TheLooksFollowTheGlowAndTheSelection)
         if (*row.mouse != '\0')
             Mouse(row.mouse);
         if (row.select >= 0)
-            mSwitch.SetSelected(row.select == 1);
+            mSwitch->SetSelected(row.select == 1);
         Step(row.seconds);
-        EXPECT_NEAR(mSwitch.GetUnselectedLook()->GetAlpha(), row.unselected, 1e-4f);
-        EXPECT_NEAR(mSwitch.GetHoverLook()->GetAlpha(), row.hover, 1e-4f);
-        EXPECT_NEAR(mSwitch.GetSelectedLook()->GetAlpha(), row.selected, 1e-4f);
+        EXPECT_NEAR(mSwitch->GetUnselectedLook()->GetAlpha(), row.unselected, 1e-4f);
+        EXPECT_NEAR(mSwitch->GetHoverLook()->GetAlpha(), row.hover, 1e-4f);
+        EXPECT_NEAR(mSwitch->GetSelectedLook()->GetAlpha(), row.selected, 1e-4f);
     }
 }
 
@@ -72,10 +80,10 @@ TEST_F(BrannicSwitchButtonTest, ASelectedSwitchIgnoresPressesAndTakesThemAgainOn
 {
     Click();
     EXPECT_EQ(mClicks.clicks, 1);
-    mSwitch.SetSelected(true);
+    mSwitch->SetSelected(true);
     Click();
     EXPECT_EQ(mClicks.clicks, 1) << "the selected look swallows the press";
-    mSwitch.SetSelected(false);
+    mSwitch->SetSelected(false);
     Click();
     EXPECT_EQ(mClicks.clicks, 2) << "at once, while its looks still fade";
     EXPECT_TRUE(TakeSounds().empty()) << "a switch plays no sound";
