@@ -16,6 +16,7 @@
 #include "Game/Match3/SlotMachine/SlotBuyUnit.h"
 #include "Game/Match3/SlotMachine/SlotMachine.h"
 #include "Tests/Game/Match3/Panels/PanelFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
 #include "Tests/Support/WindowRender.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace
 {
@@ -116,19 +116,9 @@ protected:
     /// loads them.
     void UseGeneratedData()
     {
-#ifdef OB_DATA_ROOT
-        const std::filesystem::path root = OB_DATA_ROOT;
-#else
-        GTEST_SKIP() << "no generated data set in this build";
-        const std::filesystem::path root;
-#endif
-        for (const char* folder :
-             {"data/gui/interface", "data/gui/quest_icons", "data/font", "data/fx", "data/en_lang.xml"})
-        {
-            const std::filesystem::path target = mFolder.Path() / folder;
-            std::filesystem::remove_all(target);
-            std::filesystem::copy(root / folder, target, std::filesystem::copy_options::recursive);
-        }
+        if (!test::CopyGeneratedData(
+                mFolder, {"data/gui/interface", "data/gui/quest_icons", "data/font", "data/fx", "data/en_lang.xml"}))
+            GTEST_SKIP() << "no generated data set in this build";
         UseRender(mScreen.GetRender());
         lang::Lang::Instance()->Load(L"data/en_lang.xml");
     }

@@ -13,6 +13,7 @@
 #include "Framework/GameApplication.h"
 #include "Framework/GuiDefaults.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Game/Support/TestGameApplication.h"
 #include "Tests/Support/CaptureOutput.h"
 #include "Tests/Support/DialogScenes.h"
@@ -23,7 +24,6 @@
 #include <tinyxml2.h>
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 
 namespace test
@@ -53,20 +53,10 @@ void ShellFixture::SetUp()
 {
     TestGameApplication::Install();
     DiskFixture::SetUp();
-#ifdef OB_DATA_ROOT
-    const std::filesystem::path root = OB_DATA_ROOT;
-#else
-    GTEST_SKIP() << "no generated data set in this build";
-    const std::filesystem::path root;
-#endif
-    for (const char* part :
-         {"data/gui/dialog", "data/gui/ingame_menu", "data/gui/interface", "data/gui/main_menu", "data/font", "data/fx",
-          "data/en_lang.xml", "data/game.xml", "data/scene/dialog_show.scn", "data/scene/dialog_hide.scn"})
-    {
-        const std::filesystem::path target = mFolder.Path() / part;
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy(root / part, target, std::filesystem::copy_options::recursive);
-    }
+    if (!CopyGeneratedData(mFolder, {"data/gui/dialog", "data/gui/ingame_menu", "data/gui/interface",
+                                     "data/gui/main_menu", "data/font", "data/fx", "data/en_lang.xml", "data/game.xml",
+                                     "data/scene/dialog_show.scn", "data/scene/dialog_hide.scn"}))
+        GTEST_SKIP() << "no generated data set in this build";
     WriteDialogScenes(mFolder);
     base::MainLog::Instance()->AddTextOutput(new CaptureOutput(mLogLines));
     mApp = TestGameApplication::Launch();
