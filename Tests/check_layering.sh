@@ -44,19 +44,23 @@ Framework                 Core/Render Core/Layer Core/Widget
 # The game stands on the whole engine; its folders include one another in the order that
 # Game/Match3/README.md gives. A folder that comes later takes one line at its place: the game
 # field above the board ("Game/Match3/Field  Core/* Framework Game/Match3/*"), each of the
-# shell's folders above the game and below Game/Shell, whose line takes them in.
+# shell's folders above the game and below Game/Shell, whose line takes them in. The shell's
+# widget kit is the exception: the slot machine's purchase dialog is made of the game's buttons,
+# so the kit stands below the slot machine (Game/Shell/README.md gives the shell's order).
 Game/Match3/Common        Core/* Framework
 Game/Match3/Effects       Core/* Framework Game/Match3/Common
 Game/Match3/Config        Core/* Framework Game/Match3/Common
 Game/Match3/Grid          Core/* Framework
 Game/Match3/Panels        Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Config
-Game/Match3/SlotMachine   Core/* Framework Game/Match3/Common Game/Match3/Config
+Game/Shell/Kit            Core/* Framework Game/Match3/Common
+Game/Match3/SlotMachine   Core/* Framework Game/Match3/Common Game/Match3/Config Game/Shell/Kit
 Game/Match3/Chips         Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Grid
 Game/Match3/Bonuses       Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Config
 Game/Match3/Bonuses       Game/Match3/Grid Game/Match3/Chips
 Game/Match3/Path          Core/* Framework Game/Match3/Grid Game/Match3/Chips Game/Match3/Bonuses
 Game/Match3/Board         Core/* Framework Game/Match3/Common Game/Match3/Effects Game/Match3/Grid
 Game/Match3/Board         Game/Match3/Chips Game/Match3/Bonuses Game/Match3/Path
+Game/Shell/Dialogs        Core/* Framework Game/Match3/Common Game/Shell/Kit
 Game/Shell                Core/* Framework Game/Match3/* Game/Shell/*
 Tools/SceneWriter         Core/Animation
 Tools/DataGen             Core/Base Core/File Core/App Platform/Magic Tools/SceneWriter

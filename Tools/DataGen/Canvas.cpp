@@ -110,13 +110,36 @@ void Canvas::SetColor(const Rgba& color) const
 
 void Canvas::RoundedRect(double x, double y, double width, double height, double radius) const
 {
+    // A negative side spans from x (or y) back by its length, and a single one turns the outline
+    // the other way round: a hole in a shape filled by the non-zero rule.
+    const bool reversed = (width < 0) != (height < 0);
+    if (width < 0)
+    {
+        x += width;
+        width = -width;
+    }
+    if (height < 0)
+    {
+        y += height;
+        height = -height;
+    }
     const double r = std::max(0.0, std::min({radius, width / 2.0, height / 2.0}));
     const double pi = std::numbers::pi;
     cairo_new_sub_path(mCr);
-    cairo_arc(mCr, x + width - r, y + r, r, -pi / 2, 0);
-    cairo_arc(mCr, x + width - r, y + height - r, r, 0, pi / 2);
-    cairo_arc(mCr, x + r, y + height - r, r, pi / 2, pi);
-    cairo_arc(mCr, x + r, y + r, r, pi, 3 * pi / 2);
+    if (reversed)
+    {
+        cairo_arc_negative(mCr, x + r, y + r, r, 3 * pi / 2, pi);
+        cairo_arc_negative(mCr, x + r, y + height - r, r, pi, pi / 2);
+        cairo_arc_negative(mCr, x + width - r, y + height - r, r, pi / 2, 0);
+        cairo_arc_negative(mCr, x + width - r, y + r, r, 0, -pi / 2);
+    }
+    else
+    {
+        cairo_arc(mCr, x + width - r, y + r, r, -pi / 2, 0);
+        cairo_arc(mCr, x + width - r, y + height - r, r, 0, pi / 2);
+        cairo_arc(mCr, x + r, y + height - r, r, pi / 2, pi);
+        cairo_arc(mCr, x + r, y + r, r, pi, 3 * pi / 2);
+    }
     cairo_close_path(mCr);
 }
 

@@ -62,7 +62,9 @@ public:
 
     /// Sets the source colour.
     void SetColor(const Rgba& color) const;
-    /// Adds a rounded rectangle path (radius clamped to half the shorter side).
+    /// Adds a rounded rectangle path (radius clamped to half the shorter side), clockwise. A
+    /// negative width or height spans back from x or y, and one negative side runs the path
+    /// anticlockwise, so that it cuts a hole under the non-zero rule.
     void RoundedRect(double x, double y, double width, double height, double radius) const;
     /// Adds a star path of points tips around (cx, cy), outer and inner radius, the first tip up.
     void Star(double cx, double cy, double outer, double inner, int points) const;

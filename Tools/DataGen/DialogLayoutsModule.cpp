@@ -20,9 +20,10 @@ bool WriteExitDialog(DataSet& set)
 {
     LayoutWriter layout("data/gui/dialog");
     const LayoutRect plate{232, 176, 560, 396};
-    layout.Picture("title", plate, [](Canvas& canvas) { TitledPlate(canvas, 30, 360); });
+    // The ribbon's band (280 of its 420 pixels) holds the title with room to spare.
+    layout.Picture("title", plate, [](Canvas& canvas) { TitledPlate(canvas, 30, 420); });
     layout.Area("defolt_menu/def_title", RibbonText(plate.y));
-    layout.Area("defolt_menu/def_txt", {292, 290, 440, 110});
+    layout.Area("defolt_menu/def_txt", {262, 290, 500, 110});
     // Stay (a cross), quit (a tick), and the unused back button between them.
     AddFlatButton(layout, "buttons/menu/in", "buttons/menu/ac", {332, 432, 124, 92}, art::Berry(),
                   GlyphDecor(art::Glyph::Cross));

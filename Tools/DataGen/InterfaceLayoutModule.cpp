@@ -237,7 +237,22 @@ void AddSlotMachine(LayoutWriter& layout)
     const art::RoundedBox reels{10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10};
     const art::RoundedBox tray{40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10};
     layout.Picture("slot/frames/frame_5", kSlotFrame,
-                   [&](Canvas& canvas) { art::SlotMachinePlate(canvas, reels, tray); });
+                   [&](Canvas& canvas)
+                   {
+                       art::SlotMachinePlate(canvas, reels, tray);
+                       // The machine draws its frame over the jars (and the fifth slot's sign):
+                       // each jar's place is a window, or the jars would not be seen.
+                       cairo_t* cr = canvas.Cr();
+                       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+                       for (int j = 0; j < 5; ++j)
+                       {
+                           const LayoutRect jar = Jar(j);
+                           cairo_new_path(cr);
+                           canvas.RoundedRect(jar.x - kSlotFrame.x, jar.y - kSlotFrame.y, jar.width, jar.height, 10);
+                           cairo_fill(cr);
+                       }
+                       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+                   });
     layout.Picture("slot/frames/middle_frame_5",
                    {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
                    [](Canvas& canvas) { art::SlotWindow(canvas); });
@@ -282,11 +297,12 @@ void AddFifthSlotDialog(LayoutWriter& layout)
     layout.Area("slot/buy_txt", {plate.x + 28, plate.y + 26, plate.width - 56, 96});
     const LayoutRect button{plate.CentreX() - 100, plate.y + 132, 200, 64};
     AddButton(layout, ButtonNames::Under("slot/buy"), button, art::Green());
-    // The crystal stands on the button half its height below the top (where the game puts it).
-    layout.Picture("slot/gem", {button.Right() - 54, button.y + 16, 32, 32},
+    // "Only", the price and the crystal read as one row across the middle of the button; the
+    // crystal stands half its height below the button's top (where the game puts it).
+    layout.Picture("slot/gem", {button.Right() - 66, button.y + 16, 32, 32},
                    [](Canvas& canvas) { art::Crystal(canvas, 16, 16, 30); });
-    layout.Area("slot/text_on_but", {button.x + 14, button.y + 10, 84, 44});
-    layout.Area("slot/slot_cost", {button.x + 98, button.y + 10, 46, 44});
+    layout.Area("slot/text_on_but", {button.x + 16, button.y + 10, 84, 44});
+    layout.Area("slot/slot_cost", {button.x + 88, button.y + 10, 46, 44});
     layout.Area("slot/slot_tips_txt", {plate.x + 28, button.Bottom() + 22, plate.width - 56, 72});
 }
 

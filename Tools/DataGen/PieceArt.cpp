@@ -502,8 +502,8 @@ void JarGlass(Canvas& canvas, const Rgba& tint)
     const double h = canvas.Height();
     cairo_new_path(cr);
     canvas.RoundedRect(1, 1, w - 2, h - 2, 10);
-    canvas.FillVertical(tint.Mix(style::kWhite, 0.75).WithAlpha(0.75), tint.Mix(style::kWhite, 0.55).WithAlpha(0.8), 0,
-                        h);
+    // Opaque: the jar stands in a window of the slot machine's frame, with nothing of the frame behind it.
+    canvas.FillVertical(tint.Mix(style::kWhite, 0.75), tint.Mix(style::kWhite, 0.55), 0, h);
     canvas.SetColor(style::kInk);
     cairo_set_line_width(cr, style::kOutlineSmall);
     cairo_stroke(cr);

@@ -1,5 +1,7 @@
 #include "Game/Match3/SlotMachine/Buyer.h"
 
+#include "Game/Match3/SlotMachine/SlotBuyUnit.h"
+
 OBResultEnum Buyer::OnMouseDown(const math::Vector3& /*point*/, int /*button*/)
 {
     mPressed = true;
@@ -11,7 +13,5 @@ OBResultEnum Buyer::OnMouseUp(const math::Vector3& /*point*/, int /*button*/)
     if (!mPressed)
         return OB_OK;
     mPressed = false;
-    if (mEnabled && mOnClick)
-        mOnClick();
-    return OB_OK;
+    return mEnabled ? mUnit.ShowOffer() : OB_OK;
 }

@@ -7,10 +7,13 @@
 #include "Core/Layer/RectHitLayer.h"
 #include "Core/Render/Image.h"
 #include "Core/Render/ParticleEmitter.h"
+#include "Core/Widget/FrameManager.h"
+#include "Framework/GameApplication.h"
 #include "Framework/LayoutLayers.h"
 #include "Game/Match3/Common/DropLayer.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/SlotMachine/BuyBonusDialog.h"
 #include "Game/Match3/SlotMachine/Buyer.h"
 #include "Game/Match3/SlotMachine/SlotEffect.h"
 
@@ -29,12 +32,7 @@ SlotBuyUnit::SlotBuyUnit(layer::Layer* parent, file::ImageContainer* layout, int
 {
     if (const GameConfig* config = GameConfig::Current())
         mPrice = static_cast<unsigned>(config->GetSlotPrice(levelIndex));
-    mBuyer = std::make_unique<Buyer>([this] {
-        if (mOnOffer)
-            mOnOffer();
-        else
-            OB_LOG(L"The fifth slot's sign was clicked with no offer to show\n");
-    });
+    mBuyer = std::make_unique<Buyer>(*this);
     mPurpleBack = gui::CreateImageLayer(layout, L"slot/colors/purple/purple_back", parent).layer;
     mHitArea = new layer::RectHitLayer();
     mHitArea->SetHitTestListener(mBuyer.get());
@@ -62,6 +60,8 @@ SlotBuyUnit::SlotBuyUnit(layer::Layer* parent, file::ImageContainer* layout, int
     const GameProfile* profile = GameProfile::Current();
     mBought = profile != nullptr && profile->IsSlotMachineBought(levelIndex);
     ShowBought();
+    mOffer = std::make_unique<BuyBonusDialog>(*this, mPrice);
+    mOffer->Init(); // what cannot be made is logged and left out
 }
 
 SlotBuyUnit::~SlotBuyUnit()
@@ -75,6 +75,21 @@ SlotBuyUnit::~SlotBuyUnit()
 
 // ---------------------------------------------------------------------------------------------
 // Operations
+
+OBResultEnum SlotBuyUnit::ShowOffer()
+{
+    framework::GameApplication* application = framework::GameApplication::GetInstance();
+    widget::FrameManager* frames = application != nullptr ? application->GetFrameManager() : nullptr;
+    if (frames == nullptr)
+    {
+        OB_LOG(L"The fifth slot's offer cannot be shown: there is no frame manager\n");
+        return OB_FAIL;
+    }
+    if (frames->HoldsFrame(mOffer.get()))
+        return OB_OK;
+    mOffer->ChooseTip();
+    return frames->ShowFrame(mOffer.get(), true, true, true);
+}
 
 void SlotBuyUnit::SetEnabled(bool enabled)
 {
@@ -93,6 +108,12 @@ bool SlotBuyUnit::Buy()
 {
     if (mBought)
         return true;
+    // A reel added mid-spin would never stop with the others, and the level could not end.
+    if (!mBuyer->IsEnabled())
+    {
+        OB_LOG(L"The fifth slot cannot be bought while the slot machine spins\n");
+        return false;
+    }
     GameProfile* profile = GameProfile::Current();
     if (profile == nullptr || profile->GetCrystals() < static_cast<int>(mPrice))
     {
@@ -100,6 +121,8 @@ bool SlotBuyUnit::Buy()
         return false;
     }
     profile->SetCrystals(profile->GetCrystals() - static_cast<int>(mPrice));
+    if (widget::FrameManager* frames = mOffer->GetFrameManager())
+        frames->RemoveFrame(mOffer.get(), false, false);
     mBought = true;
     ShowBought();
     profile->MarkSlotMachineBought(mLevelIndex);

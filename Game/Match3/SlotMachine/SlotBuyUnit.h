@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Base/Result.h"
+
 #include <functional>
 #include <memory>
 
@@ -17,29 +19,34 @@ class RectHitLayer;
 } // namespace layer
 
 class Buyer;
+class BuyBonusDialog;
 
 /// The slot machine's purple fifth slot: until the player buys it for the level a "buy" sign
-/// with a sparkle covers it and a click on the sign asks for the offer; once bought the purple
-/// back shows and the machine gets its fifth reel.
+/// with a sparkle covers it and a click on the sign shows the offer (BuyBonusDialog, built with
+/// the unit); once bought the purple back shows and the machine gets its fifth reel. The slot
+/// cannot be bought while the machine spins, so that every spin ends with the reels it began.
 class SlotBuyUnit
 {
 public:
     /// Builds the purple back, the sign and its hit area in parent from layout for level index
     /// levelIndex (bought when the player's profile says so); onBought runs after a purchase.
     SlotBuyUnit(layer::Layer* parent, file::ImageContainer* layout, int levelIndex, std::function<void()> onBought);
-    /// Deletes its layers.
+    /// Deletes its layers and the offer.
     ~SlotBuyUnit();
     SlotBuyUnit(const SlotBuyUnit&) = delete;
     SlotBuyUnit& operator=(const SlotBuyUnit&) = delete;
 
-    /// Sets who is asked for the offer when the sign is clicked (the purchase dialog).
-    void SetOfferHandler(std::function<void()> handler) { mOnOffer = std::move(handler); }
-    /// Enables or disables the sign's click (disabled while the machine spins).
+    /// Shows the offer above the game screen (at the frame manager's next update), its tip
+    /// chosen for the player's crystals now; nothing when it is shown already. OB_FAIL (logged)
+    /// without a frame manager.
+    OBResultEnum ShowOffer();
+    /// Enables or disables the sign's click and the purchase (disabled while the machine spins).
     void SetEnabled(bool enabled);
     /// Advances the sparkle while not bought.
     void Update(float dt);
-    /// Pays the price, records the purchase for the level and adds the fifth reel; nothing when
-    /// bought already. False (logged) when the player cannot pay.
+    /// Pays the price, closes the offer, records the purchase for the level and adds the fifth
+    /// reel; nothing when bought already. False (logged) when the player cannot pay or the
+    /// machine spins.
     bool Buy();
 
     /// True once the slot is bought.
@@ -48,6 +55,8 @@ public:
     layer::ImageLayer* GetPurpleBack() const { return mPurpleBack; }
     /// The sign's hit area.
     layer::RectHitLayer* GetHitArea() const { return mHitArea; }
+    /// The offer.
+    BuyBonusDialog& GetOffer() const { return *mOffer; }
 
 private:
     /// Shows the bought or the unbought look.
@@ -57,12 +66,12 @@ private:
     int mLevelIndex;
     unsigned mPrice = 5;
     std::function<void()> mOnBought;
-    std::function<void()> mOnOffer;
     layer::ImageLayer* mPurpleBack = nullptr;
     layer::ImageLayer* mSignBack = nullptr;
     layer::ImageLayer* mSign = nullptr;
     layer::RectHitLayer* mHitArea = nullptr;
     layer::ParticlesLayer* mSparkle = nullptr;
     std::unique_ptr<Buyer> mBuyer;
+    std::unique_ptr<BuyBonusDialog> mOffer;
     bool mBought = false;
 };

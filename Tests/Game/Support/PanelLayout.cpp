@@ -1,12 +1,12 @@
 #include "Tests/Game/Support/PanelLayout.h"
 
+#include "Tests/Game/Support/FlatLayout.h"
 #include "Tests/Game/Support/InterfaceLayout.h"
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <cstdint>
-#include <sstream>
 #include <vector>
 
 namespace test
@@ -15,15 +15,9 @@ namespace test
 namespace
 {
 
-/// One element of a test layout: its name, rectangle and fill (0: no picture, a place only).
-struct Element
-{
-    std::string name;
-    int x, y, w, h;
-    std::uint32_t fill;
-};
+using Element = FlatElement;
 
-constexpr std::uint32_t kPlace = 0;
+constexpr std::uint32_t kPlace = kFlatPlace;
 
 /// The panels' elements of "data/gui/interface".
 const std::vector<Element>& InterfaceElements()
@@ -68,6 +62,15 @@ const std::vector<Element>& InterfaceElements()
         {"slot/colors/purple/purple_back", 360, 580, 60, 140, 0xFF502060},
         {"slot/buy_slot/slot_buy_back", 360, 580, 60, 140, 0xFF303030},
         {"slot/buy_slot/slot_buy", 370, 630, 40, 40, 0xFFF0F0F0},
+        {"slot/frame_back", 240, 300, 380, 300, 0xFFE8D8B0},
+        {"slot/buy/in", 330, 430, 200, 60, 0xFF40A040},
+        {"slot/buy/ac", 330, 430, 200, 60, 0xFF60D060},
+        {"slot/buy/sh", 330, 430, 200, 66, 0xFF205020},
+        {"slot/gem", 476, 444, 32, 32, 0xFFE040E0},
+        {"slot/text_on_but", 344, 438, 84, 44, kPlace},
+        {"slot/slot_cost", 428, 438, 46, 44, kPlace},
+        {"slot/buy_txt", 268, 320, 324, 96, kPlace},
+        {"slot/slot_tips_txt", 268, 510, 324, 72, kPlace},
     };
     return elements;
 }
@@ -80,38 +83,6 @@ const std::vector<std::string>& QuestIconNames()
         "g_figure",   "line_figure", "z_figure", "bomb_figure", "any_bonus",  "bomb",
         "lightning",  "chain_bomb", "chain_light", "scores",    "slot"};
     return names;
-}
-
-/// A w × h picture of fill with a two-pixel dark rim.
-std::string Picture(int w, int h, std::uint32_t fill)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
-    for (int y = 0; y < h; ++y)
-    {
-        for (int x = 0; x < w; ++x)
-        {
-            if (x < 2 || y < 2 || x + 2 >= w || y + 2 >= h)
-                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                    0xFF202020;
-        }
-    }
-    return EncodePng(static_cast<unsigned>(w), static_cast<unsigned>(h), pixels);
-}
-
-/// Writes the layout folder of elements.
-void WriteLayout(const TempFolder& folder, const std::string& path, const std::vector<Element>& elements)
-{
-    std::ostringstream xml;
-    xml << "<Layers>\n";
-    for (const Element& e : elements)
-    {
-        xml << "  <Layer name=\"" << e.name << "\" x=\"" << e.x << "\" y=\"" << e.y << "\" width=\"" << e.w
-            << "\" height=\"" << e.h << "\"/>\n";
-        if (e.fill != kPlace)
-            folder.WriteFile(path + e.name + ".png", Picture(e.w, e.h, e.fill));
-    }
-    xml << "</Layers>\n";
-    folder.WriteFile(path + "layers.xml", xml.str());
 }
 
 /// A 5 × 7 glyph of character c: digits, "/" and the blank.
@@ -152,7 +123,7 @@ void WriteFont(const TempFolder& folder, const std::string& name)
 
 void WritePanelData(const TempFolder& folder)
 {
-    WriteLayout(folder, "data/gui/interface/", InterfaceElements());
+    WriteFlatLayout(folder, "data/gui/interface/", InterfaceElements());
     std::vector<Element> icons;
     int kind = 0;
     for (const std::string& name : QuestIconNames())
@@ -161,7 +132,7 @@ void WritePanelData(const TempFolder& folder)
         icons.push_back({"quest_icon/" + name, 0, 0, 40, 40, shade});
         ++kind;
     }
-    WriteLayout(folder, "data/gui/quest_icons/", icons);
+    WriteFlatLayout(folder, "data/gui/quest_icons/", icons);
     WriteSparkEffects(folder, {"scroll_t1", "slot", "slot_flash", "flash_00"}, 5);
     WriteFont(folder, "24");
     WriteFont(folder, "32");

@@ -116,6 +116,56 @@ TEST_F(LayoutPackTest, EveryPictureDecodesFromThePackAtTheSizeItsListGives)
     ExpectCleanLog();
 }
 
+TEST_F(LayoutPackTest, TheSlotMachinesFrameLeavesEachJarAWindow)
+{
+    // The game draws the machine's frame over its jars and the fifth slot's sign.
+    const std::unique_ptr<file::ImageContainer> container =
+        file::FileManager::Instance()->OpenImageContainer(L"data/gui/interface");
+    ASSERT_NE(container, nullptr);
+    base::ImageInfo info;
+    std::unique_ptr<render::Image> frame;
+    ASSERT_EQ(GetRender()->CreateImage(L"slot/frames/frame_5", container.get(), frame, &info), OB_OK);
+    for (const char* jar : {"slot/colors/red/red_back", "slot/colors/blue/blue_back", "slot/colors/green/green_back",
+                            "slot/colors/yellow/yellow_back", "slot/colors/purple/purple_back"})
+    {
+        const base::ImageInfo* back = container->GetImageInfo(Wide(jar));
+        ASSERT_NE(back, nullptr) << jar;
+        for (const auto& [dx, dy] : {std::pair{0.5f, 0.5f}, std::pair{0.2f, 0.1f}, std::pair{0.8f, 0.9f}})
+        {
+            const int x = back->rect.x - info.rect.x + static_cast<int>(static_cast<float>(back->rect.w) * dx);
+            const int y = back->rect.y - info.rect.y + static_cast<int>(static_cast<float>(back->rect.h) * dy);
+            EXPECT_EQ(frame->HitTest(x, y), 0) << jar << " at " << dx << ", " << dy;
+        }
+    }
+}
+
+TEST_F(LayoutPackTest, EachSlidersFrameClosesRoundItsGroove)
+{
+    // The frame is drawn over the groove (the slider's back): its ring follows the groove's
+    // round ends, so nothing of the dialog shows between them at the corners of the groove's box.
+    for (const auto& [folder, slider] : {std::pair{"data/gui/ingame_menu", "ingame_menu/sound/sound"},
+                                         std::pair{"data/gui/ingame_menu", "ingame_menu/music/music"},
+                                         std::pair{"data/gui/options", "main_options/sound/sound"},
+                                         std::pair{"data/gui/options", "main_options/music/music"}})
+    {
+        SCOPED_TRACE(slider);
+        const std::unique_ptr<file::ImageContainer> container =
+            file::FileManager::Instance()->OpenImageContainer(Wide(folder));
+        ASSERT_NE(container, nullptr);
+        const base::ImageInfo* back = container->GetImageInfo(Wide(std::string(slider) + "_back"));
+        ASSERT_NE(back, nullptr);
+        base::ImageInfo info;
+        std::unique_ptr<render::Image> frame;
+        ASSERT_EQ(GetRender()->CreateImage(Wide(std::string(slider) + "_frame"), container.get(), frame, &info), OB_OK);
+        // 3 pixels in from each corner of the box: outside the groove's round end.
+        const base::Rect& g = back->rect;
+        for (const auto& [x, y] : {std::pair{g.x + 3, g.y + 3}, std::pair{g.x + g.w - 4, g.y + 3},
+                                   std::pair{g.x + 3, g.y + g.h - 4}, std::pair{g.x + g.w - 4, g.y + g.h - 4}})
+            EXPECT_NE(frame->HitTest(x - info.rect.x, y - info.rect.y), 0) << "the groove's corner " << x << ", " << y;
+        EXPECT_EQ(frame->HitTest(g.x + g.w / 2 - info.rect.x, g.y + g.h / 2 - info.rect.y), 0) << "open over the bar";
+    }
+}
+
 // ---- geometry ------------------------------------------------------------------------------------
 
 /// The rectangles of the layouts, read as the game reads them (through the pack).

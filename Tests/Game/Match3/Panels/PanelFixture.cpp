@@ -52,8 +52,11 @@ std::unique_ptr<file::ImageContainer> PanelFixture::Open(const wchar_t* path)
 void PanelFixture::LoadAssets(render::Render* render)
 {
     gui::GuiDefaults::SetRender(render);
-    render::ParticleSystem::Instance()->SetFolder("data/fx/");
-    render::ParticleSystem::Instance()->Load("fx2", render);
+    if (!mWithoutEffects)
+    {
+        render::ParticleSystem::Instance()->SetFolder("data/fx/");
+        render::ParticleSystem::Instance()->Load("fx2", render);
+    }
     for (const wchar_t* name : {L"data/font/24", L"data/font/32"})
     {
         mFonts.push_back(resource::ResourceManager::Instance()->Get<render::BMFont>(name));

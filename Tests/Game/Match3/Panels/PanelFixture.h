@@ -52,6 +52,8 @@ protected:
 
     RecordingRender mRecording;
     PanelField mField;
+    /// Set before SetUp: the particle library is not loaded, so no effect exists.
+    bool mWithoutEffects = false;
 
 private:
     /// Loads the particle library and the two fonts with render.

@@ -1,14 +1,22 @@
 #include "Core/Base/ImageInfo.h"
+#include "Core/Lang/Lang.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Math/Color.h"
+#include "Core/Render/BMFont.h"
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
+#include "Core/Resource/ResourceManager.h"
+#include "Core/Widget/Frame.h"
+#include "Framework/GuiDefaults.h"
 #include "Game/Match3/Panels/QuestPanel.h"
 #include "Game/Match3/Panels/ScorePanel.h"
 #include "Game/Match3/Panels/TimeLine.h"
+#include "Game/Match3/SlotMachine/BuyBonusDialog.h"
+#include "Game/Match3/SlotMachine/SlotBuyUnit.h"
 #include "Game/Match3/SlotMachine/SlotMachine.h"
 #include "Tests/Game/Match3/Panels/PanelFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
 #include "Tests/Support/WindowRender.h"
@@ -16,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 
 namespace
 {
@@ -86,8 +93,9 @@ protected:
         ASSERT_FALSE(mMachine->IsIdle());
     }
 
-    /// Draws the panels over a dark background and reads the frame back.
-    void DrawFrame()
+    /// Draws the panels over a dark background (and above them the frame above, when given) and
+    /// reads the frame back.
+    void DrawFrame(widget::Frame* above = nullptr)
     {
         OBResultEnum drawn = OB_FAIL;
         ASSERT_EQ(mScreen.Frame(
@@ -95,6 +103,8 @@ protected:
                       {
                           graphics.Clear(render::CLEAR_TARGET, math::Color(0.1f, 0.1f, 0.15f, 1.0f), 1.0f, 0);
                           drawn = mRoot.Draw(&graphics);
+                          if (drawn == OB_OK && above != nullptr)
+                              drawn = above->DrawLayer(&graphics);
                       }),
                   OB_OK);
         EXPECT_EQ(drawn, OB_OK);
@@ -106,19 +116,11 @@ protected:
     /// loads them.
     void UseGeneratedData()
     {
-#ifdef OB_DATA_ROOT
-        const std::filesystem::path root = OB_DATA_ROOT;
-#else
-        GTEST_SKIP() << "no generated data set in this build";
-        const std::filesystem::path root;
-#endif
-        for (const char* folder : {"data/gui/interface", "data/gui/quest_icons", "data/font", "data/fx"})
-        {
-            const std::filesystem::path target = mFolder.Path() / folder;
-            std::filesystem::remove_all(target);
-            std::filesystem::copy(root / folder, target, std::filesystem::copy_options::recursive);
-        }
+        if (!test::CopyGeneratedData(
+                mFolder, {"data/gui/interface", "data/gui/quest_icons", "data/font", "data/fx", "data/en_lang.xml"}))
+            GTEST_SKIP() << "no generated data set in this build";
         UseRender(mScreen.GetRender());
+        lang::Lang::Instance()->Load(L"data/en_lang.xml");
     }
 
     /// The colour (0xAARRGGBB) at (x, y) of the frame.
@@ -169,6 +171,35 @@ TEST_F(PanelsReadBackTest, ThePanelsMidLevelFromTheGeneratedLayouts)
                   background)
             << element;
     }
+}
+
+TEST_F(PanelsReadBackTest, TheFifthSlotsOfferFromTheGeneratedLayouts)
+{
+    UseGeneratedData();
+    if (IsSkipped())
+        return;
+    // The offer's texts are in the game's default font.
+    const resource::ResourcePtr font = resource::ResourceManager::Instance()->Get<render::BMFont>(L"data/font/24");
+    gui::GuiDefaults::SetFont(font);
+    ASSERT_EQ(mProfile.SetCrystals(12), OB_OK);
+    ClearLog();
+    mMachine = std::make_unique<SlotMachine>(&mField, &mRoot, 0);
+    BuyBonusDialog& offer = mMachine->GetBuyUnit().GetOffer();
+    offer.ChooseTip();
+    for (int frame = 0; frame < 30; ++frame)
+        mMachine->Update(1.0f / 30.0f);
+    DrawFrame(&offer);
+    gui::GuiDefaults::SetFont(resource::ResourcePtr());
+    EXPECT_TRUE(test::WritePng(test::OutputFolder() + "/purchase_dialog_frame.png", mFrame.width, mFrame.height,
+                               mFrame.values));
+    EXPECT_FALSE(LogMentions(L"cannot"));
+    EXPECT_FALSE(LogMentions(L"has no"));
+    const auto layout = Open(L"data/gui/interface");
+    const base::ImageInfo* plate = layout->GetImageInfo(L"slot/frame_back");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_NE(Pixel(static_cast<unsigned>(plate->rect.x + plate->rect.w / 2), static_cast<unsigned>(plate->rect.y + 8)),
+              Pixel(5, 5))
+        << "the offer's plate";
 }
 
 } // namespace

@@ -7,47 +7,24 @@
 #include "Core/Layer/ProgressLayer.h"
 #include "Core/Layer/RectHitLayer.h"
 #include "Core/Layer/TextLayer.h"
+#include "Core/Widget/FrameManager.h"
+#include "Game/Match3/SlotMachine/BuyBonusDialog.h"
 #include "Game/Match3/SlotMachine/ColourJar.h"
 #include "Game/Match3/SlotMachine/ShuffleAnimator.h"
 #include "Game/Match3/SlotMachine/SlotBuyUnit.h"
 #include "Game/Match3/SlotMachine/SlotResultIcon.h"
-#include "Tests/Game/Match3/Panels/PanelFixture.h"
+#include "Tests/Game/Match3/SlotMachine/SlotMachineFixture.h"
 #include "Tests/Game/Support/PanelLayout.h"
+#include "Tests/Game/Support/TestGameApplication.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-constexpr int kLevel = 2;
-constexpr float kFrame = 1.0f / 60.0f;
-
-class SlotMachineTest : public test::PanelFixture
+class SlotMachineTest : public test::SlotMachineFixture
 {
 protected:
-    void TearDown() override
-    {
-        mMachine.reset();
-        PanelFixture::TearDown();
-    }
-
-    SlotMachine& Make()
-    {
-        mMachine = std::make_unique<SlotMachine>(&mField, &mParent, kLevel);
-        return *mMachine;
-    }
-    /// Fills every jar.
-    void FillJars(unsigned chips = 10)
-    {
-        for (int colour = 1; colour <= 4; ++colour)
-            mMachine->AddChips(colour, chips);
-    }
-    /// Runs frames until the field heard of reports spins (at most 10 s).
-    void RunUntilReported(std::size_t reports)
-    {
-        for (int frame = 0; frame < 600 && mField.shuffles.size() < reports; ++frame)
-            mMachine->Update(kFrame);
-    }
     /// The jar of colour.
     const ColourJar& Jar(int colour) const
     {
@@ -77,9 +54,6 @@ protected:
         buyer->OnMouseDown({}, 1);
         buyer->OnMouseUp({}, 1);
     }
-
-    layer::Layer mParent;
-    std::unique_ptr<SlotMachine> mMachine;
 };
 
 TEST_F(SlotMachineTest, JarsOrderedGreenYellowBlueRedCountDownTheirLastFiveChips)
@@ -240,17 +214,21 @@ TEST_F(SlotMachineTest, JarsFilledDuringASpinStartTheNextOnceIdle)
 
 TEST_F(SlotMachineTest, TheSignCannotBeClickedDuringASpin)
 {
+    test::TestGameApplication* game = test::TestGameApplication::Launch();
+    ASSERT_NE(game, nullptr);
+    widget::FrameManager& frames = *game->GetFrameManager();
     Make();
-    int offers = 0;
-    mMachine->GetBuyUnit().SetOfferHandler([&offers] { ++offers; });
+    const widget::Frame* offer = &mMachine->GetBuyUnit().GetOffer();
     ClickSign();
-    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(frames.HoldsFrame(offer));
+    ASSERT_EQ(frames.Update(0.0f), 0);
+    ASSERT_EQ(frames.RemoveFrame(&mMachine->GetBuyUnit().GetOffer(), false, false), OB_OK);
     FillJars();
     ClickSign();
-    EXPECT_EQ(offers, 1);
+    EXPECT_FALSE(frames.HoldsFrame(offer));
     RunUntilReported(1);
     ClickSign();
-    EXPECT_EQ(offers, 2);
+    EXPECT_TRUE(frames.HoldsFrame(offer));
 }
 
 TEST_F(SlotMachineTest, BuyingTheFifthSlotAddsAReelForThisLevel)

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Core/Base/Result.h"
+
+#include <memory>
+
+namespace widget
+{
+class FrameManager;
+}
+
+class BrannicDialog;
+class CommonDialog;
+class FadeFrame;
+class IngameDialogListener;
+class LevelResult;
+class LevelSummaryDialogListener;
+class MainMenuButtons;
+
+/// The one object through which the game opens its dialogs. Each factory makes its dialog and
+/// shows it, directly or in place of another dialog (replaced), which then ends first; the new
+/// one is built and shown once the replaced one has fully closed. Every dialog tells the
+/// navigator when it begins to end and when it has closed; from that the navigator keeps the
+/// count of open dialogs. While at least one is open a FadeFrame dims everything behind the
+/// dialogs and the main menu's buttons are hidden; when the last one ends the dim fades away
+/// and the buttons come back. A chain of replacements keeps the count, the dim and the buttons
+/// as they are throughout.
+///
+/// There is one navigator, a member of the game, reached through Current while it exists. A
+/// dialog that cannot be built or shown is rolled back: deleted, the dim undone when nothing
+/// else is open, the count as before, logged. A second replacement asked for while one is
+/// pending is refused (logged), and so is one that replaces a dialog already ending.
+class DialogNavigator
+{
+public:
+    /// No dialog open, no dim, no menu; the navigator becomes Current.
+    DialogNavigator();
+    /// Deletes a dialog still waiting to be shown; Current becomes null.
+    ~DialogNavigator();
+    DialogNavigator(const DialogNavigator&) = delete;
+    DialogNavigator& operator=(const DialogNavigator&) = delete;
+
+    /// The navigator, or null while none exists.
+    static DialogNavigator* Current();
+
+    /// Shows dialog (taken over): without replaced at once (dim on, built, shown modally at the
+    /// frame manager's next update, counted); with replaced, replaced ends first and dialog
+    /// waits for it to close. A failure is returned (logged) and changes nothing.
+    OBResultEnum Show(std::unique_ptr<BrannicDialog> dialog, BrannicDialog* replaced);
+    /// Puts the dim on (making the fade frame when there is none, or when the one there is
+    /// leaving) and hides the main menu's buttons.
+    OBResultEnum BeginModal();
+    /// dialog began to end: unless it is being replaced, one dialog fewer is open; at none the
+    /// dim fades out and the main menu's buttons come back.
+    OBResultEnum OnDialogEnding(BrannicDialog* dialog);
+    /// dialog has closed: when it was being replaced, the waiting dialog is built and shown (or,
+    /// when that fails, rolled back and logged: the close itself went well).
+    OBResultEnum OnDialogClosed(BrannicDialog* dialog);
+    /// fade is going away: forgotten when it is the current one; the hover is refreshed now
+    /// that nothing covers the screen.
+    void OnFadeFrameGone(const FadeFrame* fade);
+
+    /// Opens the options dialog (not in the game yet: logged, nothing opens, OB_FAIL).
+    OBResultEnum ShowOptions(BrannicDialog* replaced);
+    /// Opens the profiles dialog for the first player (not in the game yet, as ShowOptions).
+    OBResultEnum ShowFirstProfile(BrannicDialog* replaced);
+    /// Opens the profiles dialog (not in the game yet, as ShowOptions).
+    OBResultEnum ShowProfiles(BrannicDialog* replaced);
+    /// Opens the level select dialog (not in the game yet, as ShowOptions).
+    OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
+    /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
+    OBResultEnum ShowUpgrades(BrannicDialog* replaced);
+    /// Opens the upgrade dialog returning to level (not in the game yet, as ShowOptions).
+    OBResultEnum ShowUpgradesForLevel(int level, BrannicDialog* replaced);
+    /// Opens the upgrade dialog returning to the second level (not in the game yet, as
+    /// ShowOptions).
+    OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
+    /// Opens the level start dialog of level (0-based; not in the game yet, as ShowOptions).
+    OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
+    /// Opens the level summary of level with result for listener (not in the game yet, as
+    /// ShowOptions).
+    OBResultEnum ShowLevelSummary(int level, const LevelResult& result, LevelSummaryDialogListener* listener,
+                                  BrannicDialog* replaced);
+    /// Opens the pause menu, whose choice goes to listener.
+    OBResultEnum ShowIngameDialog(IngameDialogListener* listener, BrannicDialog* replaced);
+    /// Opens the exit question: its next button quits the game, its menu button closes it.
+    OBResultEnum ShowExitConfirmation(BrannicDialog* replaced);
+
+    /// Ends the game: the application task finishes, which ends the main loop.
+    static OBResultEnum QuitGame(CommonDialog* dialog);
+    /// Ends dialog.
+    static OBResultEnum CloseDialog(CommonDialog* dialog);
+
+    /// Sets the main menu whose buttons the dialogs hide (not owned; null: none, as during a
+    /// level).
+    void SetMenu(MainMenuButtons* menu) { mMenu = menu; }
+
+    /// The number of open dialogs (shown, not yet ending).
+    int GetOpenCount() const { return mOpenCount; }
+    /// The dim, or null while there is none.
+    FadeFrame* GetFade() const { return mFade; }
+    /// The dialog waiting for the replaced one to close, or null.
+    BrannicDialog* GetPending() const { return mPending.get(); }
+    /// The dialog being replaced, or null.
+    BrannicDialog* GetReplaced() const { return mReplaced; }
+
+private:
+    /// Builds dialog and hands it to the frame manager to be shown modally; it stays with the
+    /// caller on failure.
+    static OBResultEnum BuildAndShow(std::unique_ptr<BrannicDialog>& dialog);
+    /// Undoes the show of dialog that failed with result: deleted, the dim undone when nothing
+    /// is open, logged. Returns result.
+    OBResultEnum RollBack(std::unique_ptr<BrannicDialog> dialog, OBResultEnum result);
+    /// The dim fades out and the main menu's buttons come back.
+    void EndModal();
+    /// Logs that the dialog of name is not in the game yet; OB_FAIL.
+    static OBResultEnum NotYet(const char* name);
+    /// The application's frame manager, or null.
+    static widget::FrameManager* Frames();
+
+    MainMenuButtons* mMenu = nullptr;
+    FadeFrame* mFade = nullptr;
+    int mOpenCount = 0;
+    std::unique_ptr<BrannicDialog> mPending;
+    BrannicDialog* mReplaced = nullptr;
+    int mRollBacks = 0; ///< dialogs rolled back so far
+};

@@ -1,0 +1,133 @@
+#include "Game/Shell/Dialogs/IngameDialog.h"
+
+#include "Core/Sound/SoundSystem.h"
+#include "Framework/LayoutLayers.h"
+#include "Game/Shell/Dialogs/DialogNames.h"
+#include "Game/Shell/Dialogs/IngameDialogListener.h"
+#include "Game/Shell/Kit/BrannicButton.h"
+#include "Game/Shell/Kit/BrannicSlider.h"
+#include "Game/Shell/Kit/ShellFont.h"
+
+#include <memory>
+
+namespace
+{
+
+constexpr int kLabelFont = 32;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and building
+
+IngameDialog::IngameDialog()
+{
+    SetName(DialogNames::kIngame);
+}
+
+OBResultEnum IngameDialog::Build()
+{
+    if (OBResultEnum result =
+            Open(L"data/gui/ingame_menu", this, static_cast<widget::WidgetHitTestListener*>(this), nullptr);
+        result != OB_OK)
+        return result;
+    if (OBResultEnum result = InsertImageLayer(L"ingame_menu/ingame_frame", MODE_NOT_HIT, GetLayer(), nullptr);
+        result != OB_OK)
+        return result;
+    AddLabelledButton(L"restart", L"Restart", mRestartButton);
+    AddLabelledButton(L"main_menu", L"MainMenu", mMainMenuButton);
+    AddLabelledButton(L"resume", L"Resume", mResumeButton);
+    const SoundSystem* sound = SoundSystem::Instance();
+    AddVolumeSlider(L"sound", sound->GetSoundVolume(), mSoundSlider);
+    AddVolumeSlider(L"music", sound->GetMusicVolume(), mMusicSlider);
+    return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Choice and volumes
+
+OBResultEnum IngameDialog::OnClick(widget::Button* button)
+{
+    if (button == nullptr)
+        return OB_OK;
+    if (button == mRestartButton)
+        mResult = RESULT_RESTART;
+    else if (button == mMainMenuButton)
+        mResult = RESULT_MAIN_MENU;
+    else if (button == mResumeButton)
+        mResult = RESULT_RESUME;
+    else
+        return OB_OK;
+    return EndDialog(true);
+}
+
+OBResultEnum IngameDialog::OnSliderValue(widget::Slider* slider, float value)
+{
+    if (slider == nullptr)
+        return OB_OK;
+    if (slider == mSoundSlider)
+        SoundSystem::Instance()->SetSoundVolume(value);
+    else if (slider == mMusicSlider)
+        SoundSystem::Instance()->SetMusicVolume(value);
+    return OB_OK;
+}
+
+OBResultEnum IngameDialog::OnValueChanged(widget::Slider* slider, float value)
+{
+    return OnSliderValue(slider, value);
+}
+
+OBResultEnum IngameDialog::OnValueChanging(widget::Slider* slider, float value)
+{
+    return OnSliderValue(slider, value);
+}
+
+OBResultEnum IngameDialog::OnClosed()
+{
+    if (OBResultEnum result = BrannicDialog::OnClosed(); result != OB_OK)
+        return result;
+    if (mListener == nullptr)
+        return OB_OK;
+    // The listener's own result is its business: the dialog is gone either way.
+    switch (mResult)
+    {
+    case RESULT_RESTART:
+        mListener->OnRestart();
+        break;
+    case RESULT_MAIN_MENU:
+        mListener->OnMainMenu();
+        break;
+    case RESULT_RESUME:
+        mListener->OnResume();
+        break;
+    default:
+        break;
+    }
+    return OB_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+void IngameDialog::AddLabelledButton(const std::wstring& name, const std::wstring& labelKey, BrannicButton*& out)
+{
+    const std::wstring prefix = L"ingame_menu/" + name;
+    // A button or label that cannot be made is logged where it fails and left out.
+    AddButton(prefix + L"/in", prefix + L"/ac", prefix + L"/sh", this, out);
+    if (out != nullptr)
+        out->AddTextLayer(GetShellFont(kLabelFont), gui::GetGuiText(labelKey), MODE_NOT_HIT, nullptr, nullptr);
+}
+
+void IngameDialog::AddVolumeSlider(const std::wstring& name, float value, BrannicSlider*& out)
+{
+    const std::wstring prefix = L"ingame_menu/" + name + L"/" + name + L"_";
+    auto slider = std::make_unique<BrannicSlider>();
+    // A slider that cannot be made is logged where it fails and left incomplete.
+    if (slider->Build(GetFolder(), prefix + L"bar", prefix + L"begunok", prefix + L"frame") == OB_OK)
+        slider->InsertImageLayer(prefix + L"back", MODE_TRAP, nullptr, nullptr);
+    slider->SetSliderListener(this);
+    if (AttachChild(slider.get()) != OB_OK)
+        return;
+    out = slider.release();
+    out->SetValue(value, true);
+}
