@@ -45,8 +45,11 @@ const std::array<const char*, 4> kColourNames = {"red", "blue", "green", "yellow
 const std::array<const char*, 4> kBonusNames = {"bomb", "lightning", "chain_bomb", "chain_light"};
 
 // ---- the columns beside the board -----------------------------------------------------------
-constexpr int kLeft = 12; // left column: score, quests, slot machine, menu button
-constexpr int kLeftWidth = 224;
+constexpr int kLeft = 6; // left column: score, quests, slot machine, menu button
+constexpr int kLeftWidth = 236;
+/// The score panel and the slot machine are laid out 224 pixels wide, in the middle of the
+/// column; the quest panel's counters take the column's whole width.
+constexpr int kLeftInset = (kLeftWidth - 224) / 2;
 constexpr LayoutRect kScoreBack{kLeft, 12, kLeftWidth, 74};
 constexpr LayoutRect kQuestBack{kLeft, 96, kLeftWidth, 316};
 constexpr LayoutRect kSlotFrame{kLeft, 424, kLeftWidth, 236};
@@ -252,10 +255,12 @@ int QuestRowY(int i)
 {
     return kQuestBack.y + 62 + (i - 1) * 96;
 }
-constexpr int kQuestIconCentreX = kLeft + 52;
-/// The counter area of a quest row: wide enough for "4600/4600".
-constexpr int kQuestCounterX = kLeft + 94;
-constexpr int kQuestCounterWidth = 120;
+constexpr int kQuestIconCentreX = kLeft + 46;
+/// The counter area of a quest row, to 6 pixels from the panel's edge: wide enough for the
+/// longest counter the levels show ("2344/2400", drawn tight) between its round ends.
+constexpr int kQuestCounterX = kLeft + 88;
+constexpr int kQuestCounterWidth = kLeftWidth - 88 - 6;
+constexpr int kQuestCounterHeight = 34;
 
 void AddQuestPanel(LayoutWriter& layout)
 {
@@ -266,8 +271,9 @@ void AddQuestPanel(LayoutWriter& layout)
                        for (int i = 1; i <= 3; ++i)
                        {
                            const double cy = QuestRowY(i) - kQuestBack.y;
-                           art::Well(canvas, kQuestIconCentreX - kQuestBack.x - 39, cy - 39, 78, 78, 39);
-                           art::Well(canvas, kQuestCounterX - kQuestBack.x, cy - 22, kQuestCounterWidth, 44, 22);
+                           art::Well(canvas, kQuestIconCentreX - kQuestBack.x - 38, cy - 38, 76, 76, 38);
+                           art::Well(canvas, kQuestCounterX - kQuestBack.x, cy - kQuestCounterHeight / 2.0,
+                                     kQuestCounterWidth, kQuestCounterHeight, kQuestCounterHeight / 2.0);
                        }
                    });
     for (int i = 1; i <= 3; ++i)
@@ -275,7 +281,8 @@ void AddQuestPanel(LayoutWriter& layout)
         const std::string prefix = "quests/quest" + std::to_string(i) + "/";
         layout.Picture(prefix + "galka", {kQuestIconCentreX - 20, QuestRowY(i) - 20, 40, 40},
                        [](Canvas& canvas) { art::CheckBadge(canvas, 20, 20, 38); });
-        layout.Area(prefix + "90_90", {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44});
+        layout.Area(prefix + "90_90",
+                    {kQuestCounterX, QuestRowY(i) - kQuestCounterHeight / 2, kQuestCounterWidth, kQuestCounterHeight});
     }
 }
 
@@ -285,10 +292,10 @@ void AddScoreAndTime(LayoutWriter& layout)
                    [&](Canvas& canvas)
                    {
                        PanelPlate(canvas);
-                       art::Trophy(canvas, 32, 36, 40);
-                       art::Well(canvas, 52, 14, 160, 44, 22);
+                       art::Trophy(canvas, kLeftInset + 32, 36, 40);
+                       art::Well(canvas, kLeftInset + 52, 14, 160, 44, 22);
                    });
-    layout.Area("time_score/score", {kScoreBack.x + 52, kScoreBack.y + 14, 160, 44});
+    layout.Area("time_score/score", {kScoreBack.x + kLeftInset + 52, kScoreBack.y + 14, 160, 44});
 
     layout.Picture("timer/timer_back", kTimerBar,
                    [&](Canvas& canvas)
@@ -340,7 +347,7 @@ constexpr int kJarTop = kSlotFrame.y + 44;
 /// The jar back of jar j (0 red, 1 blue, 2 green, 3 yellow, 4 purple), left to right.
 LayoutRect Jar(int j)
 {
-    return {kSlotFrame.x + 14 + j * (kJarWidth + 4), kJarTop, kJarWidth, kJarHeight};
+    return {kSlotFrame.x + kLeftInset + 14 + j * (kJarWidth + 4), kJarTop, kJarWidth, kJarHeight};
 }
 
 void AddSlotMachine(LayoutWriter& layout)
@@ -353,15 +360,16 @@ void AddSlotMachine(LayoutWriter& layout)
                        // A row of bulbs along the top, lit alternately gold and berry, and the coin tray below.
                        for (int i = 0; i < 9; ++i)
                        {
-                           const double x = 24 + i * 22.0;
+                           const double x = kLeftInset + 24 + i * 22.0;
                            canvas.Glow(x, 24, 9, (i % 2 == 0 ? style::kSun : style::kBerry).WithAlpha(0.9), 0.4);
                            cairo_new_path(cr);
                            cairo_arc(cr, x, 24, 4.5, 0, 2 * kPi);
                            canvas.SetColor(Rgba::Hex(0xFFFBEA));
                            cairo_fill(cr);
                        }
-                       art::Well(canvas, 10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10);
-                       art::Well(canvas, 40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10);
+                       const int inner = kSlotFrame.width - 2 * kLeftInset;
+                       art::Well(canvas, kLeftInset + 10, kJarTop - kSlotFrame.y - 6, inner - 30, kJarHeight + 12, 10);
+                       art::Well(canvas, kLeftInset + 40, kSlotFrame.height - 42, inner - 88, 20, 10);
                        // The machine draws its frame over the jars (and the fifth slot's sign):
                        // each jar's place is a window, or the jars would not be seen.
                        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -374,19 +382,20 @@ void AddSlotMachine(LayoutWriter& layout)
                        }
                        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                    });
-    layout.Picture("slot/frames/middle_frame_5",
-                   {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
-                   [](Canvas& canvas)
-                   {
-                       cairo_t* cr = canvas.Cr();
-                       cairo_new_path(cr);
-                       canvas.RoundedRect(3, 3, canvas.Width() - 6, canvas.Height() - 6, 12);
-                       canvas.SetColor(style::kSun.WithAlpha(0.95));
-                       cairo_set_line_width(cr, 5);
-                       cairo_stroke_preserve(cr);
-                       canvas.SetColor(Rgba::Hex(0xFFF3B0, 0.25));
-                       cairo_fill(cr);
-                   });
+    layout.Picture(
+        "slot/frames/middle_frame_5",
+        {kSlotFrame.x + kLeftInset + 8, kJarTop - 8, kSlotFrame.width - 2 * kLeftInset - 22, kJarHeight + 16},
+        [](Canvas& canvas)
+        {
+            cairo_t* cr = canvas.Cr();
+            cairo_new_path(cr);
+            canvas.RoundedRect(3, 3, canvas.Width() - 6, canvas.Height() - 6, 12);
+            canvas.SetColor(style::kSun.WithAlpha(0.95));
+            cairo_set_line_width(cr, 5);
+            cairo_stroke_preserve(cr);
+            canvas.SetColor(Rgba::Hex(0xFFF3B0, 0.25));
+            cairo_fill(cr);
+        });
     const auto jarGlass = [](Canvas& canvas, const Rgba& tint)
     {
         cairo_t* cr = canvas.Cr();
@@ -451,7 +460,7 @@ void AddSlotMachine(LayoutWriter& layout)
     for (int kind = 0; kind < 4; ++kind)
     {
         layout.Picture(std::string("slot/icons/") + kIcons[kind],
-                       {kSlotFrame.x + 26 + kind * 40, kSlotFrame.Bottom() - 46, 32, 32},
+                       {kSlotFrame.x + kLeftInset + 26 + kind * 40, kSlotFrame.Bottom() - 46, 32, 32},
                        [&](Canvas& canvas) { art::ReelIcon(canvas, kind, 16, 16, 31); });
     }
     const LayoutRect purple = Jar(4);
