@@ -130,14 +130,15 @@ OBResultEnum FrameManager::RemoveFrame(Frame* frame, bool destroy, bool deferred
 
 OBResultEnum FrameManager::RemoveAllFrames(bool destroy, bool recursive)
 {
-    std::vector<FrameEntry> stack;
-    stack.swap(mStack);
     mActiveFrame = nullptr;
     mHoverFrame = nullptr;
     OBResultEnum first = OB_OK;
-    for (const FrameEntry& entry : stack)
+    // One frame at a time from the bottom, each off the stack before it is told or deleted: a
+    // frame that goes with another (deleted by its owner) leaves the stack itself and is not met.
+    while (!mStack.empty())
     {
-        Frame* frame = entry.frame;
+        Frame* frame = mStack.front().frame;
+        mStack.erase(mStack.begin());
         ReleaseCaptureWithin(frame);
         if (destroy || recursive)
         {

@@ -54,7 +54,8 @@ public:
     /// Takes every frame off the stack; with destroy or recursive each frame is told (OnHide),
     /// its children are removed (recursive) and it is deleted (destroy). The frames waiting for
     /// a deferred show go too, without being told (they were never shown): their shows are
-    /// dropped, their children removed (recursive) and they are deleted (destroy).
+    /// dropped, their children removed (recursive) and they are deleted (destroy). A frame that
+    /// leaves the manager meanwhile (its owner, deleted before it, deletes it) is not met again.
     OBResultEnum RemoveAllFrames(bool destroy, bool recursive);
 
     /// Makes frame (or none) the active frame, deactivating the former one.

@@ -591,7 +591,7 @@ void PanelPlate(Canvas& canvas, const std::vector<RoundedBox>& wells)
 void SlotMachinePlate(Canvas& canvas, const RoundedBox& reels, const RoundedBox& tray)
 {
     PanelPlate(canvas);
-    BulbRow(canvas, 24, 24, 9, 22);
+    BulbRow(canvas, reels.x + 14, 24, 9, 22);
     Well(canvas, reels.x, reels.y, reels.width, reels.height, reels.radius);
     Well(canvas, tray.x, tray.y, tray.width, tray.height, tray.radius);
 }

@@ -42,8 +42,11 @@ const std::array<const char*, 4> kColourNames = {"red", "blue", "green", "yellow
 const std::array<const char*, 4> kBonusNames = {"bomb", "lightning", "chain_bomb", "chain_light"};
 
 // ---- the columns beside the board -----------------------------------------------------------
-constexpr int kLeft = 12; // left column: score, quests, slot machine, menu button
-constexpr int kLeftWidth = 224;
+constexpr int kLeft = 6; // left column: score, quests, slot machine, menu button
+constexpr int kLeftWidth = 236;
+/// The score panel and the slot machine are laid out 224 pixels wide, in the middle of the
+/// column; the quest panel's counters take the column's whole width.
+constexpr int kLeftInset = (kLeftWidth - 224) / 2;
 constexpr LayoutRect kScoreBack{kLeft, 12, kLeftWidth, 74};
 constexpr LayoutRect kQuestBack{kLeft, 96, kLeftWidth, 316};
 constexpr LayoutRect kSlotFrame{kLeft, 424, kLeftWidth, 236};
@@ -173,15 +176,17 @@ int QuestRowY(int i)
 {
     return kQuestBack.y + 62 + (i - 1) * 96;
 }
-constexpr int kQuestIconCentreX = kLeft + 52;
-/// The counter area of a quest row: wide enough for "4600/4600".
-constexpr int kQuestCounterX = kLeft + 94;
-constexpr int kQuestCounterWidth = 120;
+constexpr int kQuestIconCentreX = kLeft + 46;
+/// The counter area of a quest row, to 6 pixels from the panel's edge: wide enough for the
+/// longest counter the levels show ("2344/2400", drawn tight) between its round ends.
+constexpr int kQuestCounterX = kLeft + 88;
+constexpr int kQuestCounterWidth = kLeftWidth - 88 - 6;
+constexpr int kQuestCounterHeight = 34;
 
 /// The counter area of quest row i (1..3).
 LayoutRect QuestCounter(int i)
 {
-    return {kQuestCounterX, QuestRowY(i) - 22, kQuestCounterWidth, 44};
+    return {kQuestCounterX, QuestRowY(i) - kQuestCounterHeight / 2, kQuestCounterWidth, kQuestCounterHeight};
 }
 
 void AddQuestPanel(LayoutWriter& layout)
@@ -190,8 +195,8 @@ void AddQuestPanel(LayoutWriter& layout)
     std::vector<art::RoundedBox> wells;
     for (int i = 1; i <= 3; ++i)
     {
-        wells.push_back(BoxIn(kQuestBack, {kQuestIconCentreX - 39, QuestRowY(i) - 39, 78, 78}, 39));
-        wells.push_back(BoxIn(kQuestBack, QuestCounter(i), 22));
+        wells.push_back(BoxIn(kQuestBack, {kQuestIconCentreX - 38, QuestRowY(i) - 38, 76, 76}, 38));
+        wells.push_back(BoxIn(kQuestBack, QuestCounter(i), kQuestCounterHeight / 2.0));
     }
     layout.Picture("quests/quests_back", kQuestBack, [&](Canvas& canvas) { art::PanelPlate(canvas, wells); });
     for (int i = 1; i <= 3; ++i)
@@ -205,7 +210,7 @@ void AddQuestPanel(LayoutWriter& layout)
 
 void AddScoreAndTime(LayoutWriter& layout)
 {
-    const LayoutRect score{kScoreBack.x + 52, kScoreBack.y + 14, 160, 44};
+    const LayoutRect score{kScoreBack.x + kLeftInset + 52, kScoreBack.y + 14, 160, 44};
     layout.Picture("time_score/score_back", kScoreBack,
                    [&](Canvas& canvas) { art::ScorePanel(canvas, BoxIn(kScoreBack, score, 22)); });
     layout.Area("time_score/score", score);
@@ -228,14 +233,15 @@ constexpr int kJarTop = kSlotFrame.y + 44;
 /// The jar back of jar j (0 red, 1 blue, 2 green, 3 yellow, 4 purple), left to right.
 LayoutRect Jar(int j)
 {
-    return {kSlotFrame.x + 14 + j * (kJarWidth + 4), kJarTop, kJarWidth, kJarHeight};
+    return {kSlotFrame.x + kLeftInset + 14 + j * (kJarWidth + 4), kJarTop, kJarWidth, kJarHeight};
 }
 
 void AddSlotMachine(LayoutWriter& layout)
 {
     // The reels' window and the coin tray below it.
-    const art::RoundedBox reels{10, kJarTop - kSlotFrame.y - 6, kSlotFrame.width - 30, kJarHeight + 12, 10};
-    const art::RoundedBox tray{40, kSlotFrame.height - 42, kSlotFrame.width - 88, 20, 10};
+    const int inner = kSlotFrame.width - 2 * kLeftInset;
+    const art::RoundedBox reels{kLeftInset + 10, kJarTop - kSlotFrame.y - 6, inner - 30.0, kJarHeight + 12, 10};
+    const art::RoundedBox tray{kLeftInset + 40, kSlotFrame.height - 42, inner - 88.0, 20, 10};
     layout.Picture("slot/frames/frame_5", kSlotFrame,
                    [&](Canvas& canvas)
                    {
@@ -253,9 +259,10 @@ void AddSlotMachine(LayoutWriter& layout)
                        }
                        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
                    });
-    layout.Picture("slot/frames/middle_frame_5",
-                   {kSlotFrame.x + 8, kJarTop - 8, kSlotFrame.width - 22, kJarHeight + 16},
-                   [](Canvas& canvas) { art::SlotWindow(canvas); });
+    layout.Picture(
+        "slot/frames/middle_frame_5",
+        {kSlotFrame.x + kLeftInset + 8, kJarTop - 8, kSlotFrame.width - 2 * kLeftInset - 22, kJarHeight + 16},
+        [](Canvas& canvas) { art::SlotWindow(canvas); });
     for (int j = 0; j < 4; ++j)
     {
         const int colour = j + 1;
@@ -278,7 +285,7 @@ void AddSlotMachine(LayoutWriter& layout)
     for (int kind = 0; kind < 4; ++kind)
     {
         layout.Picture(std::string("slot/icons/") + kIcons[kind],
-                       {kSlotFrame.x + 26 + kind * 40, kSlotFrame.Bottom() - 46, 32, 32},
+                       {kSlotFrame.x + kLeftInset + 26 + kind * 40, kSlotFrame.Bottom() - 46, 32, 32},
                        [&](Canvas& canvas) { art::ReelIcon(canvas, kind, 16, 16, 31); });
     }
     const LayoutRect purple = Jar(4);

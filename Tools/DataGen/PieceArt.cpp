@@ -644,7 +644,7 @@ void Trophy(Canvas& canvas, double cx, double cy, double size)
 void ScorePanel(Canvas& canvas, const RoundedBox& well)
 {
     PanelPlate(canvas);
-    Trophy(canvas, 32, 36, 40);
+    Trophy(canvas, well.x - 20, 36, 40);
     Well(canvas, well.x, well.y, well.width, well.height, well.radius);
 }
 

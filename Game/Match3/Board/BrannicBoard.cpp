@@ -1,6 +1,5 @@
 #include "Game/Match3/Board/BrannicBoard.h"
 
-#include "Core/Animation/AnimData.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/WFormat.h"
@@ -11,12 +10,12 @@
 #include "Core/Render/Image.h"
 #include "Core/Render/ParticleEmitter.h"
 #include "Core/Render/Render.h"
-#include "Core/Resource/ResourceManager.h"
 #include "Core/Widget/MouseCapture.h"
 #include "Framework/GuiDefaults.h"
 #include "Game/Match3/Chips/BonusTargetList.h"
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
+#include "Game/Match3/Common/LoadScene.h"
 #include "Game/Match3/Common/NextRandom.h"
 #include "Game/Match3/Effects/ParticlesController.h"
 #include "Game/Match3/Path/PathArrows.h"
@@ -665,21 +664,9 @@ OBResultEnum BrannicBoard::LoadLightningScenes()
     {
         const std::wstring name =
             base::WFormat(L"data/scene/%d_la.scn").Arg(static_cast<int>(i) + kFirstLightningScene).GetResult();
-        resource::ResourcePtr scene = resource::ResourceManager::Instance()->Get<animation::AnimData>(name);
-        if (!scene)
-        {
-            OB_LOG(L"The lightning scene '%s' cannot be made\n", name);
-            return OB_FAIL;
-        }
-        scene.GetAs<animation::AnimData>()->SetRender(gui::GuiDefaults::GetRender());
-        if (!scene->IsLoaded())
-        {
-            if (const OBResultEnum loaded = scene->Load(); loaded != OB_OK)
-            {
-                OB_LOG(L"The lightning scene '%s' cannot be loaded\n", name);
-                return loaded;
-            }
-        }
+        resource::ResourcePtr scene;
+        if (const OBResultEnum loaded = LoadScene(name, scene); loaded != OB_OK)
+            return loaded;
         mLightningScenes[i] = scene;
     }
     return OB_OK;

@@ -119,6 +119,15 @@ void MoviesToBonuses::Update(float dt)
     mAllLanded = landed;
 }
 
+void MoviesToBonuses::Stop()
+{
+    for (Flight& flight : mFlights)
+        LetMeteorDie(flight);
+    mFlights.clear();
+    mLaunched = 0;
+    mDone = true;
+}
+
 void MoviesToBonuses::Launch(Flight& flight)
 {
     const math::Vector3 counter = mField->GetMoveCounterCentre();
@@ -149,6 +158,11 @@ void MoviesToBonuses::Fly(Flight& flight, float dt)
         return;
     mField->PlaceRandomBonus(flight.target);
     flight.landed = true;
+    LetMeteorDie(flight);
+}
+
+void MoviesToBonuses::LetMeteorDie(Flight& flight)
+{
     if (flight.meteor != nullptr)
         flight.meteor->GetEmitter()->SetLoopMode(0);
     flight.meteor = nullptr;

@@ -42,6 +42,9 @@ public:
     OBResultEnum Start(GameFieldListener* field, unsigned count);
     /// Launches, moves and lands the meteors, then waits for the bonus swaps to end.
     void Update(float dt);
+    /// Ends the conversion where it is (the level is left early): the meteors in flight die out
+    /// and land nowhere; done.
+    void Stop();
 
     /// True once the conversion has ended.
     bool IsDone() const { return mDone; }
@@ -55,6 +58,8 @@ private:
     void Launch(Flight& flight);
     /// Moves a launched flight on; at its end it lands.
     void Fly(Flight& flight, float dt);
+    /// Switches the looping of flight's meteor off, so that it dies out, and forgets it.
+    static void LetMeteorDie(Flight& flight);
     /// True when some chip of the board is still turning into a bonus.
     bool IsSwapRunning() const;
 

@@ -7,6 +7,7 @@
 #include "Core/Layer/ImageLayer.h"
 #include "Core/Layer/TextLayer.h"
 #include "Core/Math/StepTowards.h"
+#include "Core/Render/TextLayout.h"
 #include "Core/Sound/SoundEffects.h"
 #include "Framework/LayoutLayers.h"
 #include "Game/Match3/Common/DropLayer.h"
@@ -130,6 +131,9 @@ OBResultEnum QuestPanel::BuildEntry(unsigned index, const LevelRecord::Quest& qu
     entry.check->SetPosition(math::Vector3(std::ceil(iconX + static_cast<float>(i.w) - static_cast<float>(c.w) / 2.0f),
                                            std::ceil(iconY + static_cast<float>(i.h) - static_cast<float>(c.h) / 2.0f), 0.0f));
     entry.text = MakeCentredText(24);
+    render::TextLayout tight = entry.text->GetLayout();
+    tight.letterSpacing = kCounterSpacing;
+    entry.text->SetLayout(tight);
     AddChild(entry.text);
     const base::ImageInfo* place = interfaceLayout->GetImageInfo(prefix + L"90_90");
     if (place == nullptr)

@@ -34,6 +34,9 @@ public:
     static constexpr int kScoreQuest = 15;
     /// Quest kind of the slot-machine quest (C1).
     static constexpr int kSpinQuest = 16;
+    /// The counters' letter spacing in pixels: tight, so that the longest counter of the
+    /// levels ("2344/2400") fits between the round ends of its well.
+    static constexpr float kCounterSpacing = -2.0f;
 
     /// One quest slot.
     struct Entry

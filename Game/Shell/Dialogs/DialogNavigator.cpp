@@ -5,6 +5,9 @@
 #include "Core/Base/Strings.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
+#include "Game/Match3/Config/GameConfig.h"
+#include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/Panels/LevelResult.h"
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
@@ -204,10 +207,28 @@ OBResultEnum DialogNavigator::ShowLevelStart(int /*level*/, BrannicDialog* /*rep
     return NotYet(DialogNames::kLevelStart);
 }
 
-OBResultEnum DialogNavigator::ShowLevelSummary(int /*level*/, const LevelResult& /*result*/,
+OBResultEnum DialogNavigator::ShowLevelSummary(int level, const LevelResult& result,
                                                LevelSummaryDialogListener* /*listener*/, BrannicDialog* /*replaced*/)
 {
-    return NotYet(DialogNames::kLevelSummary);
+    // The summary keeps the level's stars and crystals on its first frame; until it is part of
+    // the game they are kept here, so that no level played is lost.
+    const GameConfig* config = GameConfig::Current();
+    GameProfile* profile = GameProfile::Current();
+    const std::wstring name = base::ToWide(DialogNames::kLevelSummary, base::ENCODING_UTF8);
+    if (config == nullptr || profile == nullptr)
+    {
+        OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened, and without a published "
+               L"configuration and profile level index %d keeps nothing\n",
+               name, level);
+        return OB_FAIL;
+    }
+    const int earned = config->CommitLevelStars(level, result.GetStars());
+    if (earned > 0)
+        profile->SetCrystals(profile->GetCrystals() + earned);
+    OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened; level index %d keeps %d stars and "
+           L"earns %d crystals\n",
+           name, level, profile->GetLevelStars(level), earned);
+    return OB_FAIL;
 }
 
 OBResultEnum DialogNavigator::ShowIngameDialog(IngameDialogListener* listener, BrannicDialog* replaced)

@@ -78,7 +78,8 @@ public:
     /// Opens the level start dialog of level (0-based; not in the game yet, as ShowOptions).
     OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
     /// Opens the level summary of level with result for listener (not in the game yet, as
-    /// ShowOptions).
+    /// ShowOptions; until it is, the level's stars and the crystals they earn are kept in the
+    /// published profile here, as the summary keeps them).
     OBResultEnum ShowLevelSummary(int level, const LevelResult& result, LevelSummaryDialogListener* listener,
                                   BrannicDialog* replaced);
     /// Opens the pause menu, whose choice goes to listener.

@@ -42,7 +42,12 @@ OBResultEnum FadeFrame::OnUpdate(float dt)
     if (manager == nullptr)
         return OB_OK;
     mLeaving = true;
-    return manager->RemoveFrame(this, true, true);
+    return OnFadedOut(*manager);
+}
+
+OBResultEnum FadeFrame::OnFadedOut(widget::FrameManager& manager)
+{
+    return manager.RemoveFrame(this, true, true);
 }
 
 float FadeFrame::GetAlpha() const

@@ -3,6 +3,11 @@
 #include "Core/Widget/Frame.h"
 #include "Core/Widget/WidgetMediator.h"
 
+namespace widget
+{
+class FrameManager;
+}
+
 /// The dim behind the navigator's dialogs: a frame over the whole screen, drawn as a dark blue
 /// veil of at most half opacity, that fades in while it is on and out while it is off, each way
 /// in 0.8 s. Off and fully faded out, it removes and deletes itself. A hit on it ends the frame
@@ -36,6 +41,13 @@ public:
     float GetAlpha() const;
     /// True once the frame has asked to be removed: it goes at the frame manager's next update.
     bool IsLeaving() const { return mLeaving; }
+
+protected:
+    /// The fade is off and at 0 in manager: removes and deletes the frame (deferred). Called once
+    /// until Rearm.
+    virtual OBResultEnum OnFadedOut(widget::FrameManager& manager);
+    /// Lets the fade end again, for a frame that is shown anew after it left.
+    void Rearm() { mLeaving = false; }
 
 private:
     bool mOn = false;

@@ -580,6 +580,34 @@ TEST_F(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
     EXPECT_EQ(manager.GetActiveFrame(), nullptr);
 }
 
+TEST_F(FrameManagerTest, RemoveAllFramesMeetsNoFrameThatWentWithItsOwner)
+{
+    // A screen that owns an overlay it shows above itself, shown or still waiting.
+    class Owner : public CountedFrame
+    {
+    public:
+        Owner(Journal& journal, int& deleted)
+            : CountedFrame("owner", journal, deleted),
+              overlay(std::make_unique<CountedFrame>("overlay", journal, deleted))
+        {
+        }
+        std::unique_ptr<CountedFrame> overlay;
+    };
+    for (const bool waiting : {false, true})
+    {
+        SCOPED_TRACE(waiting ? "the overlay waits for its show" : "the overlay is shown");
+        int deleted = 0;
+        auto* owner = new Owner(journal, deleted);
+        manager.ShowFrame(owner, false, true, false);
+        manager.ShowModal(owner->overlay.get(), waiting);
+        journal.clear();
+        EXPECT_EQ(manager.RemoveAllFrames(true, true), OB_OK);
+        EXPECT_EQ(deleted, 2) << "each once, the overlay by its owner";
+        EXPECT_EQ(journal, (Journal{"owner.hide"}));
+        EXPECT_TRUE(manager.GetStack().empty());
+    }
+}
+
 TEST_F(FrameManagerTest, RemoveAllFramesTakesTheFramesWaitingForTheirShowAsWell)
 {
     for (const bool destroy : {true, false})

@@ -1,4 +1,7 @@
 #include "Core/Animation/AnimData.h"
+#include "Core/Data/GameData.h"
+#include "Core/Data/GameDataRecord.h"
+#include "Core/Data/GameDataSheet.h"
 #include "Core/Layer/SceneLWLayer.h"
 #include "Core/Math/Vector3.h"
 #include "Core/Render/Graphics.h"
@@ -7,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 // Contact sheets of the game screen: the interface layout drawn as the game screen places it,
 // over a chapter's background, with chips on the board, a path, filled panels, a spin of the
@@ -25,6 +31,8 @@ const char* const kQuestIcons[17] = {"any_chips",   "red_chip", "blue_chip",   "
                                      "any_figures", "g_figure", "line_figure", "z_figure",   "bomb_figure",
                                      "any_bonus",   "bomb",     "lightning",   "chain_bomb", "chain_light",
                                      "scores",      "slot"};
+/// The letter spacing of the quest panel's counters (QuestPanel::kCounterSpacing).
+constexpr float kCounterSpacing = -2.0f;
 
 class GameScreenSheetTest : public test::LayoutSheetFixture
 {
@@ -173,13 +181,14 @@ protected:
                           std::ceil(iy + static_cast<float>(iconRect.h) - static_cast<float>(check.h) / 2));
                 continue;
             }
-            // As the game's quest panel: a counter wider than the straight part of its well shrinks.
+            // As the game's quest panel: a tight counter; one wider than the straight part of its
+            // well shrinks.
             const base::Rect area = ui.Rect(prefix + "90_90");
             const float room = static_cast<float>(area.w) - static_cast<float>(area.h) / 2;
-            const float width = TextWidth(0, texts[i - 1]);
+            const float width = TextWidth(0, texts[i - 1], kCounterSpacing);
             Text(graphics, 0, texts[i - 1], static_cast<float>(area.x) + static_cast<float>(area.w) / 2,
                  static_cast<float>(area.y) + static_cast<float>(area.h) / 2, width > room ? room / width : 1.0f, 0, 0,
-                 2, 2);
+                 2, 2, kCounterSpacing);
         }
     }
 
@@ -347,6 +356,68 @@ TEST_F(GameScreenSheetTest, EveryQuestIconInItsCell)
               }
           });
     ExpectCleanLog();
+}
+
+TEST_F(GameScreenSheetTest, TheLongestCounterTheLevelsShowFitsTheStraightPartOfItsWell)
+{
+    std::unique_ptr<data::GameData> levels;
+    ASSERT_EQ(data::LoadGameData(L"levels", levels), OB_OK);
+    std::unique_ptr<data::GameDataSheet> sheet;
+    ASSERT_EQ(levels->GetSheetById(L"levels", sheet), OB_OK);
+    std::unique_ptr<data::GameDataRecord> record;
+    ASSERT_EQ(sheet->GetRecords(record), OB_OK);
+    std::vector<int> targets;
+    for (; record->IsValid(); record->Next())
+    {
+        for (const char* column :
+             {"AA", "A1", "A2", "A3", "A4", "FF", "F1", "F2", "F3", "F4", "BB", "B1", "B2", "B3", "B4", "S1", "C1"})
+        {
+            int target = 0;
+            if (record->HasAttribute(std::wstring(column, column + 2)) &&
+                record->ReadInt(std::wstring(column, column + 2), target) == OB_OK && target >= 1)
+                targets.push_back(target);
+        }
+    }
+    ASSERT_FALSE(targets.empty());
+    // Every counter a quest can show, "progress/target" with progress from 0 to its target.
+    std::wstring longest;
+    float longestWidth = 0.0f;
+    std::map<wchar_t, float> advance;
+    for (wchar_t c : std::wstring(L"0123456789/"))
+        advance[c] = TextWidth(0, std::wstring(1, c) + L"0", kCounterSpacing) - TextWidth(0, L"0", kCounterSpacing);
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    for (const int target : targets)
+    {
+        // The widest progress by its letters' advances, measured as a whole below.
+        std::wstring widest;
+        float widestAdvance = -1.0f;
+        for (int progress = 0; progress <= target; ++progress)
+        {
+            const std::wstring counter = std::to_wstring(progress) + L"/" + std::to_wstring(target);
+            float sum = 0.0f;
+            for (const wchar_t c : counter)
+                sum += advance[c];
+            if (sum > widestAdvance)
+            {
+                widestAdvance = sum;
+                widest = counter;
+            }
+        }
+        if (const float width = TextWidth(0, widest, kCounterSpacing); width > longestWidth)
+        {
+            longestWidth = width;
+            longest = widest;
+        }
+    }
+    test::LayoutPainter ui("data/gui/interface", GetRender());
+    for (int i = 1; i <= 3; ++i)
+    {
+        // As the game's quest panel: the text keeps out of the well's round ends.
+        const base::Rect area = ui.Rect("quests/quest" + std::to_string(i) + "/90_90");
+        const float room = static_cast<float>(area.w) - static_cast<float>(area.h) / 2;
+        EXPECT_LE(longestWidth, room) << "quest " << i << ": " << std::string(longest.begin(), longest.end());
+    }
 }
 
 } // namespace

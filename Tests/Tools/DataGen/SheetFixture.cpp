@@ -55,13 +55,13 @@ constexpr float kGameSpacing[] = {-2.0f, -3.0f, -4.0f};
 
 } // namespace
 
-float SheetFixture::TextWidth(int font, const std::wstring& text) const
+float SheetFixture::TextWidth(int font, const std::wstring& text, std::optional<float> letterSpacing) const
 {
     math::BoundingBox box;
     {
         auto measure = Font(font)->MeasureText(text);
         render::TextLayout layout;
-        layout.letterSpacing = kGameSpacing[font] + 2.0f;
+        layout.letterSpacing = letterSpacing.value_or(kGameSpacing[font] + 2.0f);
         measure->SetLayout(layout);
         measure->SetBoundsOut(&box);
     }
@@ -69,7 +69,7 @@ float SheetFixture::TextWidth(int font, const std::wstring& text) const
 }
 
 void SheetFixture::Text(render::Graphics& graphics, int font, const std::wstring& text, float x, float y, float scale,
-                        float width, int lineAlign, int horizontal, int vertical)
+                        float width, int lineAlign, int horizontal, int vertical, std::optional<float> letterSpacing)
 {
     math::Transform place;
     place.Scale(scale, scale, 1);
@@ -80,7 +80,7 @@ void SheetFixture::Text(render::Graphics& graphics, int font, const std::wstring
     {
         auto draw = graphics.DrawText(text);
         render::TextLayout layout;
-        layout.letterSpacing = kGameSpacing[font] + 2.0f;
+        layout.letterSpacing = letterSpacing.value_or(kGameSpacing[font] + 2.0f);
         layout.maxWidth = width;
         layout.lineAlign = lineAlign;
         layout.lineSpacing = width > 0.0f ? -5.0f : 0.0f;

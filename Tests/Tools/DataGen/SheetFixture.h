@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,14 @@ protected:
     /// plus the labels' 2 pixels, wrapped at width (0: none), lines aligned as lineAlign, the
     /// whole text aligned against (x, y) as horizontal and vertical (render::HorizontalAlign,
     /// render::VerticalAlign).
+    /// A letterSpacing given replaces the labels' spacing.
     void Text(render::Graphics& graphics, int font, const std::wstring& text, float x, float y, float scale = 1.0f,
-              float width = 0.0f, int lineAlign = 0, int horizontal = 0, int vertical = 0);
+              float width = 0.0f, int lineAlign = 0, int horizontal = 0, int vertical = 0,
+              std::optional<float> letterSpacing = std::nullopt);
 
-    /// The width Text gives text in font at scale 1, on one line.
-    float TextWidth(int font, const std::wstring& text) const;
+    /// The width Text gives text in font at scale 1, on one line, with the labels' spacing or the
+    /// letterSpacing given.
+    float TextWidth(int font, const std::wstring& text, std::optional<float> letterSpacing = std::nullopt) const;
 
     /// Draws one frame of body and writes it to the contact sheet name.
     void Sheet(const std::string& name, const std::function<void(render::Graphics&)>& body);

@@ -78,6 +78,31 @@ TEST_F(MoviesToBonusesTest, FiveMovesLaunchFiveMeteors0_3sApartEachTurningADisti
     EXPECT_EQ(rig.ColourCounts()[0], 5);
 }
 
+TEST_F(MoviesToBonusesTest, StoppedInFlightNothingMoreLandsAndTheMeteorsDieOut)
+{
+    test::BoardRig& rig = Rig();
+    MoviesToBonuses meteors;
+    ASSERT_EQ(meteors.Start(&rig.Field(), 5), OB_OK);
+    constexpr float dt = 0.05f;
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        meteors.Update(dt);
+        rig.Step(dt);
+    }
+    ASSERT_GE(meteors.GetLaunched(), 2u);
+    const std::size_t landed = rig.Field().randomBonuses.size();
+    ASSERT_LT(landed, meteors.GetLaunched()) << "some meteor is in flight";
+    meteors.Stop();
+    EXPECT_TRUE(meteors.IsDone());
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        meteors.Update(dt);
+        rig.Step(dt);
+    }
+    EXPECT_EQ(rig.Field().randomBonuses.size(), landed);
+    EXPECT_TRUE(rig.Field().overlay.GetRecords().empty()) << "the meteors died out";
+}
+
 TEST_F(MoviesToBonusesTest, NoMoveLeftIsDoneAtOnceAndMoreMovesThanChipsFlyToEveryChipOnce)
 {
     test::BoardRig::Options options;

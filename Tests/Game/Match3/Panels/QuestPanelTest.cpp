@@ -104,10 +104,10 @@ TEST_F(QuestPanelTest, TheTextPulsesUpAndBack)
 
 TEST_F(QuestPanelTest, ALongCounterShrinksIntoItsWellAndPulsesFromThere)
 {
-    auto panel = Make({{15, 6000}, {0, 10}});
-    panel->AddScore(4250);
+    auto panel = Make({{15, 60000}, {0, 10}});
+    panel->AddScore(42500);
     const QuestPanel::Entry& entry = panel->GetEntry(0);
-    ASSERT_EQ(entry.text->GetText(), L"4250/6000");
+    ASSERT_EQ(entry.text->GetText(), L"42500/60000");
     const auto drawnWidth = [&entry]
     {
         entry.text->CalcContentBounds();

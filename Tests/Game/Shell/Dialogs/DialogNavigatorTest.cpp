@@ -1,6 +1,8 @@
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
+#include "Game/Match3/Config/GameConfig.h"
+#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Panels/LevelResult.h"
 #include "Game/Shell/Dialogs/BrannicDialog.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
@@ -413,6 +415,34 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
             EXPECT_EQ(Stack(), situation.stack);
         }
     }
+}
+
+TEST_F(DialogNavigatorTest, UntilTheSummaryIsInTheGameTheLevelsStarsAndCrystalsAreKeptAsItWouldKeepThem)
+{
+    GameConfig config;
+    GameProfile profile;
+    GameConfig::SetCurrent(&config);
+    GameProfile::SetCurrent(&profile);
+    ASSERT_EQ(profile.SetCrystals(7), OB_OK);
+    // Quests reached for stars, the stars kept and the crystals the result earns on top.
+    const struct
+    {
+        unsigned progress;
+        int stars;
+        int crystals;
+    } results[] = {{10, 1, 7 + 5}, {30, 3, 7 + 5 + 10 + 15}, {20, 3, 7 + 5 + 10 + 15}};
+    for (const auto& played : results)
+    {
+        SCOPED_TRACE(played.progress);
+        LevelResult result(900);
+        result.AddQuest(0, 30, played.progress);
+        EXPECT_NE(mNavigator->ShowLevelSummary(4, result, nullptr, nullptr), OB_OK) << "nothing opens";
+        EXPECT_NE(LogTexts().back().find(L"LevelSummaryDialog"), std::wstring::npos);
+        EXPECT_EQ(profile.GetLevelStars(4), played.stars);
+        EXPECT_EQ(profile.GetCrystals(), played.crystals);
+    }
+    GameConfig::SetCurrent(nullptr);
+    GameProfile::SetCurrent(nullptr);
 }
 
 TEST_F(DialogNavigatorTest, TheExitConfirmationQuitsOnNextAndClosesOnMenu)

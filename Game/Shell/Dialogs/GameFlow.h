@@ -1,0 +1,22 @@
+#pragma once
+
+/// The game's screen flow as the screens and dialogs below the game class see it: back to the
+/// main menu, or into a level. The game implements it and makes itself current while it exists;
+/// a caller finding none logs and does nothing.
+class GameFlow
+{
+public:
+    /// Nothing to release.
+    virtual ~GameFlow() = default;
+
+    /// The game, or null while none is current.
+    static GameFlow* Current();
+    /// Makes flow current (null: none).
+    static void SetCurrent(GameFlow* flow);
+
+    /// Replaces the current screen with the main menu, fading it in when fadeIn is set and with
+    /// its buttons shown when showButtons is set. Returns 0 on success.
+    virtual int ShowMainMenu(bool fadeIn, bool showButtons) = 0;
+    /// Replaces the current screen with level's game screen (0-based). Returns 0 on success.
+    virtual int StartLevel(int level) = 0;
+};
