@@ -12,6 +12,7 @@
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
+#include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 
 namespace
@@ -202,9 +203,17 @@ OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* /*repla
     return NotYet(DialogNames::kUpgrade);
 }
 
-OBResultEnum DialogNavigator::ShowLevelStart(int /*level*/, BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowLevelStart(int level, BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kLevelStart);
+    // A level without a record cannot be played: its start is never offered.
+    const GameConfig* config = GameConfig::Current();
+    if (config == nullptr || config->GetLevel(level) == nullptr)
+    {
+        OB_LOG(L"The dialog '%s' is not opened: level index %d has no record in the configuration\n",
+               base::ToWide(DialogNames::kLevelStart, base::ENCODING_UTF8), level);
+        return OB_FAIL;
+    }
+    return Show(std::make_unique<LevelStartDialog>(level), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowLevelSummary(int level, const LevelResult& result,

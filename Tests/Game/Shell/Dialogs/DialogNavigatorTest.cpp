@@ -374,7 +374,6 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgrades(replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesForLevel(3, replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesAfterFirstLevel(replaced); }},
-        {"LevelStartDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelStart(0, replaced); }},
         {"LevelSummaryDialog",
          [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSummary(0, result, nullptr, replaced); }},
     };
