@@ -6,13 +6,13 @@
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
 #include "Game/Match3/Config/GameConfig.h"
-#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Panels/LevelResult.h"
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
+#include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 
 namespace
@@ -217,27 +217,11 @@ OBResultEnum DialogNavigator::ShowLevelStart(int level, BrannicDialog* replaced)
 }
 
 OBResultEnum DialogNavigator::ShowLevelSummary(int level, const LevelResult& result,
-                                               LevelSummaryDialogListener* /*listener*/, BrannicDialog* /*replaced*/)
+                                               LevelSummaryDialogListener* listener, BrannicDialog* replaced)
 {
-    // The summary keeps the level's stars and crystals on its first frame; until it is part of
-    // the game they are kept here, so that no level played is lost.
-    const GameConfig* config = GameConfig::Current();
-    GameProfile* profile = GameProfile::Current();
-    const std::wstring name = base::ToWide(DialogNames::kLevelSummary, base::ENCODING_UTF8);
-    if (config == nullptr || profile == nullptr)
-    {
-        OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened, and without a published "
-               L"configuration and profile level index %d keeps nothing\n",
-               name, level);
-        return OB_FAIL;
-    }
-    const int earned = config->CommitLevelStars(level, result.GetStars());
-    if (earned > 0)
-        profile->SetCrystals(profile->GetCrystals() + earned);
-    OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened; level index %d keeps %d stars and "
-           L"earns %d crystals\n",
-           name, level, profile->GetLevelStars(level), earned);
-    return OB_FAIL;
+    auto dialog = std::make_unique<LevelSummaryDialog>(level, result);
+    dialog->SetListener(listener);
+    return Show(std::move(dialog), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowIngameDialog(IngameDialogListener* listener, BrannicDialog* replaced)
