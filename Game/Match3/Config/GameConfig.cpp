@@ -57,7 +57,7 @@ void GameConfig::UnlockBonusFromQuest(int figure, int questKind)
     }
 }
 
-int GameConfig::CommitLevelStars(int levelIndex, int stars) const
+int GameConfig::AwardLevelStars(int levelIndex, int stars) const
 {
     GameProfile* profile = GameProfile::Current();
     if (profile == nullptr)
@@ -67,7 +67,8 @@ int GameConfig::CommitLevelStars(int levelIndex, int stars) const
         return 0;
     }
     const int crystals = CrystalsForStars(stars) - CrystalsForStars(profile->GetLevelStars(levelIndex));
-    if (crystals <= 0 || profile->SetLevelStars(levelIndex, stars) != OB_OK)
+    if (crystals <= 0 ||
+        profile->SetLevelStarsAndCrystals(levelIndex, stars, profile->GetCrystals() + crystals) != OB_OK)
         return 0;
     return crystals;
 }

@@ -49,10 +49,11 @@ public:
     /// Makes figure (1..4) available from the first level with a quest of questKind on.
     void UnlockBonusFromQuest(int figure, int questKind);
 
-    /// Stores stars (0..3) for the level in the published profile when they beat its stored ones
-    /// and returns the crystals earned: 5, 10 and 15 for the first, second and third star newly
-    /// reached; 0 (nothing stored) otherwise, and when no profile is published (logged).
-    int CommitLevelStars(int levelIndex, int stars) const;
+    /// Stores stars (0..3) for the level in the published profile when they beat its stored ones,
+    /// adds the crystals they earn to the profile's, saving both at once, and returns the crystals
+    /// earned: 5, 10 and 15 for the first, second and third star newly reached; 0 (nothing stored)
+    /// otherwise, when the profile refuses them, and when no profile is published (logged).
+    int AwardLevelStars(int levelIndex, int stars) const;
 
     /// The fifth slot's price in crystals on the level.
     int GetSlotPrice(int levelIndex) const;

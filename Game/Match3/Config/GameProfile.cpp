@@ -125,14 +125,16 @@ OBResultEnum GameProfile::SetUpgradeLevel(int kind, int level)
 
 OBResultEnum GameProfile::SetLevelStars(int levelIndex, int stars)
 {
-    if (!GameProgress::kLevelIndexes.Holds(levelIndex))
-        return Refuse(L"Level index of stars", levelIndex, GameProgress::kLevelIndexes);
-    if (!GameProgress::kStars.Holds(stars))
-        return Refuse(L"Stars of a level", stars, GameProgress::kStars);
-    std::vector<int>& stored = mProgress.stars;
-    if (levelIndex >= static_cast<int>(stored.size()))
-        stored.resize(static_cast<std::size_t>(levelIndex) + 1);
-    stored[static_cast<std::size_t>(levelIndex)] = stars;
+    if (OBResultEnum result = StoreLevelStars(levelIndex, stars); result != OB_OK)
+        return result;
+    return Save();
+}
+
+OBResultEnum GameProfile::SetLevelStarsAndCrystals(int levelIndex, int stars, int crystals)
+{
+    if (OBResultEnum result = StoreLevelStars(levelIndex, stars); result != OB_OK)
+        return result;
+    mProgress.crystals = crystals;
     return Save();
 }
 
@@ -191,6 +193,19 @@ int GameProfile::GetUpgradeLevel(int kind) const
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+OBResultEnum GameProfile::StoreLevelStars(int levelIndex, int stars)
+{
+    if (!GameProgress::kLevelIndexes.Holds(levelIndex))
+        return Refuse(L"Level index of stars", levelIndex, GameProgress::kLevelIndexes);
+    if (!GameProgress::kStars.Holds(stars))
+        return Refuse(L"Stars of a level", stars, GameProgress::kStars);
+    std::vector<int>& stored = mProgress.stars;
+    if (levelIndex >= static_cast<int>(stored.size()))
+        stored.resize(static_cast<std::size_t>(levelIndex) + 1);
+    stored[static_cast<std::size_t>(levelIndex)] = stars;
+    return OB_OK;
+}
 
 OBResultEnum GameProfile::Refuse(const std::wstring& setting, int value, GameProgress::Range range)
 {

@@ -56,6 +56,9 @@ public:
     OBResultEnum SetUpgradeLevel(int kind, int level);
     /// Sets the level's stars (0..3), storing zeros for the levels before it, and saves.
     OBResultEnum SetLevelStars(int levelIndex, int stars);
+    /// Sets the level's stars as SetLevelStars does and the crystals, and saves both at once;
+    /// refused stars change neither.
+    OBResultEnum SetLevelStarsAndCrystals(int levelIndex, int stars, int crystals);
     /// Records the tutorial as complete and saves.
     OBResultEnum CompleteTutorial(int id);
 
@@ -88,6 +91,9 @@ public:
     bool IsPaused() const { return mPaused; }
 
 private:
+    /// Sets the level's stars (0..3), storing zeros for the levels before it, without saving;
+    /// OB_FAIL (logged, nothing changed) for a level index or stars out of range.
+    OBResultEnum StoreLevelStars(int levelIndex, int stars);
     /// Logs that the setting is refused; OB_FAIL.
     static OBResultEnum Refuse(const std::wstring& setting, int value, GameProgress::Range range);
 

@@ -31,6 +31,8 @@ public:
     const std::vector<Quest>& GetQuests() const { return mQuests; }
     /// The stars, 0..3.
     int GetStars() const { return mStars; }
+    /// True when the level earned a star.
+    bool IsWon() const { return mStars != 0; }
 
 private:
     int mScore = 0;

@@ -14,20 +14,13 @@
 #include "Game/Match3/Common/GameFont.h"
 #include "Game/Match3/Common/NextRandom.h"
 #include "Game/Match3/Panels/LevelResult.h"
+#include "Game/Match3/Panels/QuestIconName.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-
-/// The icon of each quest kind in the quest-icon layout.
-const wchar_t* const kIcons[] = {
-    L"quest_icon/any_chips",   L"quest_icon/red_chip",   L"quest_icon/blue_chip",   L"quest_icon/green_chip",
-    L"quest_icon/yellow_chip", L"quest_icon/any_figures", L"quest_icon/g_figure",   L"quest_icon/line_figure",
-    L"quest_icon/z_figure",    L"quest_icon/bomb_figure", L"quest_icon/any_bonus",  L"quest_icon/bomb",
-    L"quest_icon/lightning",   L"quest_icon/chain_bomb",  L"quest_icon/chain_light", L"quest_icon/scores",
-    L"quest_icon/slot"};
 
 constexpr float kPulseTime = 0.5f;
 constexpr float kPulseScale = 1.2f;
@@ -115,7 +108,7 @@ OBResultEnum QuestPanel::BuildEntry(unsigned index, const LevelRecord::Quest& qu
 {
     Entry& entry = mEntries[index];
     const std::wstring prefix = base::WFormat(L"quests/quest%d/").Arg(static_cast<int>(index + 1)).GetResult();
-    gui::LayoutLayer<layer::ImageLayer> icon = gui::CreateImageLayer(iconLayout, kIcons[quest.kind], this);
+    gui::LayoutLayer<layer::ImageLayer> icon = gui::CreateImageLayer(iconLayout, QuestIconName(quest.kind), this);
     entry.icon = icon.layer;
     gui::LayoutLayer<layer::ImageLayer> check = gui::CreateImageLayer(interfaceLayout, prefix + L"galka", this);
     entry.check = check.layer;

@@ -6,12 +6,13 @@
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
 #include "Game/Match3/Config/GameConfig.h"
-#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Panels/LevelResult.h"
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
+#include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
+#include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 
 namespace
@@ -202,33 +203,25 @@ OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* /*repla
     return NotYet(DialogNames::kUpgrade);
 }
 
-OBResultEnum DialogNavigator::ShowLevelStart(int /*level*/, BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowLevelStart(int level, BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kLevelStart);
+    // A level without a record cannot be played: its start is never offered.
+    const GameConfig* config = GameConfig::Current();
+    if (config == nullptr || config->GetLevel(level) == nullptr)
+    {
+        OB_LOG(L"The dialog '%s' is not opened: level index %d has no record in the configuration\n",
+               base::ToWide(DialogNames::kLevelStart, base::ENCODING_UTF8), level);
+        return OB_FAIL;
+    }
+    return Show(std::make_unique<LevelStartDialog>(level), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowLevelSummary(int level, const LevelResult& result,
-                                               LevelSummaryDialogListener* /*listener*/, BrannicDialog* /*replaced*/)
+                                               LevelSummaryDialogListener* listener, BrannicDialog* replaced)
 {
-    // The summary keeps the level's stars and crystals on its first frame; until it is part of
-    // the game they are kept here, so that no level played is lost.
-    const GameConfig* config = GameConfig::Current();
-    GameProfile* profile = GameProfile::Current();
-    const std::wstring name = base::ToWide(DialogNames::kLevelSummary, base::ENCODING_UTF8);
-    if (config == nullptr || profile == nullptr)
-    {
-        OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened, and without a published "
-               L"configuration and profile level index %d keeps nothing\n",
-               name, level);
-        return OB_FAIL;
-    }
-    const int earned = config->CommitLevelStars(level, result.GetStars());
-    if (earned > 0)
-        profile->SetCrystals(profile->GetCrystals() + earned);
-    OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened; level index %d keeps %d stars and "
-           L"earns %d crystals\n",
-           name, level, profile->GetLevelStars(level), earned);
-    return OB_FAIL;
+    auto dialog = std::make_unique<LevelSummaryDialog>(level, result);
+    dialog->SetListener(listener);
+    return Show(std::move(dialog), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowIngameDialog(IngameDialogListener* listener, BrannicDialog* replaced)

@@ -75,11 +75,12 @@ public:
     /// Opens the upgrade dialog returning to the second level (not in the game yet, as
     /// ShowOptions).
     OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
-    /// Opens the level start dialog of level (0-based; not in the game yet, as ShowOptions).
+    /// Opens the level start dialog of level (0-based). A level without a record in the published
+    /// configuration is refused (logged, OB_FAIL).
     OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
-    /// Opens the level summary of level with result for listener (not in the game yet, as
-    /// ShowOptions; until it is, the level's stars and the crystals they earn are kept in the
-    /// published profile here, as the summary keeps them).
+    /// Opens the level summary of level with result, telling listener of a replay. The level's
+    /// stars and the crystals they earn are kept as the summary is made, also when it cannot be
+    /// shown.
     OBResultEnum ShowLevelSummary(int level, const LevelResult& result, LevelSummaryDialogListener* listener,
                                   BrannicDialog* replaced);
     /// Opens the pause menu, whose choice goes to listener.

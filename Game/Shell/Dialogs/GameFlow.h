@@ -19,4 +19,6 @@ public:
     virtual int ShowMainMenu(bool fadeIn, bool showButtons) = 0;
     /// Replaces the current screen with level's game screen (0-based). Returns 0 on success.
     virtual int StartLevel(int level) = 0;
+    /// True while the main menu is the current screen (false during a level).
+    virtual bool IsInMenu() const = 0;
 };

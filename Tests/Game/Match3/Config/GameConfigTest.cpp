@@ -345,7 +345,7 @@ TEST_F(GameConfigTest, FiguresBecomeAvailableFromTheirFirstQuestOnAndOnlyGrow)
     }
 }
 
-TEST_F(GameConfigTest, CommittedStarsPayFiveTenAndFifteenCrystalsOnce)
+TEST_F(GameConfigTest, AwardedStarsPayFiveTenAndFifteenCrystalsOnceSavedTogetherWithThem)
 {
     struct Case
     {
@@ -362,16 +362,30 @@ TEST_F(GameConfigTest, CommittedStarsPayFiveTenAndFifteenCrystalsOnce)
     {
         SCOPED_TRACE(testing::Message() << c.stored << " -> " << c.reached);
         mProfile.Reset();
+        ASSERT_EQ(mProfile.SetCrystals(100), OB_OK);
         ASSERT_EQ(mProfile.SetLevelStars(6, c.stored), OB_OK);
-        EXPECT_EQ(mConfig.CommitLevelStars(6, c.reached), c.crystals);
+        EXPECT_EQ(mConfig.AwardLevelStars(6, c.reached), c.crystals);
         EXPECT_EQ(mProfile.GetLevelStars(6), c.kept);
-        EXPECT_EQ(mConfig.CommitLevelStars(6, c.reached), 0);
+        EXPECT_EQ(mProfile.GetCrystals(), 100 + c.crystals);
+        EXPECT_EQ(mConfig.AwardLevelStars(6, c.reached), 0);
+        EXPECT_EQ(mProfile.GetCrystals(), 100 + c.crystals) << "paid once";
     }
-    // The stars are saved at once.
-    EXPECT_NE(ProfilesText().find(R"(<Level num="6" stars="1"/>)"), std::string::npos);
+
+    // The stars and their crystals are saved at once, together.
+    mProfile.Reset();
+    ASSERT_EQ(mProfile.SetCrystals(7), OB_OK);
+    EXPECT_EQ(mConfig.AwardLevelStars(6, 2), 15);
+    const std::string saved = ProfilesText();
+    EXPECT_NE(saved.find(R"(crystals="22")"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"(<Level num="6" stars="2"/>)"), std::string::npos) << saved;
+
+    // Stars the profile refuses (a level index beyond the game) earn nothing.
+    EXPECT_EQ(mConfig.AwardLevelStars(GameConfig::kLevelCount, 3), 0);
+    EXPECT_EQ(mProfile.GetCrystals(), 22);
+    EXPECT_NE(ProfilesText().find(R"(crystals="22")"), std::string::npos);
 
     GameProfile::SetCurrent(nullptr);
-    EXPECT_EQ(mConfig.CommitLevelStars(1, 3), 0);
+    EXPECT_EQ(mConfig.AwardLevelStars(1, 3), 0);
     EXPECT_TRUE(LogMentions(L"No player's progress is published; the stars of level index 1 are not kept"));
 }
 

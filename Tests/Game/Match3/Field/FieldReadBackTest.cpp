@@ -1,16 +1,11 @@
 #include "Core/Math/Color.h"
-#include "Core/Render/ClearFlag.h"
-#include "Core/Render/DX9/RenderDX9.h"
-#include "Core/Render/Graphics.h"
 #include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameScreen.h"
 #include "Tests/Game/Match3/Field/FieldFixture.h"
+#include "Tests/Game/Shell/Support/ReadBackScreen.h"
 #include "Tests/Game/Support/BoardScript.h"
-#include "Tests/Support/PngFile.h"
-#include "Tests/Support/TestFiles.h"
-#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +17,6 @@ namespace
 
 using match3::CellCoord;
 
-constexpr unsigned kWidth = 1024;
-constexpr unsigned kHeight = 768;
-
 /// The game screen drawn through the whole road (the Direct3D stand-in in an offscreen window)
 /// from the generated data set, and left in the tests' build folder for a person to look at.
 class FieldReadBackTest : public test::FieldFixture
@@ -35,26 +27,14 @@ protected:
         FieldFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_EQ(mScreen.Start(kWidth, kHeight), OB_OK);
+        ASSERT_EQ(mScreen.Start(), OB_OK);
         UseRender(mScreen.GetRender());
     }
 
     /// Draws the frames over black, writes the picture name and gives it back.
     test::SurfacePixels Draw(const std::string& name)
     {
-        OBResultEnum drawn = OB_FAIL;
-        EXPECT_EQ(mScreen.Frame(
-                      [&](render::Graphics& graphics)
-                      {
-                          graphics.Clear(render::CLEAR_TARGET, math::Color(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-                          drawn = Frames().Draw(&graphics);
-                      }),
-                  OB_OK);
-        EXPECT_EQ(drawn, OB_OK);
-        test::SurfacePixels frame = mScreen.ReadBackBuffer();
-        EXPECT_EQ(frame.width, kWidth);
-        EXPECT_TRUE(test::WritePng(test::OutputFolder() + "/" + name, frame.width, frame.height, frame.values));
-        return frame;
+        return mScreen.Draw(Frames(), math::Color(0.0f, 0.0f, 0.0f, 1.0f), name);
     }
 
     /// The pixel at the centre of cell.
@@ -64,7 +44,7 @@ protected:
         return frame.At(static_cast<unsigned>(centre.x), static_cast<unsigned>(centre.y));
     }
 
-    test::WindowRender mScreen;
+    test::ReadBackScreen mScreen;
 };
 
 TEST_F(FieldReadBackTest, ALevelAtItsStartTextInTheMiddleOfAMoveAndWithABonusFiring)

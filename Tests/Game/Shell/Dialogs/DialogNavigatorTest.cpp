@@ -361,7 +361,6 @@ TEST_F(DialogNavigatorTest, ClicksStopAtTheDimWhileItFadesOut)
 
 TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNothing)
 {
-    const LevelResult result(1200);
     const struct
     {
         const char* name;
@@ -374,9 +373,6 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgrades(replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesForLevel(3, replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesAfterFirstLevel(replaced); }},
-        {"LevelStartDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelStart(0, replaced); }},
-        {"LevelSummaryDialog",
-         [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSummary(0, result, nullptr, replaced); }},
     };
     // Nothing open (no dim is made), then over A and in its place (A stays open).
     const struct
@@ -417,7 +413,7 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
     }
 }
 
-TEST_F(DialogNavigatorTest, UntilTheSummaryIsInTheGameTheLevelsStarsAndCrystalsAreKeptAsItWouldKeepThem)
+TEST_F(DialogNavigatorTest, ASummaryThatCannotOpenStillKeepsTheLevelsStarsAndCrystals)
 {
     GameConfig config;
     GameProfile profile;
@@ -436,6 +432,7 @@ TEST_F(DialogNavigatorTest, UntilTheSummaryIsInTheGameTheLevelsStarsAndCrystalsA
         SCOPED_TRACE(played.progress);
         LevelResult result(900);
         result.AddQuest(0, 30, played.progress);
+        // This test's data set has no summary layout.
         EXPECT_NE(mNavigator->ShowLevelSummary(4, result, nullptr, nullptr), OB_OK) << "nothing opens";
         EXPECT_NE(LogTexts().back().find(L"LevelSummaryDialog"), std::wstring::npos);
         EXPECT_EQ(profile.GetLevelStars(4), played.stars);
