@@ -30,13 +30,16 @@ class MainMenuButtons;
 /// dialog that cannot be built or shown is rolled back: deleted, the dim undone when nothing
 /// else is open, the count as before, logged. A second replacement asked for while one is
 /// pending is refused (logged), and so is one that replaces a dialog already ending.
+///
+/// The factories that dialogs route the player on through are virtual, so that a test can stand
+/// in for the dialogs they open and see where a dialog sends the player.
 class DialogNavigator
 {
 public:
     /// No dialog open, no dim, no menu; the navigator becomes Current.
     DialogNavigator();
     /// Deletes a dialog still waiting to be shown; Current becomes null.
-    ~DialogNavigator();
+    virtual ~DialogNavigator();
     DialogNavigator(const DialogNavigator&) = delete;
     DialogNavigator& operator=(const DialogNavigator&) = delete;
 
@@ -69,14 +72,14 @@ public:
     /// Opens the level select dialog (not in the game yet, as ShowOptions).
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
     /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
-    OBResultEnum ShowUpgrades(BrannicDialog* replaced);
+    virtual OBResultEnum ShowUpgrades(BrannicDialog* replaced);
     /// Opens the upgrade dialog returning to level (not in the game yet, as ShowOptions).
     OBResultEnum ShowUpgradesForLevel(int level, BrannicDialog* replaced);
     /// Opens the upgrade dialog returning to the second level (not in the game yet, as
     /// ShowOptions).
     OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
     /// Opens the level start dialog of level (0-based; not in the game yet, as ShowOptions).
-    OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
+    virtual OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
     /// Opens the level summary of level with result for listener (not in the game yet, as
     /// ShowOptions; until it is, the level's stars and the crystals they earn are kept in the
     /// published profile here, as the summary keeps them).
