@@ -12,6 +12,7 @@
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
+#include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 
 namespace
@@ -182,9 +183,9 @@ OBResultEnum DialogNavigator::ShowProfiles(BrannicDialog* /*replaced*/)
     return NotYet(DialogNames::kProfiles);
 }
 
-OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kLevelSelect);
+    return Show(std::make_unique<LevelSelectDialog>(), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* /*replaced*/)

@@ -69,7 +69,7 @@ public:
     OBResultEnum ShowFirstProfile(BrannicDialog* replaced);
     /// Opens the profiles dialog (not in the game yet, as ShowOptions).
     OBResultEnum ShowProfiles(BrannicDialog* replaced);
-    /// Opens the level select dialog (not in the game yet, as ShowOptions).
+    /// Opens the level select on the player's last chapter.
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
     /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
     virtual OBResultEnum ShowUpgrades(BrannicDialog* replaced);
