@@ -55,7 +55,7 @@ const Theme kThemes[BackgroundArt::kChapters] = {
     // 7 Starlit Marsh
     {Rgba::Hex(0x151C4A), Rgba::Hex(0x3B3F86), Rgba::Hex(0x243A5C), Rgba::Hex(0x15243F), Rgba::Hex(0x1E3A46),
      Rgba::Hex(0x0F2129), 1050, 130, Rgba::Hex(0xFFF4D0)},
-    // 8 Castle in the Clouds
+    // 8 Cloud Castle
     {Rgba::Hex(0xF7A8C4), Rgba::Hex(0xFFE8D6), style::kWhite, Rgba::Hex(0xF3D9EA), style::kWhite, Rgba::Hex(0xF6DDEE),
      700, 150, Rgba::Hex(0xFFF2C2)},
 };

@@ -14,7 +14,7 @@ namespace
 
 const char* const kChapters[8] = {
     "Sunny Meadow", "Whispering Woods", "Crystal Creek", "Misty Hills",
-    "Golden Dunes", "Frosty Peaks", "Starlit Marsh", "Castle in the Clouds",
+    "Golden Dunes", "Frosty Peaks",     "Starlit Marsh", "Cloud Castle",
 };
 
 /// The levels of chapter 1 each bring one idea at a time, matching the tutorials.
@@ -175,7 +175,7 @@ std::vector<GameText> GameTexts()
     gui("RemoveProfile", "Remove this player?");
     gui("LevelSelectMainMenu", "Menu");
     gui("LevelSelectUpgrades", "Upgrades");
-    gui("LevelSelectLock", "Win the chapter before with " + std::to_string(balance::kUnlockStars) + " stars to open this one");
+    gui("LevelSelectLock", "Opens with " + std::to_string(balance::kUnlockStars) + " stars in the chapter before");
     gui("LevelTitle", "Level");
     gui("LevelQuests", "Your quests");
     gui("WinnerTitle", "Well done!");

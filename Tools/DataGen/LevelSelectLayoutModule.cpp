@@ -61,7 +61,8 @@ bool LevelSelectLayoutModule::Make(DataSet& set)
     bool pictures = true;
     layout.Picture("back", kPlate,
                    [](Canvas& canvas) { art::Plate(canvas, 0, 0, kPlate.width, kPlate.height, style::kRadiusDialog); });
-    const LayoutRect ribbon{252, 6, 520, 96};
+    // Wide enough for the longest chapter's name in the title font.
+    const LayoutRect ribbon{172, 6, 680, 96};
     layout.Picture("title", ribbon,
                    [&](Canvas& canvas) { art::Ribbon(canvas, 0, 0, ribbon.width, ribbon.height, art::Gold()); });
     layout.Area("chapter_title", {ribbon.x + 80, ribbon.y + 14, ribbon.width - 160, 58});

@@ -10,6 +10,7 @@
 #include "Framework/LayoutLayers.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Kit/BrannicButton.h"
+#include "Game/Shell/Kit/ShellFont.h"
 
 #include <memory>
 
@@ -141,7 +142,13 @@ OBResultEnum BrannicDialog::SetGuiText(const std::wstring& name, const std::wstr
 OBResultEnum BrannicDialog::AddButton(const std::wstring& normal, const std::wstring& hover, const std::wstring& shape,
                                       widget::ButtonListener* listener, BrannicButton*& out)
 {
-    auto button = std::make_unique<BrannicButton>();
+    return AdoptButton(std::make_unique<BrannicButton>(), normal, hover, shape, listener, out);
+}
+
+OBResultEnum BrannicDialog::AdoptButton(std::unique_ptr<BrannicButton> button, const std::wstring& normal,
+                                        const std::wstring& hover, const std::wstring& shape,
+                                        widget::ButtonListener* listener, BrannicButton*& out)
+{
     const OBResultEnum result = button->Init(GetFolder(), normal, hover, shape);
     button->SetButtonListener(listener);
     // Attached even when incomplete: the dialog owns it from here and deletes it.
@@ -149,6 +156,18 @@ OBResultEnum BrannicDialog::AddButton(const std::wstring& normal, const std::wst
         return attached;
     out = button.release();
     return result;
+}
+
+OBResultEnum BrannicDialog::AddLabelledButton(const std::wstring& prefix, const std::wstring& labelKey, int labelSize,
+                                              widget::ButtonListener* listener, BrannicButton*& out)
+{
+    const OBResultEnum result = AddButton(prefix + L"/in", prefix + L"/ac", prefix + L"/sh", listener, out);
+    if (out == nullptr)
+        return result;
+    // An incomplete button is labelled all the same: it is on the screen.
+    const OBResultEnum labelled =
+        out->AddTextLayer(GetShellFont(labelSize), gui::GetGuiText(labelKey), MODE_NOT_HIT, nullptr, nullptr);
+    return result != OB_OK ? result : labelled;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Core/Widget/Dialog.h"
 #include "Framework/GameControlHelper.h"
 
+#include <memory>
 #include <string>
 
 class BrannicButton;
@@ -72,6 +73,16 @@ protected:
     /// through listener, attached as a child widget; out gets it. Init's failure is returned.
     OBResultEnum AddButton(const std::wstring& normal, const std::wstring& hover, const std::wstring& shape,
                            widget::ButtonListener* listener, BrannicButton*& out);
+    /// As AddButton, with button (taken over) made by the caller: a game button of a kind of
+    /// its own.
+    OBResultEnum AdoptButton(std::unique_ptr<BrannicButton> button, const std::wstring& normal,
+                             const std::wstring& hover, const std::wstring& shape, widget::ButtonListener* listener,
+                             BrannicButton*& out);
+    /// AddButton of the elements prefix + "/in", "/ac" and "/sh", labelled in its middle with the
+    /// "GUI" text labelKey in the game font of labelSize pixels, never hit. The first failure is
+    /// returned (logged); out gets the button whenever it was attached.
+    OBResultEnum AddLabelledButton(const std::wstring& prefix, const std::wstring& labelKey, int labelSize,
+                                   widget::ButtonListener* listener, BrannicButton*& out);
 
 private:
     /// The text layer of text in font under the dialog's layer, never hit; null (logged) when

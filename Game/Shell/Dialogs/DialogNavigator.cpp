@@ -13,6 +13,7 @@
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
+#include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 
 namespace
@@ -183,9 +184,9 @@ OBResultEnum DialogNavigator::ShowProfiles(BrannicDialog* /*replaced*/)
     return NotYet(DialogNames::kProfiles);
 }
 
-OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kLevelSelect);
+    return Show(std::make_unique<LevelSelectDialog>(), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* /*replaced*/)

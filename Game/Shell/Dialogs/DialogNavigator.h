@@ -30,13 +30,16 @@ class MainMenuButtons;
 /// dialog that cannot be built or shown is rolled back: deleted, the dim undone when nothing
 /// else is open, the count as before, logged. A second replacement asked for while one is
 /// pending is refused (logged), and so is one that replaces a dialog already ending.
+///
+/// The factories that dialogs route the player on through are virtual, so that a test can stand
+/// in for the dialogs they open and see where a dialog sends the player.
 class DialogNavigator
 {
 public:
     /// No dialog open, no dim, no menu; the navigator becomes Current.
     DialogNavigator();
     /// Deletes a dialog still waiting to be shown; Current becomes null.
-    ~DialogNavigator();
+    virtual ~DialogNavigator();
     DialogNavigator(const DialogNavigator&) = delete;
     DialogNavigator& operator=(const DialogNavigator&) = delete;
 
@@ -66,10 +69,10 @@ public:
     OBResultEnum ShowFirstProfile(BrannicDialog* replaced);
     /// Opens the profiles dialog (not in the game yet, as ShowOptions).
     OBResultEnum ShowProfiles(BrannicDialog* replaced);
-    /// Opens the level select dialog (not in the game yet, as ShowOptions).
+    /// Opens the level select on the player's last chapter.
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
     /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
-    OBResultEnum ShowUpgrades(BrannicDialog* replaced);
+    virtual OBResultEnum ShowUpgrades(BrannicDialog* replaced);
     /// Opens the upgrade dialog returning to level (not in the game yet, as ShowOptions).
     OBResultEnum ShowUpgradesForLevel(int level, BrannicDialog* replaced);
     /// Opens the upgrade dialog returning to the second level (not in the game yet, as
@@ -77,7 +80,7 @@ public:
     OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
     /// Opens the level start dialog of level (0-based). A level without a record in the published
     /// configuration is refused (logged, OB_FAIL).
-    OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
+    virtual OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
     /// Opens the level summary of level with result, telling listener of a replay. The level's
     /// stars and the crystals they earn are kept as the summary is made, also when it cannot be
     /// shown.

@@ -1,12 +1,10 @@
 #include "Game/Shell/Dialogs/IngameDialog.h"
 
 #include "Core/Sound/SoundSystem.h"
-#include "Framework/LayoutLayers.h"
 #include "Game/Shell/Dialogs/DialogNames.h"
 #include "Game/Shell/Dialogs/IngameDialogListener.h"
 #include "Game/Shell/Kit/BrannicButton.h"
 #include "Game/Shell/Kit/BrannicSlider.h"
-#include "Game/Shell/Kit/ShellFont.h"
 
 #include <memory>
 
@@ -34,9 +32,10 @@ OBResultEnum IngameDialog::Build()
     if (OBResultEnum result = InsertImageLayer(L"ingame_menu/ingame_frame", MODE_NOT_HIT, GetLayer(), nullptr);
         result != OB_OK)
         return result;
-    AddLabelledButton(L"restart", L"Restart", mRestartButton);
-    AddLabelledButton(L"main_menu", L"MainMenu", mMainMenuButton);
-    AddLabelledButton(L"resume", L"Resume", mResumeButton);
+    // A button or label that cannot be made is logged where it fails and left out.
+    AddLabelledButton(L"ingame_menu/restart", L"Restart", kLabelFont, this, mRestartButton);
+    AddLabelledButton(L"ingame_menu/main_menu", L"MainMenu", kLabelFont, this, mMainMenuButton);
+    AddLabelledButton(L"ingame_menu/resume", L"Resume", kLabelFont, this, mResumeButton);
     const SoundSystem* sound = SoundSystem::Instance();
     AddVolumeSlider(L"sound", sound->GetSoundVolume(), mSoundSlider);
     AddVolumeSlider(L"music", sound->GetMusicVolume(), mMusicSlider);
@@ -108,15 +107,6 @@ OBResultEnum IngameDialog::OnClosed()
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
-
-void IngameDialog::AddLabelledButton(const std::wstring& name, const std::wstring& labelKey, BrannicButton*& out)
-{
-    const std::wstring prefix = L"ingame_menu/" + name;
-    // A button or label that cannot be made is logged where it fails and left out.
-    AddButton(prefix + L"/in", prefix + L"/ac", prefix + L"/sh", this, out);
-    if (out != nullptr)
-        out->AddTextLayer(GetShellFont(kLabelFont), gui::GetGuiText(labelKey), MODE_NOT_HIT, nullptr, nullptr);
-}
 
 void IngameDialog::AddVolumeSlider(const std::wstring& name, float value, BrannicSlider*& out)
 {

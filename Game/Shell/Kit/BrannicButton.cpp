@@ -70,9 +70,5 @@ widget::TypeId& BrannicButton::ClassTypeId()
 
 void BrannicButton::ShowPulse()
 {
-    if (mLooks[1] != nullptr)
-        mLooks[1]->SetAlpha(mPulse.GetGlow());
-    if (mLooks[0] != nullptr)
-        mLooks[0]->SetAlpha(mPulse.NormalAlpha());
-    mPulse.ApplyScale(*this);
+    mPulse.Show(mLooks[0], mLooks[1], *this);
 }

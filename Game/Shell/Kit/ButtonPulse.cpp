@@ -47,6 +47,15 @@ void ButtonPulse::ApplyScale(layer::Layer& layer) const
         layer.SetScale(scale);
 }
 
+void ButtonPulse::Show(layer::ImageLayer* normal, layer::ImageLayer* hover, layer::Layer& scaled) const
+{
+    if (hover != nullptr)
+        hover->SetAlpha(mGlow);
+    if (normal != nullptr)
+        normal->SetAlpha(NormalAlpha());
+    ApplyScale(scaled);
+}
+
 bool ButtonPulse::FollowLook(int state, layer::ImageLayer* normal, layer::ImageLayer* hover)
 {
     if (state != widget::Button::STATE_NORMAL && state != widget::Button::STATE_HOVER &&

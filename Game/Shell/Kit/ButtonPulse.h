@@ -26,6 +26,9 @@ public:
     float Scale() const;
     /// Gives layer the scale of the press on x and y when it differs from the layer's.
     void ApplyScale(layer::Layer& layer) const;
+    /// Shows the pulse: hover takes the glow as its alpha, normal NormalAlpha (either may be
+    /// null) and scaled the scale of the press.
+    void Show(layer::ImageLayer* normal, layer::ImageLayer* hover, layer::Layer& scaled) const;
     /// Lets the hit test follow the look of state: normal takes the pointer in the normal state,
     /// hover when hovered or pressed (either may be null). False, changing nothing, for a value
     /// that is no look.

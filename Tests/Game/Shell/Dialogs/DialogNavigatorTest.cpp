@@ -369,7 +369,6 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
         {"Options", [&](BrannicDialog* replaced) { return mNavigator->ShowOptions(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); }},
-        {"LevelSelect", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSelect(replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgrades(replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesForLevel(3, replaced); }},
         {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesAfterFirstLevel(replaced); }},
