@@ -61,8 +61,6 @@ public:
 private:
     /// Adds the button "ingame_menu/<name>" labelled with the "GUI" text labelKey.
     void AddLabelledButton(const std::wstring& name, const std::wstring& labelKey, BrannicButton*& out);
-    /// Adds the slider "ingame_menu/<name>/<name>_" at value.
-    void AddVolumeSlider(const std::wstring& name, float value, BrannicSlider*& out);
 
     IngameDialogListener* mListener = nullptr;
     int mResult = RESULT_NONE;
