@@ -1,18 +1,13 @@
 #include "Tests/Game/Match3/Field/FieldFixture.h"
 
 #include "Core/Base/CrtRand.h"
-#include "Core/File/Profiles.h"
-#include "Core/File/UserDataFileContainer.h"
 #include "Core/Math/Random.h"
 #include "Framework/GameApplication.h"
 #include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameScreen.h"
-#include "Platform/Bass/TestHooks.h"
 #include "Tests/Game/Support/GeneratedData.h"
-
-#include <tinyxml2.h>
 
 #include <sstream>
 
@@ -24,20 +19,10 @@ namespace test
 
 void FieldFixture::SetUp()
 {
-    ShellFixture::SetUp();
+    ProgressFixture::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    // The shell's fixture has skipped the test already when the build has no generated data set.
-    CopyGeneratedData(mFolder, {"data/levels.xml", "data/scene", "data/gui/quest_icons", "data/gui/cursor.png"});
-    tinyxml2::XMLDocument game;
-    ASSERT_EQ(game.LoadFile("data/game.xml"), tinyxml2::XML_SUCCESS);
-    ASSERT_EQ(mConfig.Load(game), OB_OK);
-    mFolder.WriteFile("user/profiles.xml", R"(<Profiles currentProfile="Tester"><Profile name="Tester"/></Profiles>)");
-    ASSERT_EQ(file::UserDataFileContainer::Instance()->SetRootPath(mFolder.WidePath("user/")), OB_OK);
-    file::Profiles::Instance()->Load();
-    ASSERT_EQ(mProfile.Load(), OB_OK);
-    GameConfig::SetCurrent(&mConfig);
-    GameProfile::SetCurrent(&mProfile);
+    CopyGeneratedData(mFolder, {"data/scene", "data/gui/quest_icons", "data/gui/cursor.png"});
     *math::RandomSeed() = 0;
     base::CrtSeedRand(1);
 }
@@ -45,11 +30,7 @@ void FieldFixture::SetUp()
 void FieldFixture::TearDown()
 {
     mScreen = nullptr;
-    ShellFixture::TearDown();
-    GameConfig::SetCurrent(nullptr);
-    GameProfile::SetCurrent(nullptr);
-    // The volumes the progress saves opened the audio output.
-    bass::ShutDown();
+    ProgressFixture::TearDown();
 }
 
 void FieldFixture::Start(int level)
