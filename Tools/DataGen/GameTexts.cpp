@@ -167,7 +167,7 @@ std::vector<GameText> GameTexts()
     gui("OptionsSounds", "Sounds and music");
     gui("OptionsWindowType", "Display");
     gui("OptionsWindowMain", "Window");
-    gui("OptionsWindowAdd", "1024 × 768");
+    gui("OptionsWindowAdd", "1366 × 768"); // the window's client size (the widest virtual screen)
     gui("OptionsFullscreen", "Full screen");
     gui("ProfilesTitle", "Players");
     gui("EmptyProfile", "New player");

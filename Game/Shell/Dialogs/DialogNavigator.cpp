@@ -13,6 +13,7 @@
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
+#include "Game/Shell/Dialogs/Options/OptionsDialog.h"
 
 namespace
 {
@@ -167,9 +168,9 @@ void DialogNavigator::OnFadeFrameGone(const FadeFrame* fade)
 // ---------------------------------------------------------------------------------------------
 // Factories
 
-OBResultEnum DialogNavigator::ShowOptions(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowOptions(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kOptions);
+    return Show(std::make_unique<OptionsDialog>(), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowFirstProfile(BrannicDialog* /*replaced*/)

@@ -60,7 +60,8 @@ public:
     /// that nothing covers the screen.
     void OnFadeFrameGone(const FadeFrame* fade);
 
-    /// Opens the options dialog (not in the game yet: logged, nothing opens, OB_FAIL).
+    /// Opens the options dialog. (Factories marked "not in the game yet, as ShowOptions" log
+    /// that their dialog is not in the game yet, open nothing and give OB_FAIL.)
     OBResultEnum ShowOptions(BrannicDialog* replaced);
     /// Opens the profiles dialog for the first player (not in the game yet, as ShowOptions).
     OBResultEnum ShowFirstProfile(BrannicDialog* replaced);

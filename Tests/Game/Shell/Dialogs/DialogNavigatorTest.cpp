@@ -367,7 +367,6 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
         const char* name;
         std::function<OBResultEnum(BrannicDialog*)> open;
     } factories[] = {
-        {"Options", [&](BrannicDialog* replaced) { return mNavigator->ShowOptions(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); }},
         {"LevelSelect", [&](BrannicDialog* replaced) { return mNavigator->ShowLevelSelect(replaced); }},
