@@ -1,111 +1,51 @@
-#include "Core/Base/ImageInfo.h"
-#include "Core/File/FileManager.h"
-#include "Core/File/ImageContainer.h"
-#include "Core/Layer/ImageLayer.h"
+#include "Core/Layer/Layer.h"
 #include "Core/Layer/TextLayer.h"
-#include "Core/Math/Color.h"
 #include "Core/Render/BMFont.h"
-#include "Core/Render/ClearFlag.h"
-#include "Core/Render/DX9/RenderDX9.h"
-#include "Core/Render/Graphics.h"
-#include "Core/Widget/BaseBoard.h"
-#include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
-#include "Framework/LayoutLayers.h"
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Kit/BrannicSlider.h"
+#include "Tests/Game/Shell/Support/ReadBackScreen.h"
 #include "Tests/Game/Shell/Support/ShellFixture.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
-#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 
-constexpr unsigned kWidth = 1024;
-constexpr unsigned kHeight = 768;
+constexpr unsigned kWidth = test::ReadBackScreen::kWidth;
 
-/// A screen made of pictures of a layout, each where the layout has it.
-class PictureBoard : public widget::BaseBoard
-{
-public:
-    PictureBoard(const std::wstring& path, const std::vector<std::wstring>& names)
-    {
-        const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
-        for (const std::wstring& name : names)
-            mPictures.emplace_back(gui::CreateImageLayer(layout.get(), name, GetLayer()).layer);
-    }
-
-private:
-    std::vector<std::unique_ptr<layer::ImageLayer>> mPictures;
-};
-
-/// The dialogs drawn through the whole road (the Direct3D stand-in in an offscreen window) from
-/// the generated layouts, fonts and effects, over the screens they open from, and left in the
-/// tests' build folder for a person to look at. The application (with the dialogs' pictures)
-/// goes before the window's render.
-class DialogsReadBackTest : public test::ShellFixture
+/// The dialogs drawn through the whole road from the generated layouts, fonts and effects, over
+/// the screens they open from, and left in the tests' build folder for a person to look at.
+class DialogsReadBackTest : public test::ReadBackFixture<test::ShellFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(mScreen.Start(kWidth, kHeight), OB_OK);
-        UseRender(mScreen.GetRender());
-        UseGameEffects();
-    }
-
     /// Shows the screen of pictures of path under the dialogs.
     void Behind(const std::wstring& path, const std::vector<std::wstring>& names)
     {
-        ASSERT_EQ(mApp->SetBoard(new PictureBoard(path, names)), 0);
+        ASSERT_EQ(mApp->SetBoard(new test::PictureBoard(path, names)), 0);
         Frame(0.0f);
     }
 
     /// Draws the frames over a sky blue and reads the frame back.
-    test::SurfacePixels Draw()
-    {
-        OBResultEnum drawn = OB_FAIL;
-        EXPECT_EQ(mScreen.Frame(
-                      [&](render::Graphics& graphics)
-                      {
-                          graphics.Clear(render::CLEAR_TARGET, math::Color(0.37f, 0.72f, 0.93f, 1.0f), 1.0f, 0);
-                          drawn = Frames().Draw(&graphics);
-                      }),
-                  OB_OK);
-        EXPECT_EQ(drawn, OB_OK);
-        return mScreen.ReadBackBuffer();
-    }
+    test::SurfacePixels Draw() { return mScreen.Draw(Frames()); }
 
     /// The middle of the layout element name of path, as "x y".
     static std::string Middle(const std::wstring& path, const std::wstring& name)
     {
-        const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
-        const base::ImageInfo* info = layout->GetImageInfo(name);
-        std::ostringstream point;
-        if (info != nullptr)
-            point << info->rect.x + info->rect.w / 2 << " " << info->rect.y + info->rect.h / 2;
-        return point.str();
+        return test::ReadBackScreen::Middle(path, name);
     }
 
     /// The brightness (sum of red, green and blue) of a pixel.
-    static unsigned Brightness(std::uint32_t pixel)
-    {
-        return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
-    }
-
-    test::WindowRender mScreen;
+    static unsigned Brightness(std::uint32_t pixel) { return test::ReadBackScreen::Brightness(pixel); }
 };
 
 TEST_F(DialogsReadBackTest, TheExitConfirmationOverTheDimmedMainMenu)
