@@ -14,6 +14,7 @@
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/Upgrade/UpgradeDialog.h"
 
 namespace
 {
@@ -188,19 +189,22 @@ OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* /*replaced*/)
     return NotYet(DialogNames::kLevelSelect);
 }
 
-OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    return Show(std::make_unique<UpgradeDialog>(), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowUpgradesForLevel(int /*level*/, BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgradesForLevel(int level, BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    auto dialog = std::make_unique<UpgradeDialog>();
+    dialog->SetReturnLevel(level);
+    return Show(std::move(dialog), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    constexpr int secondLevel = 1; // levels are 0-based
+    return ShowUpgradesForLevel(secondLevel, replaced);
 }
 
 OBResultEnum DialogNavigator::ShowLevelStart(int /*level*/, BrannicDialog* /*replaced*/)

@@ -69,12 +69,11 @@ public:
     OBResultEnum ShowProfiles(BrannicDialog* replaced);
     /// Opens the level select dialog (not in the game yet, as ShowOptions).
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
-    /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
+    /// Opens the upgrade shop, which leaves for the level select.
     OBResultEnum ShowUpgrades(BrannicDialog* replaced);
-    /// Opens the upgrade dialog returning to level (not in the game yet, as ShowOptions).
+    /// Opens the upgrade shop, which leaves for the level start of level (0-based).
     OBResultEnum ShowUpgradesForLevel(int level, BrannicDialog* replaced);
-    /// Opens the upgrade dialog returning to the second level (not in the game yet, as
-    /// ShowOptions).
+    /// Opens the upgrade shop after the first level: it leaves for the second level's start.
     OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
     /// Opens the level start dialog of level (0-based; not in the game yet, as ShowOptions).
     OBResultEnum ShowLevelStart(int level, BrannicDialog* replaced);
