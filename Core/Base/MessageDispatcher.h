@@ -4,6 +4,7 @@
 #include "Core/Base/NeverDestroyed.h"
 #include "Core/Base/SharedPtr.h"
 
+#include <cstddef>
 #include <map>
 
 namespace base
@@ -31,6 +32,9 @@ public:
 
     /// Forgets the subscriber; nothing happens when it is not subscribed.
     static void Unsubscribe(const void* subscriber) { GetSubscribers().erase(subscriber); }
+
+    /// The number of subscribers.
+    static std::size_t CountSubscribers() { return GetSubscribers().size(); }
 
     /// Invokes every non-null handler with message. The walk is over a copy taken first, so a
     /// handler may subscribe or unsubscribe (itself included) meanwhile: the handlers of the

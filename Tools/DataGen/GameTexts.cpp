@@ -143,8 +143,9 @@ std::string UpgradeText(int kind, int level)
         return "Your lucky charm grows brighter (level " + std::to_string(level) +
                "). A keepsake only: it does not change the game.";
     }
+    // At the top level the shop's price label says "Fully upgraded!" already.
     if (level == balance::kUpgradeLevels - 1)
-        return "Now: " + UpgradeEffect(kind, level) + ".\\nFully upgraded!";
+        return "At its strongest: " + UpgradeEffect(kind, level) + ".";
     return "Now: " + UpgradeEffect(kind, level) + ".\\nNext: " + UpgradeEffect(kind, level + 1) + ".";
 }
 
@@ -167,7 +168,7 @@ std::vector<GameText> GameTexts()
     gui("OptionsSounds", "Sounds and music");
     gui("OptionsWindowType", "Display");
     gui("OptionsWindowMain", "Window");
-    gui("OptionsWindowAdd", "1024 × 768");
+    gui("OptionsWindowAdd", "1366 × 768"); // the window's client size (the widest virtual screen)
     gui("OptionsFullscreen", "Full screen");
     gui("ProfilesTitle", "Players");
     gui("EmptyProfile", "New player");

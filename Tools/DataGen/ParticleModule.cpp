@@ -191,11 +191,15 @@ std::vector<magic::EntryDesc> InterfaceEffects()
                           .Turn(0, 180, 0, 180)
                           .Size({{0, 18}, {1, 0}})
                           .Fade(style::kCream, 1.0, 0.1f, 0.5f);
+    // Drawn over the upgrade's icon: faint enough to leave the picture readable, and short
+    // enough to stay on the carousel's strip.
     const Type iconRays = Type(Frame::Ray, true, 1.5f, 3000, 500)
                               .Turn(0, 180, 25, 10)
-                              .Size({{0, 220}, {1, 260}})
-                              .Fade(Rgba::Hex(0xFFF0B3), 0.3, 0.3f, 0.6f);
-    const Type iconGlow = Type(Frame::Glow, true, 1, 2000).Size({{0, 200}, {0.5f, 230}, {1, 200}}).Fade(Rgba::Hex(0xFFF0B3), 0.35, 0.3f, 0.7f);
+                              .Size({{0, 170}, {1, 200}})
+                              .Fade(Rgba::Hex(0xFFF0B3), 0.2, 0.3f, 0.6f);
+    const Type iconGlow = Type(Frame::Glow, true, 1, 2000)
+                              .Size({{0, 190}, {0.5f, 210}, {1, 190}})
+                              .Fade(Rgba::Hex(0xFFF0B3), 0.12, 0.3f, 0.7f);
     return {
         Effect("btn_over_0", 250, HoverBurst(1.0f), 201),
         Effect("btn_over_1", 200, HoverBurst(0.7f), 202),

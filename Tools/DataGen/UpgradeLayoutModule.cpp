@@ -19,6 +19,8 @@ constexpr int kPanelTop = 28;
 constexpr int kActive = 168;   // active medallions
 constexpr int kInactive = 118; // inactive ones: about 0.7 of the active size
 constexpr int kStripTop = 110;
+constexpr int kStripLeft = 90;   // the inactive icons have faded out here
+constexpr int kStripRight = 934; // and here
 constexpr int kMark = 26; // level marks, 29 pixels apart
 constexpr LayoutRect kLevelBack{412, 468, 200, 56};
 
@@ -55,7 +57,9 @@ bool UpgradeLayoutModule::Make(DataSet& set)
             [kind](Canvas& canvas)
             { art::UpgradeMedallion(canvas, kind, kInactive / 2.0, kInactive / 2.0, kInactive, false); });
     }
-    layout.Area("icons/slide_box", {0, kStripTop, metrics::kScreenWidth, kActive});
+    // The icons fade out towards x 90 and 934 and are drawn only while their middles lie on the
+    // strip: it ends where they have faded, so none shows half outside the plate.
+    layout.Area("icons/slide_box", {kStripLeft, kStripTop, kStripRight - kStripLeft, kActive});
 
     const LayoutRect dot{metrics::kScreenWidth / 2 - 9, kStripTop + kActive + 10, 18, 18};
     layout.Picture("pages/pages_back", dot,

@@ -123,6 +123,25 @@ OBResultEnum GameProfile::SetUpgradeLevel(int kind, int level)
     return Save();
 }
 
+OBResultEnum GameProfile::BuyUpgrade(int kind, int price)
+{
+    if (!GameProgress::kUpgradeKinds.Holds(kind))
+        return Refuse(L"Upgrade kind", kind, GameProgress::kUpgradeKinds);
+    const int next = mProgress.upgrades[static_cast<std::size_t>(kind)] + 1;
+    if (!GameProgress::kUpgradeLevels.Holds(next))
+        return Refuse(L"Upgrade level", next, GameProgress::kUpgradeLevels);
+    if (price < 0 || price > mProgress.crystals)
+    {
+        OB_LOG(L"Level %d of upgrade kind %d costs %d crystals and the player has %d; the progress is left as it "
+               L"was\n",
+               next, kind, price, mProgress.crystals);
+        return OB_FAIL;
+    }
+    mProgress.upgrades[static_cast<std::size_t>(kind)] = next;
+    mProgress.crystals -= price;
+    return Save();
+}
+
 OBResultEnum GameProfile::SetLevelStars(int levelIndex, int stars)
 {
     if (OBResultEnum result = StoreLevelStars(levelIndex, stars); result != OB_OK)

@@ -54,6 +54,10 @@ public:
     OBResultEnum MarkSlotMachineBought(int levelIndex);
     /// Sets the level (0..5) of the upgrade kind (0..6) and saves.
     OBResultEnum SetUpgradeLevel(int kind, int level);
+    /// Buys the next level of the upgrade kind (0..6) for price crystals: the level and the
+    /// crystals change together and are saved once. OB_FAIL, logged, changing nothing, for a
+    /// kind outside 0..6, a kind at level 5, a negative price or fewer crystals than the price.
+    OBResultEnum BuyUpgrade(int kind, int price);
     /// Sets the level's stars (0..3), storing zeros for the levels before it, and saves.
     OBResultEnum SetLevelStars(int levelIndex, int stars);
     /// Sets the level's stars as SetLevelStars does and the crystals, and saves both at once;

@@ -6,10 +6,12 @@
 #include "Core/File/ImageContainer.h"
 #include "Core/Layer/TextLayer.h"
 #include "Core/Render/Align.h"
+#include "Core/Sound/SoundSystem.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/LayoutLayers.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Kit/BrannicButton.h"
+#include "Game/Shell/Kit/BrannicSlider.h"
 #include "Game/Shell/Kit/ShellFont.h"
 
 #include <memory>
@@ -168,6 +170,36 @@ OBResultEnum BrannicDialog::AddLabelledButton(const std::wstring& prefix, const 
     const OBResultEnum labelled =
         out->AddTextLayer(GetShellFont(labelSize), gui::GetGuiText(labelKey), MODE_NOT_HIT, nullptr, nullptr);
     return result != OB_OK ? result : labelled;
+}
+
+OBResultEnum BrannicDialog::AddSlider(const std::wstring& prefix, float value, widget::SliderListener* listener,
+                                      BrannicSlider*& out)
+{
+    auto slider = std::make_unique<BrannicSlider>();
+    OBResultEnum result = slider->Build(GetFolder(), prefix + L"bar", prefix + L"begunok", prefix + L"frame");
+    if (result == OB_OK)
+        result = slider->InsertImageLayer(prefix + L"back", MODE_TRAP, nullptr, nullptr);
+    slider->SetSliderListener(listener);
+    // Attached even when incomplete: the dialog owns it from here and deletes it.
+    if (OBResultEnum attached = AttachChild(slider.get()); attached != OB_OK)
+        return attached;
+    out = slider.release();
+    out->SetValue(value, true);
+    return result;
+}
+
+bool BrannicDialog::SetVolumeOf(const widget::Slider* slider, const widget::Slider* sound, const widget::Slider* music,
+                                float value)
+{
+    if (slider == nullptr)
+        return false;
+    if (slider == sound)
+        SoundSystem::Instance()->SetSoundVolume(value);
+    else if (slider == music)
+        SoundSystem::Instance()->SetMusicVolume(value);
+    else
+        return false;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

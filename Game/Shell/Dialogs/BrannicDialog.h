@@ -8,11 +8,14 @@
 #include <string>
 
 class BrannicButton;
+class BrannicSlider;
 
 namespace widget
 {
 class ButtonListener;
-}
+class Slider;
+class SliderListener;
+} // namespace widget
 
 /// The base of every modal dialog the dialog navigator opens. A subclass opens its layout folder
 /// (a folder under "data/gui/") through the helper in Build and builds its layers and widgets
@@ -83,6 +86,17 @@ protected:
     /// returned (logged); out gets the button whenever it was attached.
     OBResultEnum AddLabelledButton(const std::wstring& prefix, const std::wstring& labelKey, int labelSize,
                                    widget::ButtonListener* listener, BrannicButton*& out);
+    /// Makes a game slider of the layout's elements prefix + "bar", prefix + "begunok" (the
+    /// knob) and prefix + "frame" over prefix + "back" (which swallows presses), told of its
+    /// values through listener, attached as a child widget and set to value without telling the
+    /// listener; out gets it. The failure of a missing picture is returned (logged); the slider
+    /// is attached all the same, incomplete.
+    OBResultEnum AddSlider(const std::wstring& prefix, float value, widget::SliderListener* listener,
+                           BrannicSlider*& out);
+    /// Sets the effects volume to value when slider is sound, the music volume when it is music;
+    /// true when it was one of them.
+    static bool SetVolumeOf(const widget::Slider* slider, const widget::Slider* sound, const widget::Slider* music,
+                            float value);
 
 private:
     /// The text layer of text in font under the dialog's layer, never hit; null (logged) when

@@ -15,6 +15,8 @@
 #include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
+#include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/Upgrade/UpgradeDialog.h"
 
 namespace
 {
@@ -169,9 +171,9 @@ void DialogNavigator::OnFadeFrameGone(const FadeFrame* fade)
 // ---------------------------------------------------------------------------------------------
 // Factories
 
-OBResultEnum DialogNavigator::ShowOptions(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowOptions(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kOptions);
+    return Show(std::make_unique<OptionsDialog>(), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowFirstProfile(BrannicDialog* /*replaced*/)
@@ -189,19 +191,22 @@ OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* replaced)
     return Show(std::make_unique<LevelSelectDialog>(), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgrades(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    return Show(std::make_unique<UpgradeDialog>(), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowUpgradesForLevel(int /*level*/, BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgradesForLevel(int level, BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    auto dialog = std::make_unique<UpgradeDialog>();
+    dialog->SetReturnLevel(level);
+    return Show(std::move(dialog), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowUpgradesAfterFirstLevel(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kUpgrade);
+    constexpr int secondLevel = 1; // levels are 0-based
+    return ShowUpgradesForLevel(secondLevel, replaced);
 }
 
 OBResultEnum DialogNavigator::ShowLevelStart(int level, BrannicDialog* replaced)

@@ -63,7 +63,8 @@ public:
     /// that nothing covers the screen.
     void OnFadeFrameGone(const FadeFrame* fade);
 
-    /// Opens the options dialog (not in the game yet: logged, nothing opens, OB_FAIL).
+    /// Opens the options dialog. (Factories marked "not in the game yet, as ShowOptions" log
+    /// that their dialog is not in the game yet, open nothing and give OB_FAIL.)
     OBResultEnum ShowOptions(BrannicDialog* replaced);
     /// Opens the profiles dialog for the first player (not in the game yet, as ShowOptions).
     OBResultEnum ShowFirstProfile(BrannicDialog* replaced);
@@ -71,12 +72,11 @@ public:
     OBResultEnum ShowProfiles(BrannicDialog* replaced);
     /// Opens the level select on the player's last chapter.
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
-    /// Opens the upgrade dialog (not in the game yet, as ShowOptions).
+    /// Opens the upgrade shop, which leaves for the level select.
     virtual OBResultEnum ShowUpgrades(BrannicDialog* replaced);
-    /// Opens the upgrade dialog returning to level (not in the game yet, as ShowOptions).
+    /// Opens the upgrade shop, which leaves for the level start of level (0-based).
     OBResultEnum ShowUpgradesForLevel(int level, BrannicDialog* replaced);
-    /// Opens the upgrade dialog returning to the second level (not in the game yet, as
-    /// ShowOptions).
+    /// Opens the upgrade shop after the first level: it leaves for the second level's start.
     OBResultEnum ShowUpgradesAfterFirstLevel(BrannicDialog* replaced);
     /// Opens the level start dialog of level (0-based). A level without a record in the published
     /// configuration is refused (logged, OB_FAIL).

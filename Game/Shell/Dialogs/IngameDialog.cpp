@@ -6,8 +6,6 @@
 #include "Game/Shell/Kit/BrannicButton.h"
 #include "Game/Shell/Kit/BrannicSlider.h"
 
-#include <memory>
-
 namespace
 {
 
@@ -37,8 +35,9 @@ OBResultEnum IngameDialog::Build()
     AddLabelledButton(L"ingame_menu/main_menu", L"MainMenu", kLabelFont, this, mMainMenuButton);
     AddLabelledButton(L"ingame_menu/resume", L"Resume", kLabelFont, this, mResumeButton);
     const SoundSystem* sound = SoundSystem::Instance();
-    AddVolumeSlider(L"sound", sound->GetSoundVolume(), mSoundSlider);
-    AddVolumeSlider(L"music", sound->GetMusicVolume(), mMusicSlider);
+    // A slider that cannot be made is logged where it fails and left incomplete.
+    AddSlider(L"ingame_menu/sound/sound_", sound->GetSoundVolume(), this, mSoundSlider);
+    AddSlider(L"ingame_menu/music/music_", sound->GetMusicVolume(), this, mMusicSlider);
     return OB_OK;
 }
 
@@ -62,12 +61,7 @@ OBResultEnum IngameDialog::OnClick(widget::Button* button)
 
 OBResultEnum IngameDialog::OnSliderValue(widget::Slider* slider, float value)
 {
-    if (slider == nullptr)
-        return OB_OK;
-    if (slider == mSoundSlider)
-        SoundSystem::Instance()->SetSoundVolume(value);
-    else if (slider == mMusicSlider)
-        SoundSystem::Instance()->SetMusicVolume(value);
+    SetVolumeOf(slider, mSoundSlider, mMusicSlider, value);
     return OB_OK;
 }
 
@@ -103,21 +97,4 @@ OBResultEnum IngameDialog::OnClosed()
         break;
     }
     return OB_OK;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Private helpers
-
-void IngameDialog::AddVolumeSlider(const std::wstring& name, float value, BrannicSlider*& out)
-{
-    const std::wstring prefix = L"ingame_menu/" + name + L"/" + name + L"_";
-    auto slider = std::make_unique<BrannicSlider>();
-    // A slider that cannot be made is logged where it fails and left incomplete.
-    if (slider->Build(GetFolder(), prefix + L"bar", prefix + L"begunok", prefix + L"frame") == OB_OK)
-        slider->InsertImageLayer(prefix + L"back", MODE_TRAP, nullptr, nullptr);
-    slider->SetSliderListener(this);
-    if (AttachChild(slider.get()) != OB_OK)
-        return;
-    out = slider.release();
-    out->SetValue(value, true);
 }

@@ -59,9 +59,6 @@ public:
     BrannicSlider* GetMusicSlider() const { return mMusicSlider; }
 
 private:
-    /// Adds the slider "ingame_menu/<name>/<name>_" at value.
-    void AddVolumeSlider(const std::wstring& name, float value, BrannicSlider*& out);
-
     IngameDialogListener* mListener = nullptr;
     int mResult = RESULT_NONE;
     BrannicButton* mRestartButton = nullptr;

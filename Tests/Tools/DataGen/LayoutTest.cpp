@@ -492,9 +492,12 @@ TEST_F(LayoutGeometryTest, TheCarouselIconsAndLevelMarksKeepTheShopsSpacing)
         const double ratio = static_cast<double>(inactive.h) / active.h;
         EXPECT_TRUE(ratio >= 0.6 && ratio <= 0.8) << kind << " " << ratio;
     }
+    // The strip ends where the inactive icons have faded out (x 90 and 934), inside the plate:
+    // an icon is drawn while its middle lies on it.
     const base::Rect strip = R("upgrade", "icons/slide_box");
-    EXPECT_EQ(strip.x, 0);
-    EXPECT_EQ(strip.w, 1024);
+    EXPECT_EQ(strip.x, 90);
+    EXPECT_EQ(strip.x + strip.w, 934);
+    EXPECT_TRUE(Inside(strip, R("upgrade", "tale")));
     const base::Rect mark = R("upgrade", "level/full");
     EXPECT_LE(mark.w, 29);
     EXPECT_TRUE(Inside({mark.x, mark.y, mark.w + 4 * 29, mark.h}, R("upgrade", "level/level_back")));

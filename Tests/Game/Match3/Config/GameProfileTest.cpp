@@ -323,6 +323,11 @@ TEST_F(GameProfileTest, SettingsOutOfRangeAreRefusedAndNothingIsSaved)
         {"a sixth upgrade level", [](GameProfile& p) { return p.SetUpgradeLevel(0, 6); },
          L"Upgrade level 6 is outside 0..5"},
         {"a chapter after the last", [](GameProfile& p) { return p.SetLastCluster(9); }, L"Last chapter 9 is outside 0..8"},
+        {"an eighth upgrade bought", [](GameProfile& p) { return p.BuyUpgrade(7, 0); }, L"Upgrade kind 7 is outside 0..6"},
+        {"an upgrade dearer than the crystals", [](GameProfile& p) { return p.BuyUpgrade(0, 1); },
+         L"Level 1 of upgrade kind 0 costs 1 crystals and the player has 0"},
+        {"an upgrade at a negative price", [](GameProfile& p) { return p.BuyUpgrade(3, -5); },
+         L"Level 1 of upgrade kind 3 costs -5 crystals and the player has 0"},
         {"a slot beyond the last level", [](GameProfile& p) { return p.MarkSlotMachineBought(160); },
          L"Level index of a bought fifth slot 160 is outside 0..159"},
     };
@@ -336,6 +341,24 @@ TEST_F(GameProfileTest, SettingsOutOfRangeAreRefusedAndNothingIsSaved)
     EXPECT_EQ(mProfile.GetStoredLevelCount(), 0);
     EXPECT_EQ(mProfile.GetLastCluster(), 0);
     EXPECT_EQ(ProfilesText(), "");
+}
+
+TEST_F(GameProfileTest, APurchaseRaisesTheLevelAndTakesTheCrystalsInOneSave)
+{
+    ASSERT_EQ(LoadAnn(""), OB_OK);
+    ASSERT_EQ(mProfile.SetUpgradeLevel(2, 4), OB_OK);
+    ASSERT_EQ(mProfile.SetCrystals(30), OB_OK);
+    int saves = 0;
+    mProfile.SetWindowModeQuery([&saves] { return ++saves, false; });
+    EXPECT_EQ(mProfile.BuyUpgrade(2, 30), OB_OK);
+    EXPECT_EQ(saves, 1);
+    EXPECT_NE(ProfilesText().find(R"(<GameProfile crystals="0")"), std::string::npos);
+    EXPECT_NE(ProfilesText().find(R"(<BonusUpgrade num="2" upgrade="5"/>)"), std::string::npos);
+    // The top level has no next one, even for nothing.
+    EXPECT_EQ(mProfile.BuyUpgrade(2, 0), OB_FAIL);
+    EXPECT_TRUE(LogMentions(L"Upgrade level 6 is outside 0..5; the progress is left as it was"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(mProfile.GetUpgradeLevel(2), 5);
 }
 
 TEST_F(GameProfileTest, WithoutAPlayerNothingIsReadOrWrittenAndAFailedSaveIsReported)

@@ -8,7 +8,6 @@
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameScreen.h"
 #include "Tests/Game/Support/GeneratedData.h"
-#include "Tests/Game/Support/TestPlayer.h"
 
 #include <sstream>
 
@@ -20,14 +19,10 @@ namespace test
 
 void FieldFixture::SetUp()
 {
-    ShellFixture::SetUp();
+    ProgressFixture::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    // The shell's fixture has skipped the test already when the build has no generated data set.
-    CopyGeneratedData(mFolder, {"data/levels.xml", "data/scene", "data/gui/quest_icons", "data/gui/cursor.png"});
-    PublishTestPlayer(mFolder, mConfig, mProfile);
-    if (HasFatalFailure())
-        return;
+    CopyGeneratedData(mFolder, {"data/scene", "data/gui/quest_icons", "data/gui/cursor.png"});
     *math::RandomSeed() = 0;
     base::CrtSeedRand(1);
 }
@@ -35,8 +30,7 @@ void FieldFixture::SetUp()
 void FieldFixture::TearDown()
 {
     mScreen = nullptr;
-    ShellFixture::TearDown();
-    WithdrawTestPlayer();
+    ProgressFixture::TearDown();
 }
 
 void FieldFixture::Start(int level)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Game/Match3/Config/GameConfig.h"
-#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Grid/CellCoord.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
-#include "Tests/Game/Shell/Support/ShellFixture.h"
+#include "Tests/Game/Shell/Support/ProgressFixture.h"
 
 #include <functional>
 #include <string>
@@ -20,10 +18,10 @@ namespace test
 /// A test of the game field on a real game screen: the shell's test application with the rest
 /// of the generated data set the screen draws from (levels, scenes, interface and quest-icon
 /// layouts, cursor), the data set's configuration and an empty progress of the player "Tester"
-/// published (saved in the test's "user/profiles.xml"), the shared random counter and the C
+/// published (ProgressFixture), the shared random counter and the C
 /// runtime's sequence at their starts. Frame times are the test's; every frame the states the
 /// field passes through are noted.
-class FieldFixture : public ShellFixture
+class FieldFixture : public ProgressFixture
 {
 protected:
     /// One frame at 60 a second.
@@ -57,9 +55,6 @@ protected:
     BrannicBoard& Board() const;
     /// The states passed through since the last TakeStates, each once in order of arrival.
     std::vector<int> TakeStates();
-
-    GameConfig mConfig;
-    GameProfile mProfile;
 
 private:
     /// Notes the field's state when it changed.

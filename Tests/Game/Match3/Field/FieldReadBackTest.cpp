@@ -34,7 +34,7 @@ protected:
     /// Draws the frames over black, writes the picture name and gives it back.
     test::SurfacePixels Draw(const std::string& name)
     {
-        return mScreen.Draw(Frames(), math::Color(0.0f, 0.0f, 0.0f, 1.0f), name);
+        return mScreen.Shoot(Frames(), name, math::Color(0.0f, 0.0f, 0.0f, 1.0f));
     }
 
     /// The pixel at the centre of cell.

@@ -1,4 +1,5 @@
 #include "Game/Match3/Field/LevelTutorial.h"
+#include "Game/Shell/Dialogs/TutorialTrigger.h"
 
 #include "Tests/Game/Match3/Field/FieldFixture.h"
 

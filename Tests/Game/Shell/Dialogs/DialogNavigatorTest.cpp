@@ -366,12 +366,8 @@ TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNoth
         const char* name;
         std::function<OBResultEnum(BrannicDialog*)> open;
     } factories[] = {
-        {"Options", [&](BrannicDialog* replaced) { return mNavigator->ShowOptions(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); }},
         {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); }},
-        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgrades(replaced); }},
-        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesForLevel(3, replaced); }},
-        {"UpgradeDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowUpgradesAfterFirstLevel(replaced); }},
     };
     // Nothing open (no dim is made), then over A and in its place (A stays open).
     const struct

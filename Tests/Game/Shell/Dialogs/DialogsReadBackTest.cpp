@@ -1,26 +1,22 @@
-#include "Core/Base/ImageInfo.h"
-#include "Core/File/FileManager.h"
-#include "Core/File/ImageContainer.h"
+#include "Core/Layer/Layer.h"
 #include "Core/Layer/TextLayer.h"
-#include "Core/Math/Color.h"
 #include "Core/Render/BMFont.h"
-#include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Kit/BrannicSlider.h"
 #include "Tests/Game/Shell/Support/PictureBoard.h"
-#include "Tests/Game/Shell/Support/ReadBackScreen.h"
+#include "Tests/Game/Shell/Support/ReadBackFixture.h"
 #include "Tests/Game/Shell/Support/ShellFixture.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -28,23 +24,11 @@ namespace
 
 constexpr unsigned kWidth = test::ReadBackScreen::kWidth;
 
-/// The dialogs drawn through the whole road (the Direct3D stand-in in an offscreen window) from
-/// the generated layouts, fonts and effects, over the screens they open from, and left in the
-/// tests' build folder for a person to look at. The application (with the dialogs' pictures)
-/// goes before the window's render.
-class DialogsReadBackTest : public test::ShellFixture
+/// The dialogs drawn through the whole road from the generated layouts, fonts and effects, over
+/// the screens they open from, and left in the tests' build folder for a person to look at.
+class DialogsReadBackTest : public test::ReadBackFixture<test::ShellFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_EQ(mScreen.Start(), OB_OK);
-        UseRender(mScreen.GetRender());
-        UseGameEffects();
-    }
-
     /// Shows the screen of pictures of path under the dialogs.
     void Behind(const std::wstring& path, const std::vector<std::wstring>& names)
     {
@@ -53,26 +37,16 @@ protected:
     }
 
     /// Draws the frames over a sky blue and reads the frame back.
-    test::SurfacePixels Draw() { return mScreen.Draw(Frames(), math::Color(0.37f, 0.72f, 0.93f, 1.0f), ""); }
+    test::SurfacePixels Draw() { return mScreen.Draw(Frames()); }
 
     /// The middle of the layout element name of path, as "x y".
     static std::string Middle(const std::wstring& path, const std::wstring& name)
     {
-        const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
-        const base::ImageInfo* info = layout->GetImageInfo(name);
-        std::ostringstream point;
-        if (info != nullptr)
-            point << info->rect.x + info->rect.w / 2 << " " << info->rect.y + info->rect.h / 2;
-        return point.str();
+        return test::ReadBackScreen::Middle(path, name);
     }
 
     /// The brightness (sum of red, green and blue) of a pixel.
-    static unsigned Brightness(std::uint32_t pixel)
-    {
-        return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
-    }
-
-    test::ReadBackScreen mScreen;
+    static unsigned Brightness(std::uint32_t pixel) { return test::ReadBackScreen::Brightness(pixel); }
 };
 
 TEST_F(DialogsReadBackTest, TheExitConfirmationOverTheDimmedMainMenu)

@@ -1,5 +1,8 @@
 #include "Tests/Game/Shell/Support/ReadBackScreen.h"
 
+#include "Core/Base/ImageInfo.h"
+#include "Core/File/FileManager.h"
+#include "Core/File/ImageContainer.h"
 #include "Core/Math/Color.h"
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
@@ -10,18 +13,32 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace test
 {
 
+namespace
+{
+
+const math::Color kSkyBlue(0.37f, 0.72f, 0.93f, 1.0f);
+
+} // namespace
+
 render::Render* ReadBackScreen::GetRender() const
 {
-    return mWindow.GetRender();
+    return mScreen.GetRender();
 }
 
-SurfacePixels ReadBackScreen::Draw(widget::FrameManager& frames, const math::Color& background, const std::string& name)
+SurfacePixels ReadBackScreen::Draw(widget::FrameManager& frames)
+{
+    return Draw(frames, kSkyBlue);
+}
+
+SurfacePixels ReadBackScreen::Draw(widget::FrameManager& frames, const math::Color& background)
 {
     OBResultEnum drawn = OB_FAIL;
-    EXPECT_EQ(mWindow.Frame(
+    EXPECT_EQ(mScreen.Frame(
                   [&](render::Graphics& graphics)
                   {
                       graphics.Clear(render::CLEAR_TARGET, background, 1.0f, 0);
@@ -29,13 +46,36 @@ SurfacePixels ReadBackScreen::Draw(widget::FrameManager& frames, const math::Col
                   }),
               OB_OK);
     EXPECT_EQ(drawn, OB_OK);
-    SurfacePixels frame = mWindow.ReadBackBuffer();
+    return mScreen.ReadBackBuffer();
+}
+
+SurfacePixels ReadBackScreen::Shoot(widget::FrameManager& frames, const std::string& name)
+{
+    return Shoot(frames, name, kSkyBlue);
+}
+
+SurfacePixels ReadBackScreen::Shoot(widget::FrameManager& frames, const std::string& name,
+                                    const math::Color& background)
+{
+    SurfacePixels frame = Draw(frames, background);
     EXPECT_EQ(frame.width, kWidth);
-    if (!name.empty())
-    {
-        EXPECT_TRUE(WritePng(OutputFolder() + "/" + name, frame.width, frame.height, frame.values));
-    }
+    EXPECT_TRUE(WritePng(OutputFolder() + "/" + name, frame.width, frame.height, frame.values)) << name;
     return frame;
+}
+
+std::string ReadBackScreen::Middle(const std::wstring& path, const std::wstring& name)
+{
+    const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
+    const base::ImageInfo* info = layout != nullptr ? layout->GetImageInfo(name) : nullptr;
+    std::ostringstream point;
+    if (info != nullptr)
+        point << info->rect.x + info->rect.w / 2 << " " << info->rect.y + info->rect.h / 2;
+    return point.str();
+}
+
+unsigned ReadBackScreen::Brightness(std::uint32_t pixel)
+{
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF);
 }
 
 } // namespace test

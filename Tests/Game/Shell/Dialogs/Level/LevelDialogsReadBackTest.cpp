@@ -1,4 +1,3 @@
-#include "Core/Math/Color.h"
 #include "Framework/GameApplication.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
@@ -47,7 +46,7 @@ protected:
     /// Draws the frames over a sky blue, reads the frame back and leaves it as name.
     test::SurfacePixels Draw(const std::string& name)
     {
-        return mScreen.Draw(Frames(), math::Color(0.37f, 0.72f, 0.93f, 1.0f), name);
+        return mScreen.Shoot(Frames(), name);
     }
 
     /// The number of pixels along row y from x0 to x1 darker than a brightness (red + green +

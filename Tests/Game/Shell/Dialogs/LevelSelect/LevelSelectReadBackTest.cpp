@@ -1,5 +1,4 @@
 #include "Core/Layer/ImageLayer.h"
-#include "Core/Math/Color.h"
 #include "Core/Render/Image.h"
 #include "Framework/GameApplication.h"
 #include "Game/Shell/Dialogs/LevelSelect/ClusterLock.h"
@@ -41,7 +40,7 @@ protected:
     /// Draws the frames over a sky blue, reads the picture back and keeps it as name.
     test::SurfacePixels Draw(const std::string& name)
     {
-        return mScreen.Draw(Frames(), math::Color(0.37f, 0.72f, 0.93f, 1.0f), name);
+        return mScreen.Shoot(Frames(), name);
     }
 
     /// The brightness (red, green and blue summed) of the screen on the face of the button of
