@@ -79,6 +79,7 @@ Game::Game()
     SetDesignSize(1024, 768, 1366);
     SetCompanyName(DistributionInfo::GetCompanyName());
     SetProductName(DistributionInfo::GetProductName());
+    GameFlow::SetCurrent(this);
 }
 
 Game::~Game()
@@ -103,6 +104,8 @@ Game::~Game()
     if (GameProfile::Current() == mProfile.get())
         GameProfile::SetCurrent(nullptr);
     mProfile.reset();
+    if (GameFlow::Current() == this)
+        GameFlow::SetCurrent(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Core/Resource/ResourcePtr.h"
 #include "Framework/GameApplication.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Game/Shell/Dialogs/GameFlow.h"
 
 #include <array>
 #include <memory>
@@ -24,13 +25,14 @@ class GameProfile;
 /// the window and the renderer exist it loads the fonts, the particle effects, the configuration
 /// and the player's progress (publishing both), the sound effects and volumes and the cursor,
 /// and shows the splash; then it moves between the main menu and the level's screen, each with
-/// its own music. The dialogs are opened through its DialogNavigator.
+/// its own music. The dialogs are opened through its DialogNavigator; the screens and dialogs
+/// below it reach the screen flow through GameFlow, which the game is while it exists.
 ///
 /// A start that fails on the data it cannot do without (a font, the levels sheet, the chapter
 /// threshold, the cursor) names the file in the log, which also goes to stderr, and ends the
 /// program with 1. A player's progress that cannot be read is kept aside in the player's record
 /// as "DamagedGameProfile" and the player starts afresh. At the end the progress is saved.
-class Game : public framework::GameApplication
+class Game : public framework::GameApplication, public GameFlow
 {
 public:
     /// The playlist of the main menu in "data/game.xml".
@@ -39,11 +41,12 @@ public:
     static constexpr const char* kGameMusic = "Game";
 
     /// A virtual screen of 1024 × 768, up to 1366 wide; the user-data folder
-    /// "Vostrel Works/Tamberlit"; in the menu; the navigator becomes the current one.
+    /// "Vostrel Works/Tamberlit"; in the menu; the game becomes the current GameFlow and its
+    /// navigator the current one.
     Game();
     /// Deletes the sounds, saves the progress, removes every frame, lets go of the particle
     /// atlases and the fonts, then of the configuration, the notice and the progress, which are
-    /// withdrawn.
+    /// withdrawn, as is the game as the GameFlow.
     ~Game() override;
 
     /// Before the window: mounts "data/" on "data.dat", loads "data/en_lang.xml" (a missing text
@@ -69,10 +72,10 @@ public:
     /// Shows the main menu with its music (fading in when asked, its buttons shown or not). The
     /// menu is not in the game yet: an empty board stands in its place (logged, with the name it
     /// would greet). The board's error is returned.
-    int ShowMainMenu(bool fadeIn, bool showButtons);
+    int ShowMainMenu(bool fadeIn, bool showButtons) override;
     /// Shows the screen of level (0-based) with its music. The screen is not in the game yet:
     /// logged, nothing changes, 1.
-    int StartLevel(int level);
+    int StartLevel(int level) override;
     /// The main menu's play: the first player's dialog when no player but the reserved one
     /// exists; else the level select when the player has played a level, the first level's
     /// start otherwise. The navigator's result is returned.

@@ -18,6 +18,7 @@
 #include "Game/Shell/App/DistributionInfo.h"
 #include "Game/Shell/App/SplashScreen.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Kit/ButtonRates.h"
 #include "Tests/Game/Shell/Support/GameFixture.h"
 #include "Tests/Support/PngFile.h"
@@ -103,6 +104,7 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
     EXPECT_EQ(GameConfig::Current()->GetLevels().size(), 160u);
     ASSERT_NE(GameProfile::Current(), nullptr);
     EXPECT_EQ(DialogNavigator::Current(), &mGame->GetNavigator());
+    EXPECT_EQ(GameFlow::Current(), mGame);
     EXPECT_FALSE(SoundEffects::Instance()->GetFileName(L"button_click").empty());
     EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetSoundVolume(), 0.5f);
     EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetMusicVolume(), 0.5f);
@@ -132,8 +134,20 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
     EXPECT_TRUE(mGame->IsInMenu());
     EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
     EXPECT_TRUE(LogMentions(L"The main menu is not in the game yet"));
-    EXPECT_TRUE(LogMentions(L"greeting Guest"));
+    EXPECT_TRUE(LogMentions(L"fade-in off, buttons shown, greeting Guest"));
     EXPECT_FALSE(LogMentions(L"Start-up failed"));
+
+    // Through the screen flow the screens below the game use: a level (not in the game yet)
+    // and back to the menu's place, faded in.
+    const widget::BaseBoard* menu = mGame->GetBoard();
+    EXPECT_EQ(GameFlow::Current()->StartLevel(3), 1);
+    EXPECT_FALSE(mGame->IsInMenu());
+    EXPECT_TRUE(LogMentions(L"level index 3 is not started"));
+    EXPECT_EQ(GameFlow::Current()->ShowMainMenu(true, false), 0);
+    EXPECT_TRUE(mGame->IsInMenu());
+    EXPECT_NE(mGame->GetBoard(), menu);
+    EXPECT_TRUE(LogMentions(L"fade-in on, buttons hidden"));
+    EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
 }
 
 TEST_F(GameTest, EveryFileTheStartCannotDoWithoutEndsItWithOneAndIsNamed)
@@ -307,6 +321,7 @@ TEST_F(GameTest, TheEndSavesTheProgressWithTheVolumesAndTheWindowMode)
     EXPECT_EQ(GameProfile::Current(), nullptr);
     EXPECT_EQ(GameConfig::Current(), nullptr);
     EXPECT_EQ(DialogNavigator::Current(), nullptr);
+    EXPECT_EQ(GameFlow::Current(), nullptr);
     tinyxml2::XMLDocument saved;
     const tinyxml2::XMLElement* record = SavedRecord(saved, "Ann", "GameProfile");
     ASSERT_NE(record, nullptr);
