@@ -1,12 +1,12 @@
 #include "Tests/Game/Shell/Support/GameFixture.h"
 
 #include "Game/Shell/App/Game.h"
+#include "Tests/Support/MirrorFolder.h"
 #include "Tests/Support/RecordingRender.h"
 #include "Tests/Support/TestApplication.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -45,22 +45,6 @@ private:
     bool mRealRender;
 };
 
-/// Mirrors the folder root / relative into target / relative: folders made, files linked,
-/// except the files whose path relative to root is in without.
-void Mirror(const fs::path& root, const std::string& relative, const fs::path& target,
-            const std::vector<std::string>& without)
-{
-    fs::create_directories(target / relative);
-    for (const fs::directory_entry& entry : fs::directory_iterator(root / relative))
-    {
-        const std::string path = relative + "/" + entry.path().filename().string();
-        if (entry.is_directory())
-            Mirror(root, path, target, without);
-        else if (std::find(without.begin(), without.end(), path) == without.end())
-            fs::create_symlink(entry.path(), target / path);
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -86,7 +70,7 @@ void GameFixture::LinkDataSet(const std::string& folder, const std::vector<std::
 #ifdef OB_DATA_ROOT
     const fs::path root = OB_DATA_ROOT;
     for (const char* part : {"data", "logo"})
-        Mirror(root, part, mFolder.Path() / folder, without);
+        MirrorFolder(root, part, mFolder.Path() / folder, without);
 #else
     (void)folder;
     (void)without;
