@@ -20,6 +20,7 @@
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Kit/ButtonRates.h"
+#include "Platform/Bass/TestHooks.h"
 #include "Tests/Game/Shell/Support/GameFixture.h"
 #include "Tests/Support/PngFile.h"
 #include "Tests/Support/TestFiles.h"
@@ -255,6 +256,22 @@ TEST_F(GameTest, AScreenWithoutAPlaylistKeepsTheMusicPlaying)
         EXPECT_EQ(sound->GetNextTrack(), "data/music/game2.ogg");
     }
     EXPECT_TRUE(LogMentions(L"data/game.xml gives no music for Nowhere"));
+}
+
+TEST_F(GameTest, TheGamesFrameLetsTheNextTrackStartWhenTheFadeEnds)
+{
+    Start();
+    PassSplash();
+    SoundSystem* sound = SoundSystem::Instance();
+    ASSERT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg");
+    bass::UseManualClock(true);
+    mGame->PlayMusic(Game::kGameMusic);
+    EXPECT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg") << "the menu's track fades out first";
+    bass::AdvanceClock(1100);
+    EXPECT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg") << "the fade's end waits for the main thread";
+    Frame(0.05f);
+    EXPECT_EQ(sound->GetCurrentTrack(), "data/music/game1.ogg") << "the game's frame acts on it";
+    bass::UseManualClock(false);
 }
 
 TEST_F(GameTest, APlaylistIsReadFromTheMusicTableOfTheGameDocument)
