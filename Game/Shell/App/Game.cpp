@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 namespace
@@ -145,8 +146,12 @@ int Game::StartGame()
     ApplyVolumes();
     if (ShowCursor() != 0)
         return 1;
+    auto splash = std::make_unique<SplashScreen>([this] { OnSplashFinished(); });
+    if (GetFrameManager()->ShowFrame(splash.get(), true, true, true) != OB_OK)
+        return FailInit(L"the splash cannot be shown");
+    splash.release(); // the frame manager's now
     mSplashShowing = true;
-    return GetFrameManager()->ShowFrame(new SplashScreen([this] { OnSplashFinished(); }), true, true, true);
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------
