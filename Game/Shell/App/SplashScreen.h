@@ -52,8 +52,6 @@ public:
     int GetIndex() const { return mIndex; }
     /// The picture in slot (0..4), or null when the slot is empty.
     render::Image* GetLogo(int slot) const { return mLogos[static_cast<std::size_t>(slot)].get(); }
-    /// True once the splash has ended.
-    bool IsFinished() const { return mFinished; }
 
 private:
     /// Reads "logo/logo.ini" and loads its pictures into the slots.

@@ -112,14 +112,13 @@ TEST_F(SplashScreenTest, EachLogoFadesInHoldsAndFadesOutOverTwoSeconds)
     Tick(0.25f);
     EXPECT_FLOAT_EQ(mSplash->GetAlpha(), 0.5f);
 
-    // After the second logo the splash ends once and goes away.
+    // After the second logo the splash ends once, and is removed and deleted in that update.
     Tick(2.0f);
     EXPECT_EQ(mFinished, 0);
     Tick(0.0f);
     EXPECT_EQ(mFinished, 1);
-    EXPECT_TRUE(mSplash->IsFinished());
-    Tick(0.0f);
     EXPECT_FALSE(mApp->GetFrameManager()->HoldsFrame(mSplash)) << "removed and deleted";
+    Tick(0.0f);
     EXPECT_EQ(mFinished, 1);
 }
 
