@@ -57,11 +57,7 @@ class GameTest : public test::GameFixture
 {
 protected:
     /// Starts the game on the whole data set and checks that it started.
-    void Start(bool realRender = false)
-    {
-        LinkDataSet();
-        ASSERT_EQ(StartGame({}, realRender), 0);
-    }
+    void Start(bool realRender = false) { ASSERT_EQ(StartGame(realRender), 0); }
 
     /// Runs frames until the splash has gone and the main menu's place stands (at most 20 s).
     void PassSplash()
@@ -165,14 +161,12 @@ TEST_F(GameTest, EveryFileTheStartCannotDoWithoutEndsItWithOneAndIsNamed)
         {"data/levels.xml", L"needs data/levels.xml"},
         {"data/game.xml", L"data/game.xml has no \"Brannic\" element"},
     };
-    int run = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.missing);
         RestartEngine();
-        const std::string folder = "run" + std::to_string(++run);
-        LinkDataSet(folder, {c.missing});
-        EXPECT_EQ(StartGame(folder), 1);
+        CopyDataSet({c.missing});
+        EXPECT_EQ(StartGame(), 1);
         EXPECT_EQ(mGame->GetExitCode(), 1);
         EXPECT_TRUE(LogMentions(c.named));
         EXPECT_TRUE(LogMentions(L"Start-up failed"));
@@ -226,7 +220,6 @@ TEST_F(GameTest, PlayOpensTheFirstPlayersDialogUntilARealPlayerExistsAndGreetsAG
         {"a new player", ProfilesXml({{"Ann", ""}, {ReservedName(), ""}}), L"'LevelStartDialog'", L"Ann"},
         {"a player who played", ProfilesXml({{"Ann", played}}), L"'LevelSelect'", L"Ann"},
     };
-    LinkDataSet();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

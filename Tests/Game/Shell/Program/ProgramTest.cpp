@@ -4,7 +4,7 @@
 #include "Core/File/PackWriter.h"
 #include "Platform/Win32/TestHooks.h"
 #include "Platform/Win32/Window.h"
-#include "Tests/Support/MirrorFolder.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -161,29 +161,22 @@ protected:
         return std::wstring(name.begin(), name.end());
     }
 
-    /// Writes a data file below "bin/"; a file linked there is replaced, never written through.
+    /// Writes a data file below "bin/".
     void WriteData(const std::string& relative, const std::string& bytes) const
     {
-        if (fs::is_symlink(Bin() / relative))
-            fs::remove(Bin() / relative);
         mFolder.WriteFile("bin/" + relative, bytes);
     }
 
-    /// The generated data set ("data/" and "logo/", without the language table, which the test
-    /// writes with a caption of its own) linked into folder, without the files in without; false
-    /// when the build generates none.
-    static bool LinkDataSet(const fs::path& folder, std::vector<std::string> without = {})
+    /// The generated data set ("data/" and "logo/") copied into folder, without the files in
+    /// without; false when the build generates none. The test then writes the language table
+    /// with a caption of its own.
+    static bool CopyDataSet(const fs::path& folder, const std::vector<std::string>& without = {})
     {
-#ifdef OB_DATA_ROOT
-        without.push_back("data/en_lang.xml");
-        for (const char* part : {"data", "logo"})
-            test::MirrorFolder(OB_DATA_ROOT, part, folder, without);
+        if (!test::CopyGeneratedData(folder, {"data", "logo"}))
+            return false;
+        for (const std::string& file : without)
+            fs::remove_all(folder / file);
         return true;
-#else
-        (void)folder;
-        (void)without;
-        return false;
-#endif
     }
 
     /// Waits until the user's log holds text; true when it does.
@@ -249,7 +242,7 @@ protected:
 
 TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenusPlaceAndSavesTheProgressWhenClosed)
 {
-    if (!LinkDataSet(Bin()))
+    if (!CopyDataSet(Bin()))
         GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     Program program;
@@ -282,7 +275,7 @@ TEST_F(ProgramTest, AStartWithoutTheDataItCannotDoWithoutEndsWithOneAndSaysWhy)
     {
         SCOPED_TRACE(c.message);
         const fs::path root = mFolder.Path() / ("run" + std::to_string(run));
-        if (!c.without.empty() && !LinkDataSet(root, c.without))
+        if (!c.without.empty() && !CopyDataSet(root, c.without))
             continue;
         mFolder.WriteFile("run" + std::to_string(run) + "/data/en_lang.xml", LanguageTable(mCaption));
         Program program;
@@ -295,7 +288,7 @@ TEST_F(ProgramTest, AStartWithoutTheDataItCannotDoWithoutEndsWithOneAndSaysWhy)
 
 TEST_F(ProgramTest, ThePackToolWritesWhatThePackWriterWritesAndTheGameThenReadsThePack)
 {
-    if (!LinkDataSet(Bin()))
+    if (!CopyDataSet(Bin()))
         GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     WriteData("data/b.txt", "abc");
@@ -376,7 +369,7 @@ TEST_F(ProgramTest, AStructuralErrorInTheDialogEffectsEndsTheStartWithOne)
 
 TEST_F(ProgramTest, ADataPathRunsTheGameFromThatFolder)
 {
-    if (!LinkDataSet(mFolder.Path() / "elsewhere"))
+    if (!CopyDataSet(mFolder.Path() / "elsewhere"))
         GTEST_SKIP() << "this build generates no data set";
     mFolder.WriteFile("elsewhere/data/en_lang.xml", LanguageTable(mCaption));
     Program program;
@@ -387,7 +380,7 @@ TEST_F(ProgramTest, ADataPathRunsTheGameFromThatFolder)
 
 TEST_F(ProgramTest, ASecondStartHandsOverToTheRunningOneAndEndsWithZero)
 {
-    if (!LinkDataSet(Bin()))
+    if (!CopyDataSet(Bin()))
         GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     Program first;

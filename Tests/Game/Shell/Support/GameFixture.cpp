@@ -1,7 +1,7 @@
 #include "Tests/Game/Shell/Support/GameFixture.h"
 
 #include "Game/Shell/App/Game.h"
-#include "Tests/Support/MirrorFolder.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/RecordingRender.h"
 #include "Tests/Support/TestApplication.h"
 
@@ -53,9 +53,8 @@ private:
 void GameFixture::SetUp()
 {
     DiskFixture::SetUp();
-#ifndef OB_DATA_ROOT
-    GTEST_SKIP() << "no generated data set in this build";
-#endif
+    if (!CopyGeneratedData(mFolder, {"data", "logo"}))
+        GTEST_SKIP() << "no generated data set in this build";
 }
 
 void GameFixture::TearDown()
@@ -65,19 +64,14 @@ void GameFixture::TearDown()
     SetApplicationFactory(nullptr);
 }
 
-void GameFixture::LinkDataSet(const std::string& folder, const std::vector<std::string>& without)
+void GameFixture::CopyDataSet(const std::vector<std::string>& without)
 {
-#ifdef OB_DATA_ROOT
-    const fs::path root = OB_DATA_ROOT;
-    for (const char* part : {"data", "logo"})
-        MirrorFolder(root, part, mFolder.Path() / folder, without);
-#else
-    (void)folder;
-    (void)without;
-#endif
+    CopyGeneratedData(mFolder, {"data", "logo"});
+    for (const std::string& file : without)
+        fs::remove_all(mFolder.Path() / file);
 }
 
-Game* GameFixture::MakeGame(const std::string& folder, bool realRender)
+Game* GameFixture::MakeGame(bool realRender)
 {
     SetApplicationFactory([realRender] { return new TestGame(realRender); });
     mGame = dynamic_cast<Game*>(app::Application::Instance());
@@ -86,13 +80,13 @@ Game* GameFixture::MakeGame(const std::string& folder, bool realRender)
         ADD_FAILURE() << "the engine's application was made before the game was installed";
         return nullptr;
     }
-    mGame->SetArguments({L"--data_path", (mFolder.Path() / folder).wstring()});
+    mGame->SetArguments({L"--data_path", mFolder.Path().wstring()});
     return mGame;
 }
 
-int GameFixture::StartGame(const std::string& folder, bool realRender)
+int GameFixture::StartGame(bool realRender)
 {
-    Game* game = MakeGame(folder, realRender);
+    Game* game = MakeGame(realRender);
     return game != nullptr ? game->Init() : -1;
 }
 

@@ -12,8 +12,8 @@ class Game;
 namespace test
 {
 
-/// A test of the game itself, in this process: the generated data set mirrored into the test's
-/// folder (folders made, files linked; skipped when the build has no data set), and the real
+/// A test of the game itself, in this process: "data/" and "logo/" of the generated data set
+/// copied into the test's folder (skipped when the build has none), and the real
 /// Game made on a recording render (or on the Direct3D stand-in), with a window caption of its
 /// own, started with "--data_path" on that folder. The player's files go to
 /// "Vostrel Works/Tamberlit/" in the test's folder.
@@ -26,14 +26,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Mirrors "data/" and "logo/" of the generated set into folder (relative to the test's
-    /// folder; empty: the folder itself), leaving out the files in without ("data/levels.xml").
-    void LinkDataSet(const std::string& folder = {}, const std::vector<std::string>& without = {});
-    /// Makes the game, with folder (relative to the test's folder) as its data root; on the
-    /// Direct3D stand-in when realRender is set, else on a recording render.
-    Game* MakeGame(const std::string& folder = {}, bool realRender = false);
+    /// Copies "data/" and "logo/" of the generated set into the test's folder again, in place of
+    /// what is there, and takes out the files in without ("data/levels.xml").
+    void CopyDataSet(const std::vector<std::string>& without = {});
+    /// Makes the game, with the test's folder as its data root; on the Direct3D stand-in when
+    /// realRender is set, else on a recording render.
+    Game* MakeGame(bool realRender = false);
     /// Makes the game and runs its initialisation; Init's result.
-    int StartGame(const std::string& folder = {}, bool realRender = false);
+    int StartGame(bool realRender = false);
     /// Writes the players' file.
     void WriteProfiles(const std::string& xml) const;
 
