@@ -17,6 +17,7 @@
 #include "Framework/LayoutLayers.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/Field/GameScreen.h"
 #include "Game/Shell/App/DistributionInfo.h"
 #include "Game/Shell/App/SplashScreen.h"
 #include "Game/Shell/Kit/ButtonRates.h"
@@ -202,10 +203,16 @@ int Game::ShowMainMenu(bool fadeIn, bool showButtons)
 int Game::StartLevel(int level)
 {
     mInMenu = false;
-    // The level's screen (GameScreen) goes here: made for level, its music played
-    // (PlayMusic(kGameMusic)) and made the board (SetBoard).
-    OB_LOG(L"The level's screen is not in the game yet: level index %s is not started\n", std::to_wstring(level));
-    return 1;
+    auto* screen = new GameScreen(level);
+    PlayMusic(screen->GetName());
+    if (const int shown = SetBoard(screen); shown != 0)
+    {
+        // The board that stood is gone already: back to the main menu rather than an empty window.
+        OB_LOG(L"Level index %d cannot be played; back to the main menu\n", level);
+        ShowMainMenu(true, true);
+        return shown;
+    }
+    return 0;
 }
 
 OBResultEnum Game::Play()

@@ -73,8 +73,9 @@ public:
     /// menu is not in the game yet: an empty board stands in its place (logged, with the name it
     /// would greet). The board's error is returned.
     int ShowMainMenu(bool fadeIn, bool showButtons) override;
-    /// Shows the screen of level (0-based) with its music. The screen is not in the game yet:
-    /// logged, nothing changes, 1.
+    /// Shows the game screen of level (0-based) with its music ("Game"). A screen that cannot be
+    /// set up (no such level, a missing layout or scene) is logged and the main menu comes back
+    /// in its place; its error is returned.
     int StartLevel(int level) override;
     /// The main menu's play: the first player's dialog when no player but the reserved one
     /// exists; else the level select when the player has played a level, the first level's

@@ -15,6 +15,8 @@
 #include "Framework/GameWindow.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/Field/GameField.h"
+#include "Game/Match3/Field/GameScreen.h"
 #include "Game/Shell/App/DistributionInfo.h"
 #include "Game/Shell/App/SplashScreen.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
@@ -45,6 +47,15 @@ std::string ProfilesXml(const std::vector<std::pair<std::string, std::string>>& 
         xml += "<Profile name=\"" + name + "\">" + record + "</Profile>";
     return xml + "</Profiles>";
 }
+
+/// The audio library's clock held while it exists: a fade ends only when the test advances it.
+struct HeldAudioClock
+{
+    HeldAudioClock() { bass::UseManualClock(true); }
+    ~HeldAudioClock() { bass::UseManualClock(false); }
+    HeldAudioClock(const HeldAudioClock&) = delete;
+    HeldAudioClock& operator=(const HeldAudioClock&) = delete;
+};
 
 /// The reserved player's name, as the players' file holds it.
 std::string ReservedName()
@@ -133,18 +144,85 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
     EXPECT_TRUE(LogMentions(L"The main menu is not in the game yet"));
     EXPECT_TRUE(LogMentions(L"fade-in off, buttons shown, greeting Guest"));
     EXPECT_FALSE(LogMentions(L"Start-up failed"));
+}
 
-    // Through the screen flow the screens below the game use: a level (not in the game yet)
-    // and back to the menu's place, faded in.
+TEST_F(GameTest, TheFirstLevelEnteredThroughTheScreenFlowPlaysItsStartTextWithTheGamesMusic)
+{
+    Start();
+    PassSplash();
     const widget::BaseBoard* menu = mGame->GetBoard();
-    EXPECT_EQ(GameFlow::Current()->StartLevel(3), 1);
+    const HeldAudioClock clock;
+
+    // Through the screen flow the screens below the game use, as the level start will.
+    ASSERT_EQ(GameFlow::Current()->StartLevel(0), 0);
     EXPECT_FALSE(mGame->IsInMenu());
-    EXPECT_TRUE(LogMentions(L"level index 3 is not started"));
+    EXPECT_EQ(SoundSystem::Instance()->GetNextTrack(), "data/music/game1.ogg") << "the menu's track fades into it";
+    auto* screen = dynamic_cast<GameScreen*>(mGame->GetBoard());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetLevel(), 0);
+    ASSERT_NE(screen->GetField(), nullptr);
+    Frame(0.0f);
+    EXPECT_EQ(FindShown<widget::BaseBoard>(), screen) << "the level's screen replaced the menu's place";
+    EXPECT_NE(screen, menu);
+
+    // The panels slide in, the chips drop in, and the start text shows for a while.
+    const GameField& field = *screen->GetField();
+    for (int i = 0; i < 200 && field.GetState() != GameField::STATE_START_TEXT; ++i)
+        Frame(0.05f);
+    ASSERT_EQ(field.GetState(), GameField::STATE_START_TEXT);
+    Wait(0.5f);
+    EXPECT_TRUE(field.GetState() == GameField::STATE_START_TEXT || field.GetState() == GameField::STATE_PLAY);
+    EXPECT_FALSE(LogMentions(L"cannot"));
+    bass::AdvanceClock(1100);
+    Frame(0.05f);
+    EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/game1.ogg");
+
+    // Back to the menu's place, faded in, with the menu's music.
     EXPECT_EQ(GameFlow::Current()->ShowMainMenu(true, false), 0);
     EXPECT_TRUE(mGame->IsInMenu());
-    EXPECT_NE(mGame->GetBoard(), menu);
+    EXPECT_NE(mGame->GetBoard(), screen);
     EXPECT_TRUE(LogMentions(L"fade-in on, buttons hidden"));
+    EXPECT_EQ(SoundSystem::Instance()->GetNextTrack(), "data/music/menu.ogg");
+    bass::AdvanceClock(1100);
+    Frame(0.05f);
     EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
+    EXPECT_EQ(FindShown<GameScreen>(), nullptr);
+}
+
+TEST_F(GameTest, ALevelThatCannotBeSetUpLeavesTheMainMenusPlaceNotAnEmptyWindow)
+{
+    struct Case
+    {
+        const char* name;
+        int level;
+        const char* missing; // null: the whole data set
+        const wchar_t* named;
+    };
+    const Case cases[] = {
+        {"no such level", 160, nullptr, L"Level index 160 has no background"},
+        {"no quest icons", 0, "data/gui/quest_icons", L"data/gui/quest_icons"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        ClearLog();
+        CopyDataSet();
+        Start();
+        PassSplash();
+        if (c.missing != nullptr)
+            std::filesystem::remove_all(mFolder.Path() / c.missing);
+        EXPECT_NE(GameFlow::Current()->StartLevel(c.level), 0);
+        EXPECT_TRUE(LogMentions(c.named));
+        EXPECT_TRUE(LogMentions(L"cannot be played; back to the main menu"));
+        EXPECT_TRUE(mGame->IsInMenu());
+        EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
+        EXPECT_NE(SoundSystem::Instance()->GetNextTrack(), "data/music/game1.ogg") << "the menu's music plays on";
+        Frame(0.05f);
+        ASSERT_NE(mGame->GetBoard(), nullptr);
+        EXPECT_EQ(FindShown<widget::BaseBoard>(), mGame->GetBoard());
+        EXPECT_EQ(FindShown<GameScreen>(), nullptr);
+    }
 }
 
 TEST_F(GameTest, EveryFileTheStartCannotDoWithoutEndsItWithOneAndIsNamed)
@@ -257,14 +335,13 @@ TEST_F(GameTest, TheGamesFrameLetsTheNextTrackStartWhenTheFadeEnds)
     PassSplash();
     SoundSystem* sound = SoundSystem::Instance();
     ASSERT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg");
-    bass::UseManualClock(true);
+    const HeldAudioClock clock;
     mGame->PlayMusic(Game::kGameMusic);
     EXPECT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg") << "the menu's track fades out first";
     bass::AdvanceClock(1100);
     EXPECT_EQ(sound->GetCurrentTrack(), "data/music/menu.ogg") << "the fade's end waits for the main thread";
     Frame(0.05f);
     EXPECT_EQ(sound->GetCurrentTrack(), "data/music/game1.ogg") << "the game's frame acts on it";
-    bass::UseManualClock(false);
 }
 
 TEST_F(GameTest, APlaylistIsReadFromTheMusicTableOfTheGameDocument)
