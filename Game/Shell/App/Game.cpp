@@ -8,6 +8,7 @@
 #include "Core/File/FileManager.h"
 #include "Core/File/Profiles.h"
 #include "Core/Lang/Lang.h"
+#include "Core/Layer/Layer.h"
 #include "Core/Render/ParticleSystem.h"
 #include "Core/Sound/SoundEffects.h"
 #include "Core/Sound/SoundSystem.h"
@@ -17,6 +18,7 @@
 #include "Framework/LayoutLayers.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/Field/GameCursor.h"
 #include "Game/Match3/Field/GameScreen.h"
 #include "Game/Shell/App/DistributionInfo.h"
 #include "Game/Shell/App/SplashScreen.h"
@@ -316,9 +318,17 @@ void Game::ApplyVolumes()
 
 int Game::ShowCursor()
 {
-    // The game's cursor (GameCursor, from "data/gui/cursor") goes here: made, initialised (a
-    // failure names the picture and ends the start), placed at the pointer, handed to the frame
-    // manager, and the system cursor hidden. Until then the system cursor stays.
+    auto cursor = std::make_unique<GameCursor>();
+    if (cursor->Init() != OB_OK)
+        return FailInit(L"the cursor data/gui/cursor cannot be made");
+    if (framework::GameWindow* window = GetWindow())
+    {
+        const math::Vector2 point = ConvertPoint(window->GetCursorPosition());
+        cursor->GetLayer()->SetX(point.x);
+        cursor->GetLayer()->SetY(point.y);
+    }
+    GetFrameManager()->SetCursor(cursor.release(), true);
+    ShowSystemCursor(false);
     return 0;
 }
 

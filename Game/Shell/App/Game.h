@@ -112,7 +112,8 @@ private:
     void LoadProfile();
     /// The sound and music volumes of the current player's record (0.5 where missing).
     void ApplyVolumes();
-    /// The game's cursor instead of the system's; 1, logged, when it cannot be made.
+    /// The game's cursor ("data/gui/cursor") at the pointer, owned by the frame manager, in
+    /// place of the system's; 1, logged, when it cannot be made.
     int ShowCursor();
     /// True when the current player is a real one, not the reserved player.
     bool HasRealPlayer() const;

@@ -6,6 +6,7 @@
 #include "Core/File/Profiles.h"
 #include "Core/File/UserDataFileContainer.h"
 #include "Core/Lang/Lang.h"
+#include "Core/Layer/ImageLayer.h"
 #include "Core/Render/BMFont.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Resource/ResourceManager.h"
@@ -15,6 +16,7 @@
 #include "Framework/GameWindow.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Match3/Field/GameCursor.h"
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameScreen.h"
 #include "Game/Shell/App/DistributionInfo.h"
@@ -25,6 +27,7 @@
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Game/Shell/Support/GameFixture.h"
 #include "Tests/Support/PngFile.h"
+#include "Tests/Support/SdlEvents.h"
 #include "Tests/Support/TestFiles.h"
 #include "Tests/Support/WindowRender.h"
 
@@ -225,6 +228,31 @@ TEST_F(GameTest, ALevelThatCannotBeSetUpLeavesTheMainMenusPlaceNotAnEmptyWindow)
     }
 }
 
+TEST_F(GameTest, TheGamesCursorStartsAtThePointerFollowsItAndHidesTheSystemCursor)
+{
+    // The pointer rests inside the first game's window, away from its corner.
+    Start();
+    test::SdlEvents(mGame->GetWindow()->GetHandle()).Motion(200, 150);
+    ASSERT_EQ(mGame->GetWindow()->Update(0.05f), 0);
+    const auto* cursor = dynamic_cast<const GameCursor*>(Frames().GetCursor());
+    ASSERT_NE(cursor, nullptr);
+    const math::Vector2 moved = mGame->ConvertPoint({200.0f, 150.0f});
+    EXPECT_EQ(cursor->GetLayer()->GetPosition(), math::Vector3(moved.x, moved.y, 0.0f)) << "it follows the pointer";
+
+    // A game started with the pointer there shows its cursor there at once.
+    RestartEngine();
+    SDL_ShowCursor(SDL_ENABLE);
+    Start();
+    cursor = dynamic_cast<const GameCursor*>(Frames().GetCursor());
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_NE(cursor->GetImageLayer(), nullptr);
+    EXPECT_NE(cursor->GetImageLayer()->GetImage(), nullptr);
+    const math::Vector2 pointer = mGame->ConvertPoint(mGame->GetWindow()->GetCursorPosition());
+    ASSERT_GT(pointer.x, 0.0f) << "the pointer is still where the first game left it";
+    EXPECT_EQ(cursor->GetLayer()->GetPosition(), math::Vector3(pointer.x, pointer.y, 0.0f));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "the full-screen window hides the system cursor";
+}
+
 TEST_F(GameTest, EveryFileTheStartCannotDoWithoutEndsItWithOneAndIsNamed)
 {
     struct Case
@@ -238,6 +266,7 @@ TEST_F(GameTest, EveryFileTheStartCannotDoWithoutEndsItWithOneAndIsNamed)
         {"data/font/42_0.png", L"the font data/font/42 cannot be loaded"},
         {"data/levels.xml", L"needs data/levels.xml"},
         {"data/game.xml", L"data/game.xml has no \"Brannic\" element"},
+        {"data/gui/cursor.png", L"the cursor data/gui/cursor cannot be made"},
     };
     for (const Case& c : cases)
     {

@@ -268,7 +268,10 @@ TEST_F(ProgramTest, AStartWithoutTheDataItCannotDoWithoutEndsWithOneAndSaysWhy)
     const Case cases[] = {
         {{}, "Start-up failed: the font data/font/24 cannot be loaded"},
         {{"data/font/32.fnt"}, "Start-up failed: the font data/font/32 cannot be loaded"},
+        {{"data/font/42_0.png"}, "Start-up failed: the font data/font/42 cannot be loaded"},
         {{"data/levels.xml"}, "The game's configuration needs data/levels.xml"},
+        {{"data/game.xml"}, "data/game.xml has no \"Brannic\" element"},
+        {{"data/gui/cursor.png"}, "Start-up failed: the cursor data/gui/cursor cannot be made"},
     };
     int run = 0;
     for (const Case& c : cases)
