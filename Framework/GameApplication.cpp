@@ -144,7 +144,9 @@ int GameApplication::SwitchScreenMode()
     OB_LOG(L"mRender->PrepareSwitchScreenMode()\n");
     if (mRender->PrepareSwitchScreenMode() != OB_OK)
         return 1;
-    const OBResultEnum switched = SwitchWindowAndRender(wasWindowed, layout);
+    const SwitchOutcome switched = SwitchWindowAndRender(wasWindowed, layout);
+    if (switched == SwitchOutcome::WindowRefused)
+        return KeepScreenMode(wasWindowed);
     // The renderer keeps the new mode even when its device could not be reset now (a lost
     // device): it resets itself with it as soon as it can. The window and the input mapping
     // follow the new mode in any case, so that they agree with the renderer when it draws; the
@@ -152,7 +154,7 @@ int GameApplication::SwitchScreenMode()
     mScreen = mapping;
     if (mWindow->IsWindowed() != wasWindowed)
         base::MessageDispatcher<SwitchScreenModeMessage>::Send(SwitchScreenModeMessage{mWindow->IsWindowed()});
-    if (switched != OB_OK)
+    if (switched != SwitchOutcome::Switched)
     {
         OB_LOG(L"The renderer could not switch now; it resets itself in the new mode when the device allows\n");
         mPendingTarget = layout;
@@ -540,22 +542,41 @@ int GameApplication::ComputeLayout(bool windowed, ScreenLayout& layout, ScreenMa
     return framework::ComputeScreenLayout(input, *mRender, layout, mapping);
 }
 
-OBResultEnum GameApplication::SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout)
+GameApplication::SwitchOutcome GameApplication::SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout)
 {
     if (wasWindowed)
     {
         OB_LOG(L"SwitchWindowMode(false)\n");
-        mWindow->SwitchScreenMode(layout.windowSize, false);
+        if (mWindow->SwitchScreenMode(layout.windowSize, false) != 0)
+            return SwitchOutcome::WindowRefused;
         OB_LOG(L"mRender->SwitchScreenMode()\n");
-        return mRender->SwitchScreenMode(layout.render);
+        return mRender->SwitchScreenMode(layout.render) == OB_OK ? SwitchOutcome::Switched : SwitchOutcome::RenderWaits;
     }
     OB_LOG(L"mWindow->SetWindowedSize()\n");
     mWindow->SetWindowedSize(layout.windowSize);
     OB_LOG(L"mRender->SwitchScreenMode()\n");
     const OBResultEnum switched = mRender->SwitchScreenMode(layout.render);
     OB_LOG(L"SwitchWindowMode(true)\n");
-    mWindow->SwitchScreenMode(layout.windowSize, true);
-    return switched;
+    if (mWindow->SwitchScreenMode(layout.windowSize, true) != 0)
+        return SwitchOutcome::WindowRefused;
+    return switched == OB_OK ? SwitchOutcome::Switched : SwitchOutcome::RenderWaits;
+}
+
+int GameApplication::KeepScreenMode(bool windowed)
+{
+    OB_LOG(L"The window refused the new screen mode: the window, the renderer and the input stay %s\n",
+           windowed ? L"windowed" : L"in full screen");
+    ScreenLayout layout;
+    ScreenMapping mapping;
+    if (int result = ComputeLayout(windowed, layout, mapping); result != 0)
+        return result;
+    mWindow->SwitchScreenMode(layout.windowSize, windowed);
+    mScreen = mapping;
+    if (mRender->SwitchScreenMode(layout.render) != OB_OK)
+        mPendingTarget = layout;
+    else
+        CreateRenderTarget(layout);
+    return 1;
 }
 
 void GameApplication::ReleaseRenderTarget()

@@ -106,7 +106,9 @@ public:
     /// Switches between windowed and full-screen mode (Alt+Enter, the options); nothing when a
     /// window does not fit the monitor. Sends a SwitchScreenModeMessage when the mode changed.
     /// A renderer that cannot switch now (its device is lost) is left to reset itself in the
-    /// new mode; the window and the input mapping switch all the same, and 1 is returned.
+    /// new mode; the window and the input mapping switch all the same, and 1 is returned. A
+    /// window that refuses the new mode keeps the old one, and so do the renderer and the input
+    /// mapping (logged, no message, 1).
     virtual int SwitchScreenMode();
     /// The game's start, once the window, renderer and frame manager exist.
     virtual int StartGame() = 0;
@@ -234,7 +236,18 @@ private:
     int ShowPackScreen(const std::wstring& folder);
     int LoadGameDocument();
     int ComputeLayout(bool windowed, ScreenLayout& layout, ScreenMapping& mapping);
-    OBResultEnum SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout);
+    /// How the window and the renderer took a new screen mode.
+    enum class SwitchOutcome
+    {
+        Switched,     ///< both are in the new mode
+        RenderWaits,  ///< the window is; the renderer resets itself in it when its device allows
+        WindowRefused ///< the window refused it and stays in the old mode
+    };
+
+    SwitchOutcome SwitchWindowAndRender(bool wasWindowed, const ScreenLayout& layout);
+    /// Puts the window, the renderer and the input mapping back in the mode windowed after the
+    /// window refused a switch; 1.
+    int KeepScreenMode(bool windowed);
     int DrawFrame();
     int DrawIntoTarget(render::Graphics& backBuffer);
     void ReleaseRenderTarget();

@@ -22,7 +22,6 @@ constexpr const char* kRootName = "Lang";
 constexpr const char* kEntryName = "T";
 constexpr const char* kIdAttribute = "id";
 constexpr const char* kMissingText = "???";
-constexpr const wchar_t* kMissingWideText = L"???";
 
 /// text with every backslash directly followed by n turned into one line feed.
 std::wstring ExpandLineBreaks(const std::wstring& text)
@@ -126,10 +125,10 @@ void Lang::Load(const std::wstring& path)
 std::wstring Lang::GetText(const std::wstring& section, const std::wstring& key)
 {
     if (!mDocument || mRoot == nullptr)
-        return kMissingWideText;
+        return mMissingText;
     tinyxml2::XMLElement* sectionElement = FindSection(section);
     if (sectionElement == nullptr)
-        return kMissingWideText;
+        return mMissingText;
     const std::string keyText = base::ToNarrow(key, base::ENCODING_UTF8);
     if (const tinyxml2::XMLElement* entry = FindEntry(sectionElement, keyText))
         return EntryText(entry);
@@ -147,7 +146,7 @@ std::wstring Lang::GetText(const std::wstring& section, const std::wstring& key)
         sectionElement->InsertEndChild(added);
         mDirty = true;
     }
-    return kMissingWideText;
+    return mMissingText;
 }
 
 void Lang::Save()

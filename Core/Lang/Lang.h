@@ -50,6 +50,10 @@ public:
     /// Authoring mode: misses are added to the table and saved by the next Load or at exit.
     void SetAutoAdd(bool autoAdd) { mAutoAdd = autoAdd; }
 
+    /// What a lookup that finds nothing gives ("???" until set; an empty text shows nothing).
+    /// Entries added in authoring mode still hold "???".
+    void SetMissingText(const std::wstring& text) { mMissingText = text; }
+
     /// The file manager: destroyed after the table.
     std::vector<base::SingletoneBase*> GetDependencies() override;
 
@@ -73,6 +77,7 @@ private:
     bool mAutoAdd = false;
     tinyxml2::XMLElement* mRoot = nullptr;
     std::wstring mPath;
+    std::wstring mMissingText = L"???";
 };
 
 /// The text of key in section from the language table (created on first use); "???" when none.

@@ -1,7 +1,7 @@
-#include "Game/Shell/TemporaryGame.h"
+#include "Game/Shell/App/Game.h"
 
-// The game's factory: a temporary application until the game class exists.
+// The game's factory: the engine asks it for the application once, at the program's entry.
 app::Application* app::CreateApplication()
 {
-    return new TemporaryGame();
+    return new Game();
 }

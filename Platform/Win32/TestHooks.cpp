@@ -22,4 +22,9 @@ BOOL RequestClose(LPCWSTR className, LPCWSTR title)
     return detail::InstanceLock::Send(lock, detail::InstanceLock::kCloseRequest) ? TRUE : FALSE;
 }
 
+void RefuseFullScreen(BOOL refuse)
+{
+    detail::WindowSystem::Instance().FullScreenRefused() = refuse != FALSE;
+}
+
 } // namespace win32

@@ -14,4 +14,9 @@ namespace win32
 /// FALSE when no such window exists.
 BOOL RequestClose(LPCWSTR className, LPCWSTR title);
 
+/// While refuse is TRUE the displays refuse the full screen, as a window manager or a video
+/// driver may: a window of this process asked to cover a display as the full screen (by
+/// SetWindowPos) keeps the placement it had and the call fails with ERROR_ACCESS_DENIED.
+void RefuseFullScreen(BOOL refuse);
+
 } // namespace win32

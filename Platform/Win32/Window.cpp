@@ -53,24 +53,27 @@ bool IsFullScreen(const WindowRecord& record)
     return !detail::HasCaption(record.style) && CoversDisplay(record.client);
 }
 
-/// Gives the SDL window the record's placement and style.
-void ApplyPlacement(const WindowRecord& record)
+/// Gives the SDL window the record's placement and style; false, with nothing changed, when
+/// the full screen it asks for is refused.
+bool ApplyPlacement(const WindowRecord& record)
 {
     SDL_Window* sdl = record.sdl;
     const RECT& client = record.client;
     if (IsFullScreen(record))
     {
+        if (WindowSystem::Instance().FullScreenRefused())
+            return false;
         // On the display it covers.
         SDL_SetWindowBordered(sdl, SDL_FALSE);
         SDL_SetWindowPosition(sdl, client.left, client.top);
-        SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        return;
+        return SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
     // Leaving the full screen first, so that the size set below is the one that stays.
     SDL_SetWindowFullscreen(sdl, 0);
     SDL_SetWindowBordered(sdl, detail::HasCaption(record.style) ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowPosition(sdl, client.left, client.top);
     SDL_SetWindowSize(sdl, detail::Width(client), detail::Height(client));
+    return true;
 }
 
 /// Shows a hidden window; it needs painting then.
@@ -353,10 +356,17 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
     if (record == nullptr)
         return FALSE;
     const RECT before = record->client;
+    const RECT normalBefore = record->normal;
     record->client = detail::ClientFromOuter(record->style, RECT{x, y, x + width, y + height});
     if (!record->minimised && !record->maximised)
         record->normal = RECT{x, y, x + width, y + height};
-    ApplyPlacement(*record);
+    if (!ApplyPlacement(*record))
+    {
+        record->client = before;
+        record->normal = normalBefore;
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
     const RECT client = record->client;
     if ((flags & SWP_SHOWWINDOW) != 0)
         Show(*record);

@@ -106,6 +106,9 @@ public:
     /// The cursor last set with SetCursor.
     HCURSOR& CurrentCursor() { return mCurrentCursor; }
 
+    /// True while the displays refuse the full screen (RefuseFullScreen, a test hook).
+    bool& FullScreenRefused() { return mFullScreenRefused; }
+
     /// Marks a key up in both keyboard states (a key let go outside the program's windows).
     void ReleaseKey(BYTE vk);
 
@@ -135,6 +138,7 @@ private:
     POINT mCursor{};
     LastKeyDown mLastKey;
     HCURSOR mCurrentCursor = nullptr;
+    bool mFullScreenRefused = false;
     std::uintptr_t mLastHandle = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "Framework/GameWindow.h"
 #include "Framework/GuiDefaults.h"
 #include "Platform/D3D9/TestHooks.h"
+#include "Platform/Win32/TestHooks.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
 #include "Tests/Support/FontFixture.h"
 #include "Tests/Support/ImageFixtures.h"
@@ -403,6 +404,43 @@ TEST_F(GameApplicationTest, AWindowThatDoesNotFitChangesNothing)
     EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
     EXPECT_TRUE(mRender->events.empty());
     EXPECT_TRUE(mMessages.empty());
+}
+
+TEST_F(GameApplicationTest, AWindowThatRefusesTheFullScreenLeavesWindowRendererAndInputAgreeing)
+{
+    // A monitor the size of the offscreen display, so that the full screen covers a display the
+    // window system knows; its work area, taller than the monitor, lets a window fit.
+    app::MonitorInfo display = Monitor(1024, 768);
+    display.workHeight = 900;
+    mGame->GetMonitorList().Clear();
+    mGame->GetMonitorList().Add(display);
+    ASSERT_EQ(mGame->SwitchScreenMode(), 0);
+    ASSERT_TRUE(mGame->GetWindow()->IsWindowed());
+    const math::Vector2 windowed = mGame->ConvertPoint(math::Vector2(700.0f, 400.0f));
+    ListenToModeMessages();
+
+    win32::RefuseFullScreen(win32::TRUE);
+    const std::size_t logged = mLog.Texts().size();
+    EXPECT_EQ(mGame->SwitchScreenMode(), 1);
+    win32::RefuseFullScreen(win32::FALSE);
+    EXPECT_TRUE(mGame->GetWindow()->IsWindowed());
+    const Lines steps = LogSince(logged);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), "render: switch to 1366 x 768") << "the renderer is reset in the window's mode";
+    EXPECT_NE(Find(steps, "The window refused the new screen mode"), steps.size());
+    const math::Vector2 after = mGame->ConvertPoint(math::Vector2(700.0f, 400.0f));
+    EXPECT_FLOAT_EQ(after.x, windowed.x) << "the input mapping stays";
+    EXPECT_FLOAT_EQ(after.y, windowed.y);
+    EXPECT_EQ(mGame->GetRenderTarget(), nullptr);
+    EXPECT_TRUE(mMessages.empty()) << "nothing changed";
+    mGame->SetBoard(new NoteBoard("board"));
+    Frame();
+    EXPECT_EQ(gDraws, (Lines{"board backbuffer"}));
+
+    // Once the full screen is allowed, the switch goes through.
+    EXPECT_EQ(mGame->SwitchScreenMode(), 0);
+    EXPECT_FALSE(mGame->GetWindow()->IsWindowed());
+    EXPECT_EQ(mMessages, (std::vector<bool>{false}));
 }
 
 TEST_F(GameApplicationTest, ASwitchSurvivesARenderThatCannotSwitchAndADeviceLoss)

@@ -1,6 +1,7 @@
 #include "Core/App/Win32/WindowWin32.h"
 
 #include "Core/App/WindowCreationLock.h"
+#include "Core/Base/LogSite.h"
 #include "Core/Base/ScopedLock.h"
 #include "Core/Input/Win32/InputWin32.h"
 #include "Platform/Win32/Cursor.h"
@@ -140,19 +141,19 @@ int WindowWin32::SwitchScreenMode(WindowSize size, bool windowed)
 {
     if (windowed == mWindowed && size.width == mWindowSize.width && size.height == mWindowSize.height)
         return 0;
-    mWindowed = windowed;
-    mWindowSize = size;
+    const bool wasWindowed = mWindowed;
+    const WindowSize previous = mWindowSize;
     win32::ShowWindow(mHandle, win32::SW_HIDE);
-    win32::SetWindowLongW(mHandle, win32::GWL_STYLE, static_cast<win32::LONG>(StyleFor(windowed)));
-    if (windowed)
-        win32::SetWindowPos(mHandle, win32::HWND_NOTOPMOST, mWindowedPosition.x, mWindowedPosition.y, size.width,
-                            size.height, win32::SWP_FRAMECHANGED | win32::SWP_SHOWWINDOW);
-    else
-        win32::SetWindowPos(mHandle, win32::HWND_TOP, 0, 0, size.width, size.height,
-                            win32::SWP_FRAMECHANGED | win32::SWP_SHOWWINDOW | win32::SWP_NOZORDER);
+    const bool placed = PlaceWindow(size, windowed);
+    if (!placed)
+    {
+        OB_LOG(L"The system refuses %s of %d x %d: the window stays as it was\n",
+               windowed ? L"a window" : L"the full screen", size.width, size.height);
+        PlaceWindow(previous, wasWindowed);
+    }
     win32::ShowWindow(mHandle, win32::SW_SHOW);
     win32::SetForegroundWindow(mHandle);
-    return 0;
+    return placed ? 0 : 1;
 }
 
 int WindowWin32::SetWindowedSize(WindowSize size)
@@ -189,6 +190,18 @@ void WindowWin32::ShowSystemCursor(bool show)
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+bool WindowWin32::PlaceWindow(WindowSize size, bool windowed)
+{
+    mWindowed = windowed;
+    mWindowSize = size;
+    win32::SetWindowLongW(mHandle, win32::GWL_STYLE, static_cast<win32::LONG>(StyleFor(windowed)));
+    if (windowed)
+        return win32::SetWindowPos(mHandle, win32::HWND_NOTOPMOST, mWindowedPosition.x, mWindowedPosition.y, size.width,
+                                   size.height, win32::SWP_FRAMECHANGED | win32::SWP_SHOWWINDOW) != win32::FALSE;
+    return win32::SetWindowPos(mHandle, win32::HWND_TOP, 0, 0, size.width, size.height,
+                               win32::SWP_FRAMECHANGED | win32::SWP_SHOWWINDOW | win32::SWP_NOZORDER) != win32::FALSE;
+}
 
 std::intptr_t WindowWin32::WindowProc(win32::WindowToken* window, unsigned message, std::uintptr_t wParam,
                                       std::intptr_t lParam)

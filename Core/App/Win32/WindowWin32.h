@@ -66,7 +66,8 @@ public:
     virtual void OnCreate();
 
     /// Switches between windowed and full-screen placement with the outer size; nothing when
-    /// both are unchanged. Returns 0.
+    /// both are unchanged. Returns 0; 1 (logged) when the system refuses the new placement: the
+    /// window is then put back in the mode and size it had.
     int SwitchScreenMode(WindowSize size, bool windowed);
 
     /// Resizes the window at its windowed position. Returns 0.
@@ -116,6 +117,10 @@ public:
     WindowSize GetClientSize() const { return mClientSize; }
 
 private:
+    /// Gives the native window the style and placement of the mode and outer size; false when
+    /// the system refuses the placement.
+    bool PlaceWindow(WindowSize size, bool windowed);
+
     /// The window procedure of the class: the window object is the one stored with the native
     /// window, or the one under creation until that is stored.
     static std::intptr_t WindowProc(win32::WindowToken* window, unsigned message, std::uintptr_t wParam,

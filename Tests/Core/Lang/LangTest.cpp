@@ -147,6 +147,19 @@ TEST_F(LangTest, AuthoringModeAddsEachMissOnceAndWritesTheFileBack)
     EXPECT_EQ(mFolder.ReadFile("data/bad.xml"), "<Lang><GUI>");
 }
 
+TEST_F(LangTest, AnEmptyMissingTextShowsMissesAsNothingWhileAuthoringStillMarksThem)
+{
+    LoadText("<Lang><GUI><T id=\"Play\">Play</T></GUI></Lang>");
+    Table()->SetMissingText(L"");
+    EXPECT_EQ(lang::GetText(L"GUI", L"Play"), L"Play");
+    EXPECT_EQ(lang::GetText(L"GUI", L"Quit"), L"");
+    EXPECT_EQ(lang::GetText(L"Nowhere", L"Quit"), L"");
+    Table()->SetAutoAdd(true);
+    EXPECT_EQ(lang::GetText(L"GUI", L"Quit"), L"");
+    Table()->Load(L"data/en_lang.xml");
+    EXPECT_NE(mFolder.ReadFile("data/en_lang.xml").find(Added("Quit")), std::string::npos);
+}
+
 TEST_F(LangTest, AuthoringModeRefusesNamesTheFileCouldNotHoldAndSavesAFileThatReadsBack)
 {
     LoadText("<Lang><GUI><T id=\"Play\">Play</T></GUI></Lang>");

@@ -1,5 +1,6 @@
 #include "Platform/Win32/Window.h"
 #include "Platform/Win32/Error.h"
+#include "Platform/Win32/TestHooks.h"
 #include "Tests/Support/RecordingWindow.h"
 #include "Tests/Support/SdlEvents.h"
 
@@ -149,6 +150,30 @@ TEST(WindowTest, FullScreenBackToWindowedKeepsTheWindowedSize)
     window.Clear();
     win32::SetWindowPos(window.Handle(), nullptr, 100, 50, 406, 329, win32::SWP_NOZORDER);
     EXPECT_TRUE(window.Messages().empty());
+}
+
+TEST(WindowTest, ARefusedFullScreenLeavesTheWindowAsItWasAndFails)
+{
+    RecordingWindow window;
+    win32::SetWindowPos(window.Handle(), nullptr, 100, 50, 406, 329, win32::SWP_NOZORDER);
+    const win32::RECT before = SdlClient(window.Handle());
+    win32::SetWindowLongW(window.Handle(), win32::GWL_STYLE, static_cast<win32::LONG>(win32::WS_POPUP));
+    window.Clear();
+
+    win32::RefuseFullScreen(win32::TRUE);
+    EXPECT_FALSE(win32::SetWindowPos(window.Handle(), win32::HWND_TOP, 0, 0, 1024, 768, win32::SWP_FRAMECHANGED));
+    win32::RefuseFullScreen(win32::FALSE);
+    EXPECT_EQ(win32::GetLastError(), win32::ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(SameRect(SdlClient(window.Handle()), before));
+    EXPECT_EQ(SdlFlags(window.Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    win32::WINDOWPLACEMENT placement{};
+    ASSERT_TRUE(win32::GetWindowPlacement(window.Handle(), &placement));
+    EXPECT_TRUE(SameRect(placement.rcNormalPosition, win32::RECT{100, 50, 506, 379})) << "its record agrees";
+    EXPECT_TRUE(window.Messages().empty()) << "no size or move was announced";
+
+    // Accepted once the displays allow it.
+    EXPECT_TRUE(win32::SetWindowPos(window.Handle(), win32::HWND_TOP, 0, 0, 1024, 768, win32::SWP_FRAMECHANGED));
+    EXPECT_EQ(SdlFlags(window.Handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 TEST(WindowTest, OuterRectangleAddsTheFrameOfCaptionedStylesOnly)

@@ -4,6 +4,7 @@
 #include "Core/File/PackWriter.h"
 #include "Platform/Win32/TestHooks.h"
 #include "Platform/Win32/Window.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,32 @@ protected:
         mFolder.WriteFile("bin/" + relative, bytes);
     }
 
+    /// The generated data set ("data/" and "logo/") copied into folder, without the files in
+    /// without; false when the build generates none. The test then writes the language table
+    /// with a caption of its own.
+    static bool CopyDataSet(const fs::path& folder, const std::vector<std::string>& without = {})
+    {
+        if (!test::CopyGeneratedData(folder, {"data", "logo"}))
+            return false;
+        for (const std::string& file : without)
+            fs::remove_all(folder / file);
+        return true;
+    }
+
+    /// Waits until the user's log holds text; true when it does.
+    bool WaitForLog(Program& program, const std::string& text) const
+    {
+        const Clock::time_point end = Clock::now() + kPatience;
+        while (program.IsRunning() && Clock::now() < end)
+        {
+            if (fs::exists(UserData() / "log.html") &&
+                mFolder.ReadFile("userdata/Vostrel Works/Tamberlit/log.html").find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     /// The environment of a user with a home and data folder of the test's own.
     std::vector<std::string> Environment() const
     {
@@ -213,25 +240,63 @@ protected:
     std::wstring mCaption;
 };
 
-TEST_F(ProgramTest, ANormalStartOpensTheWindowWritesTheLogAndEndsWhenClosed)
+TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenusPlaceAndSavesTheProgressWhenClosed)
 {
+    if (!CopyDataSet(Bin()))
+        GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     Program program;
     Start(program, {});
     ASSERT_TRUE(WaitForWindow(program, mCaption)) << ErrorsOf();
-    EXPECT_TRUE(program.IsRunning()) << "the empty board stays until the window is closed";
+    ASSERT_TRUE(WaitForLog(program, "The main menu is not in the game yet")) << ErrorsOf();
+    EXPECT_TRUE(program.IsRunning()) << "the menu's place stays until the window is closed";
     ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
     EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
-    const std::string log = mFolder.ReadFile("userdata/Vostrel Works/Tamberlit/log.html");
-    EXPECT_NE(log.find("data/game.xml is missing"), std::string::npos) << "the game's document was looked for";
+    EXPECT_EQ(ErrorsOf().find("failed"), std::string::npos) << ErrorsOf();
+    const std::string profiles = mFolder.ReadFile("userdata/Vostrel Works/Tamberlit/profiles.xml");
+    EXPECT_NE(profiles.find("<GameProfile crystals=\"0\""), std::string::npos) << "saved at the end: " << profiles;
+    EXPECT_NE(profiles.find("music_volume=\"0.500000\""), std::string::npos) << profiles;
+}
+
+TEST_F(ProgramTest, AStartWithoutTheDataItCannotDoWithoutEndsWithOneAndSaysWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> without; // empty: no data set at all
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "Start-up failed: the font data/font/24 cannot be loaded"},
+        {{"data/font/32.fnt"}, "Start-up failed: the font data/font/32 cannot be loaded"},
+        {{"data/font/42_0.png"}, "Start-up failed: the font data/font/42 cannot be loaded"},
+        {{"data/levels.xml"}, "The game's configuration needs data/levels.xml"},
+        {{"data/game.xml"}, "data/game.xml has no \"Brannic\" element"},
+        {{"data/gui/cursor.png"}, "Start-up failed: the cursor data/gui/cursor cannot be made"},
+    };
+    int run = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const fs::path root = mFolder.Path() / ("run" + std::to_string(run));
+        if (!c.without.empty() && !CopyDataSet(root, c.without))
+            continue;
+        mFolder.WriteFile("run" + std::to_string(run) + "/data/en_lang.xml", LanguageTable(mCaption));
+        Program program;
+        Start(program, {"--data_path", root.string()}, run);
+        EXPECT_EQ(program.Wait(), 1) << "never an empty window for ever";
+        EXPECT_NE(ErrorsOf(run).find(c.message), std::string::npos) << ErrorsOf(run);
+        ++run;
+    }
 }
 
 TEST_F(ProgramTest, ThePackToolWritesWhatThePackWriterWritesAndTheGameThenReadsThePack)
 {
+    if (!CopyDataSet(Bin()))
+        GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     WriteData("data/b.txt", "abc");
     WriteData("data/sub/a.txt", "de");
-    WriteData("data/font/24.fnt", std::string(3000, 'f'));
+    WriteData("data/sub/big.bin", std::string(3000, 'f'));
     {
         Program pack;
         Start(pack, {"--pack", "data"});
@@ -307,6 +372,8 @@ TEST_F(ProgramTest, AStructuralErrorInTheDialogEffectsEndsTheStartWithOne)
 
 TEST_F(ProgramTest, ADataPathRunsTheGameFromThatFolder)
 {
+    if (!CopyDataSet(mFolder.Path() / "elsewhere"))
+        GTEST_SKIP() << "this build generates no data set";
     mFolder.WriteFile("elsewhere/data/en_lang.xml", LanguageTable(mCaption));
     Program program;
     Start(program, {"--data_path", (mFolder.Path() / "elsewhere").string()});
@@ -316,6 +383,8 @@ TEST_F(ProgramTest, ADataPathRunsTheGameFromThatFolder)
 
 TEST_F(ProgramTest, ASecondStartHandsOverToTheRunningOneAndEndsWithZero)
 {
+    if (!CopyDataSet(Bin()))
+        GTEST_SKIP() << "this build generates no data set";
     WriteData("data/en_lang.xml", LanguageTable(mCaption));
     Program first;
     Start(first, {});
@@ -329,30 +398,6 @@ TEST_F(ProgramTest, ASecondStartHandsOverToTheRunningOneAndEndsWithZero)
 
     ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
     EXPECT_EQ(first.Wait(), 0) << ErrorsOf();
-}
-
-TEST_F(ProgramTest, TheGeneratedDataSetStartsAndEndsCleanly)
-{
-#ifndef OB_DATA_ROOT
-    GTEST_SKIP() << "this build generates no data set";
-#else
-    // The generated files (loose, without their pack), with a caption of the test's own.
-    const fs::path generated = fs::path(OB_DATA_ROOT) / "data";
-    ASSERT_TRUE(fs::is_directory(generated));
-    fs::create_directories(Bin() / "data");
-    for (const fs::directory_entry& entry : fs::directory_iterator(generated))
-    {
-        if (entry.path().filename() != "en_lang.xml")
-            fs::create_symlink(entry.path(), Bin() / "data" / entry.path().filename());
-    }
-    WriteData("data/en_lang.xml", LanguageTable(mCaption));
-    Program program;
-    Start(program, {});
-    ASSERT_TRUE(WaitForWindow(program, mCaption)) << ErrorsOf();
-    ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
-    EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
-    EXPECT_EQ(ErrorsOf().find("failed"), std::string::npos) << ErrorsOf();
-#endif
 }
 
 TEST_F(ProgramTest, WithoutAnApplicationDataFolderTheStartEndsWithOne)

@@ -2,6 +2,7 @@
 
 #include "Core/Resource/ResourcePtr.h"
 #include "Core/Widget/FrameManager.h"
+#include "Tests/Game/Shell/Support/FindShown.h"
 #include "Tests/Support/DiskFixture.h"
 
 #include <memory>
@@ -56,13 +57,7 @@ protected:
     template <typename Shown>
     Shown* FindShown() const
     {
-        const std::vector<widget::FrameEntry>& stack = Frames().GetStack();
-        for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
-        {
-            if (auto* found = dynamic_cast<Shown*>(entry->frame))
-                return found;
-        }
-        return nullptr;
+        return test::FindShown<Shown>(Frames());
     }
     /// The number of log statements written since the set-up.
     std::size_t LogLines() const { return mLogLines->size(); }
