@@ -133,6 +133,10 @@ function(ob_batch_sources target)
     endif()
     set(unit ${CMAKE_CURRENT_BINARY_DIR}/Batches/${target}_${batch}.cpp)
     file(CONFIGURE OUTPUT ${unit} CONTENT "${batch_${batch}_content}" @ONLY)
+    # GCC takes an included source for a header, and warns where a class in it derives from a
+    # type of an anonymous namespace (a test's class from its fixture), as a second unit that
+    # included it would have a different base. A batch includes each source once.
+    set_property(SOURCE ${unit} PROPERTY COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     list(APPEND units ${unit})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${units})
