@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ const std::vector<FixtureCase>& Fixtures()
     return fixtures;
 }
 
+void PrintTo(const FixtureCase& fixture, std::ostream* out)
+{
+    *out << fixture.file;
+}
+
 TEST(PsdReaderTest, ReadsTheRecordsAndPixelsOfFilesFromOtherPrograms)
 {
     for (const FixtureCase& fixture : Fixtures())
@@ -221,62 +227,69 @@ TEST(PsdReaderTest, ARectangleWrittenBackwardsIsAnEmptyLayerAndTheOthersStay)
     EXPECT_EQ(reader.GetLayers().size(), 3u);
 }
 
-TEST(PsdReaderTest, AFileCutAnywhereInItsLayersFailsCleanly)
+/// The reads of every cut and every corrupt byte of a file, one test a file: each runs tens of
+/// thousands of reads, which under the sanitizers takes long enough to want a core of its own.
+class PsdReaderFileTest : public testing::TestWithParam<FixtureCase>
 {
-    for (const FixtureCase& fixture : Fixtures())
+};
+
+TEST_P(PsdReaderFileTest, AFileCutAnywhereInItsLayersFailsCleanly)
+{
+    const FixtureCase& fixture = GetParam();
+    const std::string bytes = test::ReadFixture(fixture.file);
+    const Layout layout = FindSections(bytes);
+    ASSERT_LT(layout.layerSectionEnd, bytes.size());
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut)
     {
-        SCOPED_TRACE(fixture.file);
-        const std::string bytes = test::ReadFixture(fixture.file);
-        const Layout layout = FindSections(bytes);
-        ASSERT_LT(layout.layerSectionEnd, bytes.size());
-        for (std::size_t cut = 0; cut < bytes.size(); ++cut)
+        file::PsdReader reader;
+        const OBResultEnum result = Read(reader, bytes.substr(0, cut));
+        if (cut < layout.layerSectionEnd)
         {
+            ASSERT_EQ(result, OB_FAIL) << "cut at " << cut;
+            ASSERT_FALSE(reader.GetError().empty());
+            ASSERT_TRUE(reader.GetLayers().empty());
+        }
+        else
+        {
+            // Only the merged image, which is not read, is missing.
+            ASSERT_EQ(result, OB_OK) << "cut at " << cut;
+            ASSERT_EQ(reader.GetLayers().size(), fixture.layers.size());
+        }
+    }
+}
+
+TEST_P(PsdReaderFileTest, CorruptBytesNeverBreakTheReader)
+{
+    const FixtureCase& fixture = GetParam();
+    const std::string original = test::ReadFixture(fixture.file);
+    const std::size_t end = FindSections(original).layerSectionEnd;
+    for (std::size_t offset = 0; offset < end; ++offset)
+    {
+        for (const unsigned char value : {0x00, 0x7F, 0x80, 0xFF})
+        {
+            std::string bytes = original;
+            bytes[offset] = static_cast<char>(value);
             file::PsdReader reader;
-            const OBResultEnum result = Read(reader, bytes.substr(0, cut));
-            if (cut < layout.layerSectionEnd)
+            if (Read(reader, bytes) != OB_OK)
             {
-                ASSERT_EQ(result, OB_FAIL) << "cut at " << cut;
-                ASSERT_FALSE(reader.GetError().empty());
                 ASSERT_TRUE(reader.GetLayers().empty());
+                continue;
             }
-            else
+            // What reads at all holds whole layers.
+            for (const file::PsdLayerRecord& layer : reader.GetLayers())
             {
-                // Only the merged image, which is not read, is missing.
-                ASSERT_EQ(result, OB_OK) << "cut at " << cut;
-                ASSERT_EQ(reader.GetLayers().size(), fixture.layers.size());
+                const std::size_t area = static_cast<std::size_t>(layer.rect.w) * layer.rect.h;
+                ASSERT_EQ(layer.pixels.size(), area) << "at " << offset;
             }
         }
     }
 }
 
-TEST(PsdReaderTest, CorruptBytesNeverBreakTheReader)
-{
-    for (const FixtureCase& fixture : Fixtures())
-    {
-        SCOPED_TRACE(fixture.file);
-        const std::string original = test::ReadFixture(fixture.file);
-        const std::size_t end = FindSections(original).layerSectionEnd;
-        for (std::size_t offset = 0; offset < end; ++offset)
-        {
-            for (const unsigned char value : {0x00, 0x7F, 0x80, 0xFF})
-            {
-                std::string bytes = original;
-                bytes[offset] = static_cast<char>(value);
-                file::PsdReader reader;
-                if (Read(reader, bytes) != OB_OK)
-                {
-                    ASSERT_TRUE(reader.GetLayers().empty());
-                    continue;
-                }
-                // What reads at all holds whole layers.
-                for (const file::PsdLayerRecord& layer : reader.GetLayers())
-                {
-                    const std::size_t area = static_cast<std::size_t>(layer.rect.w) * layer.rect.h;
-                    ASSERT_EQ(layer.pixels.size(), area) << "at " << offset;
-                }
-            }
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Files, PsdReaderFileTest, testing::ValuesIn(Fixtures()),
+                         [](const testing::TestParamInfo<FixtureCase>& info)
+                         {
+                             const std::string file = info.param.file;
+                             return file.substr(0, file.find('.'));
+                         });
 
 } // namespace
