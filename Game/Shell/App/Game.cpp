@@ -213,8 +213,8 @@ int Game::ShowMainMenu(bool fadeIn, bool showButtons)
     menu->SetButtonsVisible(showButtons);
     const std::wstring name = GetPlayerName();
     menu->SetPlayerName(name);
-    OB_LOG(L"The main menu opens for %s (fade-in %s, buttons %s)\n", name, fadeIn ? L"on" : L"off",
-           showButtons ? L"shown" : L"hidden");
+    OB_LOG(L"The main menu opens (fade-in %s, buttons %s) for %s\n", fadeIn ? L"on" : L"off",
+           showButtons ? L"shown" : L"hidden", name);
     return 0;
 }
 

@@ -161,7 +161,7 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenuWithItsMusic)
     EXPECT_EQ(menu->GetNoticeText()->GetText(), L"(c) 2026 Vostrel Works. All rights reserved.");
     EXPECT_EQ(menu->GetEmitters().size(), 4u);
     EXPECT_EQ(mGame->GetNavigator().GetMenu(), menu);
-    EXPECT_TRUE(LogMentions(L"The main menu opens for Guest (fade-in off, buttons shown)"));
+    EXPECT_TRUE(LogMentions(L"The main menu opens (fade-in off, buttons shown) for Guest"));
     EXPECT_FALSE(LogMentions(L"Start-up failed"));
 }
 

@@ -248,7 +248,7 @@ TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenuAndSavesTheProgress
     Program program;
     Start(program, {});
     ASSERT_TRUE(WaitForWindow(program, mCaption)) << ErrorsOf();
-    ASSERT_TRUE(WaitForLog(program, "The main menu opens for Guest (fade-in off, buttons shown)")) << ErrorsOf();
+    ASSERT_TRUE(WaitForLog(program, "The main menu opens (fade-in off, buttons shown)")) << ErrorsOf();
     EXPECT_TRUE(program.IsRunning()) << "the menu stays until the window is closed";
     ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
     EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
