@@ -203,6 +203,10 @@ public:
     const ScreenMapping& GetScreenMapping() const { return mScreen; }
     /// The rectangle of the widest virtual screen; boards take it as their hit rectangle.
     const ScreenRect& GetScreenRect() const { return mScreenRect; }
+    /// The width of the virtual screen's central area (as SetDesignSize set it).
+    int GetDesignWidth() const { return mDesignWidth; }
+    /// The height of the virtual screen.
+    int GetDesignHeight() const { return mDesignHeight; }
     /// True until the game's settings ask for the full screen.
     bool IsWindowed() const { return mWindowed; }
     /// The window's caption.

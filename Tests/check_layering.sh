@@ -62,6 +62,7 @@ Game/Match3/Board         Core/* Framework Game/Match3/Common Game/Match3/Effect
 Game/Match3/Board         Game/Match3/Chips Game/Match3/Bonuses Game/Match3/Path
 Game/Shell/Dialogs        Core/* Framework Game/Match3/Common Game/Match3/Config Game/Match3/Panels Game/Shell/Kit
 Game/Match3/Field         Core/* Framework Game/Match3/* Game/Shell/Kit Game/Shell/Dialogs
+Game/Shell/Menu           Core/* Framework Game/Match3/* Game/Shell/Kit Game/Shell/Dialogs
 Game/Shell                Core/* Framework Game/Match3/* Game/Shell/*
 Tools/SceneWriter         Core/Animation
 Tools/DataGen             Core/Base Core/File Core/App Platform/Magic Tools/SceneWriter

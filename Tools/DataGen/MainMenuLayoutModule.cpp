@@ -19,6 +19,10 @@ namespace
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kGroundHeight = BackgroundArt::kNearHeight + 40;
+/// The plaque under the notice line the menu draws at (512, kNoticeY).
+constexpr double kNoticeY = 748;
+constexpr double kNoticeWidth = 340;
+constexpr double kNoticeHeight = 22;
 
 /// A flowering bush, width wide, its foot at (cx, foot).
 void Bush(Canvas& canvas, double cx, double foot, double width)
@@ -97,6 +101,13 @@ bool MainMenuLayoutModule::Make(DataSet& set)
             pictures = art::PaintPng(canvas, near, 0, kGroundHeight - BackgroundArt::kNearHeight) && pictures;
             Bush(canvas, 120, kGroundHeight + 10, 260);
             Bush(canvas, metrics::kWideWidth - 110, kGroundHeight + 14, 300);
+            // A quiet plaque under the notice line (half-size text centred at (512, 748)), so
+            // that the small letters do not get lost among the flowers.
+            const double top = kNoticeY - kNoticeHeight / 2 - (metrics::kScreenHeight - kGroundHeight);
+            canvas.RoundedRect(metrics::kScreenWidth / 2.0 - kNoticeWidth / 2 - metrics::kWideLeft, top, kNoticeWidth,
+                               kNoticeHeight, kNoticeHeight / 2);
+            canvas.SetColor(style::kInk.WithAlpha(0.75));
+            cairo_fill(canvas.Cr());
         });
 
     // The logo with its sparkles.

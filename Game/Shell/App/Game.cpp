@@ -15,6 +15,7 @@
 #include "Core/Widget/BaseBoard.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameWindow.h"
+#include "Framework/GuiDefaults.h"
 #include "Framework/LayoutLayers.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
@@ -22,7 +23,9 @@
 #include "Game/Match3/Field/GameScreen.h"
 #include "Game/Shell/App/DistributionInfo.h"
 #include "Game/Shell/App/SplashScreen.h"
+#include "Game/Shell/Dialogs/RealPlayer.h"
 #include "Game/Shell/Kit/ButtonRates.h"
+#include "Game/Shell/Menu/MainMenu.h"
 
 #include <tinyxml2.h>
 
@@ -99,6 +102,8 @@ Game::~Game()
     }
     if (render::ParticleSystem* particles = render::ParticleSystem::Existing())
         particles->ReleaseAtlases();
+    if (gui::GuiDefaults::GetFont().Get() == mFonts[0].Get())
+        gui::GuiDefaults::SetFont(resource::ResourcePtr());
     for (resource::ResourcePtr& font : mFonts)
         font.Reset();
     if (GameConfig::Current() == mConfig.get())
@@ -138,6 +143,8 @@ int Game::StartGame()
     ButtonPressRate = kButtonPressRate;
     if (LoadFonts() != 0)
         return 1;
+    // Text layers made from layouts start in the smallest game font.
+    gui::GuiDefaults::SetFont(mFonts[0]);
     render::ParticleSystem* particles = render::ParticleSystem::Instance();
     base::SingletoneRegistry::AddDependency(this, particles);
     particles->SetFolder("data/fx/");
@@ -193,13 +200,22 @@ void Game::OnSplashFinished()
 int Game::ShowMainMenu(bool fadeIn, bool showButtons)
 {
     mInMenu = true;
-    PlayMusic(kMenuMusic);
-    // The main menu comes with a later piece of the game; until then an empty board stands in
-    // its place, so that the window stays usable.
-    OB_LOG(L"The main menu is not in the game yet: an empty board stands in its place (fade-in %s, buttons %s, "
-           L"greeting %s)\n",
-           fadeIn ? L"on" : L"off", showButtons ? L"shown" : L"hidden", GetPlayerName());
-    return SetBoard(new widget::BaseBoard());
+    auto* menu = new MainMenu(mDistribution != nullptr ? mDistribution->GetNoticeLine() : std::wstring());
+    PlayMusic(menu->GetMusicName());
+    if (fadeIn)
+        menu->StartFadeIn();
+    if (const int shown = SetBoard(menu); shown != 0)
+    {
+        OB_LOG(L"The main menu cannot be shown (fade-in %s, buttons %s)\n", fadeIn ? L"on" : L"off",
+               showButtons ? L"shown" : L"hidden");
+        return shown;
+    }
+    menu->SetButtonsVisible(showButtons);
+    const std::wstring name = GetPlayerName();
+    menu->SetPlayerName(name);
+    OB_LOG(L"The main menu opens (fade-in %s, buttons %s) for %s\n", fadeIn ? L"on" : L"off",
+           showButtons ? L"shown" : L"hidden", name);
+    return 0;
 }
 
 int Game::StartLevel(int level)
@@ -242,9 +258,7 @@ void Game::PlayMusic(const std::string& screenName)
 
 std::wstring Game::GetPlayerName() const
 {
-    if (!HasRealPlayer())
-        return gui::GetGuiText(L"Guest");
-    return file::Profiles::Instance()->GetCurrentProfileName();
+    return GetGreetedName();
 }
 
 bool Game::FindPlaylist(const tinyxml2::XMLDocument& document, const std::string& screenName,
@@ -330,13 +344,4 @@ int Game::ShowCursor()
     GetFrameManager()->SetCursor(cursor.release(), true);
     ShowSystemCursor(false);
     return 0;
-}
-
-bool Game::HasRealPlayer() const
-{
-    std::vector<std::wstring> names = file::Profiles::Instance()->GetProfileNames();
-    const auto reserved = std::find(names.begin(), names.end(), file::Profiles::kDefaultProfileName);
-    if (reserved != names.end())
-        names.erase(reserved);
-    return !names.empty();
 }

@@ -69,9 +69,9 @@ public:
 
     /// The splash has ended: the main menu, without fade-in, its buttons shown.
     void OnSplashFinished();
-    /// Shows the main menu with its music (fading in when asked, its buttons shown or not). The
-    /// menu is not in the game yet: an empty board stands in its place (logged, with the name it
-    /// would greet). The board's error is returned.
+    /// Shows the main menu with its music, greeting the player (GetPlayerName). With fadeIn it
+    /// fades in from transparent and then goes on by itself as its play button would; its
+    /// buttons are shown or not. The board's error is returned (logged).
     int ShowMainMenu(bool fadeIn, bool showButtons) override;
     /// Shows the game screen of level (0-based) with its music ("Game"). A screen that cannot be
     /// set up (no such level, a missing layout or scene) is logged and the main menu comes back
@@ -80,7 +80,7 @@ public:
     /// The main menu's play: the first player's dialog when no player but the reserved one
     /// exists; else the level select when the player has played a level, the first level's
     /// start otherwise. The navigator's result is returned.
-    OBResultEnum Play();
+    OBResultEnum Play() override;
     /// Switches the music to the playlist of screenName in "data/game.xml" ("Music", the
     /// screen's element, its "tracks": comma-separated files under "data/music/"). Nothing for an
     /// empty name; a screen without a playlist keeps the music playing.
@@ -89,7 +89,7 @@ public:
     /// The name the main menu greets: the current player's, or the "GUI" text "Guest" when no
     /// player but the reserved one exists.
     std::wstring GetPlayerName() const;
-    /// True while the main menu (or its place) is the current board, false during a level.
+    /// True while the main menu is the current board, false during a level.
     bool IsInMenu() const override { return mInMenu; }
     /// The notice line and the names of the maker and the product; null before the settings.
     const DistributionInfo* GetDistributionInfo() const { return mDistribution.get(); }
@@ -115,8 +115,6 @@ private:
     /// The game's cursor ("data/gui/cursor") at the pointer, owned by the frame manager, in
     /// place of the system's; 1, logged, when it cannot be made.
     int ShowCursor();
-    /// True when the current player is a real one, not the reserved player.
-    bool HasRealPlayer() const;
 
     std::array<resource::ResourcePtr, 3> mFonts;
     DialogNavigator mNavigator;

@@ -99,6 +99,8 @@ public:
     /// Sets the main menu whose buttons the dialogs hide (not owned; null: none, as during a
     /// level).
     void SetMenu(MainMenuButtons* menu) { mMenu = menu; }
+    /// The main menu whose buttons the dialogs hide, or null.
+    MainMenuButtons* GetMenu() const { return mMenu; }
 
     /// The number of open dialogs (shown, not yet ending).
     int GetOpenCount() const { return mOpenCount; }

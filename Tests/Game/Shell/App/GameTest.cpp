@@ -1,12 +1,13 @@
 // The game class on the generated data set, in this process: its start, the splash and the
-// main menu's place with its music, the players it finds, the faults of a start without its
-// data, and its end.
+// main menu with its music, the road from the menu into the first level and back driven by the
+// mouse, the players it finds, the faults of a start without its data, and its end.
 #include "Game/Shell/App/Game.h"
 
 #include "Core/File/Profiles.h"
 #include "Core/File/UserDataFileContainer.h"
 #include "Core/Lang/Lang.h"
 #include "Core/Layer/ImageLayer.h"
+#include "Core/Layer/TextLayer.h"
 #include "Core/Render/BMFont.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Resource/ResourceManager.h"
@@ -14,6 +15,7 @@
 #include "Core/Sound/SoundSystem.h"
 #include "Core/Widget/BaseBoard.h"
 #include "Framework/GameWindow.h"
+#include "Framework/GuiDefaults.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Field/GameCursor.h"
@@ -26,6 +28,7 @@
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Kit/ButtonRates.h"
+#include "Game/Shell/Menu/MainMenu.h"
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Game/Shell/Support/GameFixture.h"
 #include "Tests/Support/PngFile.h"
@@ -75,13 +78,13 @@ protected:
     /// Starts the game on the whole data set and checks that it started.
     void Start(bool realRender = false) { ASSERT_EQ(StartGame(realRender), 0); }
 
-    /// Runs frames until the splash has gone and the main menu's place stands (at most 20 s).
+    /// Runs frames until the splash has gone and the main menu stands (at most 20 s).
     void PassSplash()
     {
         for (int i = 0; i < 400 && (mGame->GetBoard() == nullptr || FindShown<SplashScreen>() != nullptr); ++i)
             Frame(0.05f);
         ASSERT_EQ(FindShown<SplashScreen>(), nullptr) << "the splash ends";
-        ASSERT_NE(mGame->GetBoard(), nullptr) << "the main menu's place";
+        ASSERT_NE(mGame->GetBoard(), nullptr) << "the main menu";
     }
 
     /// The element record of the player name in the players' file as saved (parsed into
@@ -102,7 +105,7 @@ protected:
     }
 };
 
-TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
+TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenuWithItsMusic)
 {
     Start();
     EXPECT_FALSE(mGame->IsWindowed()) << "no player asks for a window";
@@ -122,6 +125,9 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
     EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetSoundVolume(), 0.5f);
     EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetMusicVolume(), 0.5f);
     EXPECT_EQ(lang::GetText(L"GUI", L"NoSuchText"), L"") << "a missing text shows as nothing";
+    EXPECT_EQ(gui::GuiDefaults::GetFont().Get(),
+              resource::ResourceManager::Instance()->Get<render::BMFont>(L"data/font/24").Get())
+        << "texts from layouts start in the smallest game font";
     ASSERT_NE(mGame->GetDistributionInfo(), nullptr);
     EXPECT_EQ(mGame->GetDistributionInfo()->GetNoticeLine(), L"(c) 2026 Vostrel Works. All rights reserved.");
 
@@ -139,15 +145,23 @@ TEST_F(GameTest, TheStartShowsTheSplashAndThenTheMainMenusPlaceWithItsMusic)
     ASSERT_NE(FindShown<SplashScreen>(), nullptr);
     EXPECT_EQ(FindShown<SplashScreen>()->GetIndex(), 1);
 
-    // Then the main menu's place, with the menu's playlist.
+    // Then the main menu, with the menu's playlist, its buttons shown at once, greeting a guest
+    // and showing the notice line.
     PassSplash();
     Frame(0.05f);
-    ASSERT_NE(mGame->GetBoard(), nullptr);
-    EXPECT_EQ(FindShown<widget::BaseBoard>(), mGame->GetBoard());
+    const auto* menu = dynamic_cast<const MainMenu*>(mGame->GetBoard());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FindShown<widget::BaseBoard>(), menu);
     EXPECT_TRUE(mGame->IsInMenu());
     EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
-    EXPECT_TRUE(LogMentions(L"The main menu is not in the game yet"));
-    EXPECT_TRUE(LogMentions(L"fade-in off, buttons shown, greeting Guest"));
+    EXPECT_TRUE(menu->AreButtonsShown());
+    EXPECT_FLOAT_EQ(menu->GetMenuAlpha(), 1.0f);
+    EXPECT_FALSE(menu->IsPlayPending());
+    EXPECT_EQ(menu->GetPlayerNameText()->GetText(), L"Guest");
+    EXPECT_EQ(menu->GetNoticeText()->GetText(), L"(c) 2026 Vostrel Works. All rights reserved.");
+    EXPECT_EQ(menu->GetEmitters().size(), 4u);
+    EXPECT_EQ(mGame->GetNavigator().GetMenu(), menu);
+    EXPECT_TRUE(LogMentions(L"The main menu opens (fade-in off, buttons shown) for Guest"));
     EXPECT_FALSE(LogMentions(L"Start-up failed"));
 }
 
@@ -182,11 +196,14 @@ TEST_F(GameTest, TheFirstLevelEnteredThroughTheScreenFlowPlaysItsStartTextWithTh
     Frame(0.05f);
     EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/game1.ogg");
 
-    // Back to the menu's place, faded in, with the menu's music.
+    // Back to the menu, fading in, with the menu's music.
     EXPECT_EQ(GameFlow::Current()->ShowMainMenu(true, false), 0);
     EXPECT_TRUE(mGame->IsInMenu());
-    EXPECT_NE(mGame->GetBoard(), screen);
-    EXPECT_TRUE(LogMentions(L"fade-in on, buttons hidden"));
+    const auto* back = dynamic_cast<const MainMenu*>(mGame->GetBoard());
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->AreButtonsShown());
+    EXPECT_TRUE(back->IsPlayPending());
+    EXPECT_FLOAT_EQ(back->GetMenuAlpha(), 0.0f);
     EXPECT_EQ(SoundSystem::Instance()->GetNextTrack(), "data/music/menu.ogg");
     bass::AdvanceClock(1100);
     Frame(0.05f);
@@ -194,7 +211,7 @@ TEST_F(GameTest, TheFirstLevelEnteredThroughTheScreenFlowPlaysItsStartTextWithTh
     EXPECT_EQ(FindShown<GameScreen>(), nullptr);
 }
 
-TEST_F(GameTest, ALevelThatCannotBeSetUpLeavesTheMainMenusPlaceNotAnEmptyWindow)
+TEST_F(GameTest, ALevelThatCannotBeSetUpLeavesTheMainMenuNotAnEmptyWindow)
 {
     struct Case
     {
@@ -224,7 +241,7 @@ TEST_F(GameTest, ALevelThatCannotBeSetUpLeavesTheMainMenusPlaceNotAnEmptyWindow)
         EXPECT_EQ(SoundSystem::Instance()->GetCurrentTrack(), "data/music/menu.ogg");
         EXPECT_NE(SoundSystem::Instance()->GetNextTrack(), "data/music/game1.ogg") << "the menu's music plays on";
         Frame(0.05f);
-        ASSERT_NE(mGame->GetBoard(), nullptr);
+        ASSERT_NE(dynamic_cast<MainMenu*>(mGame->GetBoard()), nullptr);
         EXPECT_EQ(FindShown<widget::BaseBoard>(), mGame->GetBoard());
         EXPECT_EQ(FindShown<GameScreen>(), nullptr);
     }

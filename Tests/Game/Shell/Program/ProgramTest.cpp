@@ -240,7 +240,7 @@ protected:
     std::wstring mCaption;
 };
 
-TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenusPlaceAndSavesTheProgressWhenClosed)
+TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenuAndSavesTheProgressWhenClosed)
 {
     if (!CopyDataSet(Bin()))
         GTEST_SKIP() << "this build generates no data set";
@@ -248,8 +248,8 @@ TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenusPlaceAndSavesThePr
     Program program;
     Start(program, {});
     ASSERT_TRUE(WaitForWindow(program, mCaption)) << ErrorsOf();
-    ASSERT_TRUE(WaitForLog(program, "The main menu is not in the game yet")) << ErrorsOf();
-    EXPECT_TRUE(program.IsRunning()) << "the menu's place stays until the window is closed";
+    ASSERT_TRUE(WaitForLog(program, "The main menu opens (fade-in off, buttons shown)")) << ErrorsOf();
+    EXPECT_TRUE(program.IsRunning()) << "the menu stays until the window is closed";
     ASSERT_TRUE(win32::RequestClose(kWindowClass, mCaption.c_str()));
     EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
     EXPECT_EQ(ErrorsOf().find("failed"), std::string::npos) << ErrorsOf();

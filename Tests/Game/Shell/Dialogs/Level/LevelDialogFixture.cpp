@@ -34,6 +34,12 @@ int FlowProbe::StartLevel(int level)
     return 0;
 }
 
+OBResultEnum FlowProbe::Play()
+{
+    asked.push_back("play");
+    return OB_OK;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set-up
 

@@ -20,14 +20,15 @@ class LevelDialog;
 namespace test
 {
 
-/// The game's screen flow as the dialogs see it: notes what they ask of it ("main menu",
-/// "level 4") and answers whether the main menu is the current screen.
+/// The game's screen flow as the dialogs and the main menu see it: notes what they ask of it
+/// ("main menu", "level 4", "play") and answers whether the main menu is the current screen.
 class FlowProbe : public GameFlow
 {
 public:
     int ShowMainMenu(bool fadeIn, bool showButtons) override;
     int StartLevel(int level) override;
     bool IsInMenu() const override { return inMenu; }
+    OBResultEnum Play() override;
 
     bool inMenu = true;             ///< the answer to IsInMenu
     std::vector<std::string> asked; ///< what was asked, in order
