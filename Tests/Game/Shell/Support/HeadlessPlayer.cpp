@@ -324,10 +324,11 @@ math::Vector2 HeadlessPlayer::ToWindow(const math::Vector2& point) const
 
 void HeadlessPlayer::Notice(const std::string& moment)
 {
-    if (!mCamera || std::find(mNoticed.begin(), mNoticed.end(), moment) != mNoticed.end())
+    if (std::find(mNoticed.begin(), mNoticed.end(), moment) != mNoticed.end())
         return;
     mNoticed.push_back(moment);
-    mCamera(moment);
+    if (mCamera)
+        mCamera(moment);
 }
 
 } // namespace test

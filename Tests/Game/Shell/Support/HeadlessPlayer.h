@@ -54,7 +54,7 @@ public:
     bool PassSplash();
     /// Plays level (0-based) from the main menu's place to its summary, and leaves the summary
     /// for the main menu's place by its menu button; or, with until, only until the camera has
-    /// heard of that moment (the level is left as it stands, unfinished).
+    /// reached that moment (the level is left as it stands, unfinished).
     Outcome PlayLevel(int level, const std::string& until = {});
 
     /// What the unfinished quests of field ask of a path.
@@ -74,7 +74,7 @@ private:
     void Press(const math::Vector2& point, bool down);
     /// The window's client point showing a game point.
     math::Vector2 ToWindow(const math::Vector2& point) const;
-    /// Tells the camera of moment, once a level.
+    /// Notes moment and tells the camera of it, once a level.
     void Notice(const std::string& moment);
     /// Ticks until the summary opens and leaves it; fills out's finish, stars and score.
     void FinishLevel(GameField& field, Outcome& out);
