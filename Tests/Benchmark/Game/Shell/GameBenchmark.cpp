@@ -27,6 +27,8 @@ namespace
 /// Game time of a measured frame, and of the player's frames.
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kPlayerFrameTime = 1.0f / 30.0f;
+/// Game time of a frame of the ten levels: every frame is drawn, so they are fewer.
+constexpr float kLevelsFrameTime = 1.0f / 15.0f;
 /// The level whose frames are measured: the second chapter's first, with figures and bonuses.
 constexpr int kFrameLevel = 20;
 constexpr int kLevelsPlayed = 10;
@@ -142,13 +144,14 @@ void RunFrames(benchmark::State& state, GameScene& scene)
 /// first), and the resident memory after the first level and after the tenth.
 void RunLevels(benchmark::State& state, GameScene& scene)
 {
+    test::HeadlessPlayer player(*scene.game, kLevelsFrameTime);
     for (auto _ : state)
     {
         double afterFirst = 0.0;
         for (int level = 0; level < kLevelsPlayed; ++level)
         {
             test::HeadlessPlayer::Seed(1);
-            if (!scene.player->PlayLevel(level).finished)
+            if (!player.PlayLevel(level).finished)
             {
                 state.SkipWithError("a level did not reach its summary");
                 return;
