@@ -49,9 +49,13 @@ double Median(std::vector<double> values)
 class LevelRunTest : public test::PlayFixture
 {
 protected:
-    /// Plays level with seeds 1..seeds.
+    /// Plays level with seeds 1..seeds, in a game started afresh: the memory a game holds grows
+    /// with every level it plays.
     LevelRow Play(int level, unsigned seeds)
     {
+        mPlayer.reset();
+        RestartEngine();
+        StartPlaying();
         LevelRow row{level, {}};
         for (unsigned seed = 1; seed <= seeds && !HasFatalFailure(); ++seed)
         {
@@ -125,6 +129,7 @@ TEST_F(LevelRunTest, DISABLED_EveryLevelIsWonAndTheChaptersGetHarder)
         }
         const double median = Median(rates);
         std::printf("chapter %d: median win rate %.0f%% over %zu levels\n", chapter + 1, 100.0 * median, rates.size());
+        std::fflush(stdout);
         EXPECT_LE(median, before) << "chapter " << chapter + 1 << " is easier than the one before";
         before = median;
     }
