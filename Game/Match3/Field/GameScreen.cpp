@@ -5,7 +5,6 @@
 #include "Core/File/ImageContainer.h"
 #include "Core/Widget/FrameManager.h"
 #include "Game/Match3/Config/GameConfig.h"
-#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameMovie.h"
 #include "Game/Shell/Dialogs/ShadowFrame.h"
@@ -51,17 +50,14 @@ OBResultEnum GameScreen::Init()
 
 OBResultEnum GameScreen::OnUpdate(float dt)
 {
-    const GameProfile* profile = GameProfile::Current();
-    if (profile != nullptr && profile->IsPaused())
-    {
-        if (mPauseShown || GetFrameManager() == nullptr)
-            return OB_OK;
-        mPauseShown = true;
-        mPause->SetOn(true);
-        return GetFrameManager()->ShowModal(mPause.get(), true);
-    }
-    mPauseShown = false;
+    if (mPause != nullptr && mPause->HoldsOwner(GetFrameManager()))
+        return OB_OK;
     return mField != nullptr ? mField->Update(dt) : OB_OK;
+}
+
+bool GameScreen::IsPauseShown() const
+{
+    return mPause != nullptr && mPause->IsShownForPause();
 }
 
 OBResultEnum GameScreen::OpenLayout(const std::wstring& path, std::unique_ptr<file::ImageContainer>& out)

@@ -51,14 +51,13 @@ public:
     /// The pause veil, or null before Init made it.
     ShadowFrame* GetPauseFrame() const { return mPause.get(); }
     /// True while the veil has been shown for the current pause.
-    bool IsPauseShown() const { return mPauseShown; }
+    bool IsPauseShown() const;
 
 private:
     /// out := the layout at path; OB_FAIL (logged) when it cannot be opened.
     static OBResultEnum OpenLayout(const std::wstring& path, std::unique_ptr<file::ImageContainer>& out);
 
     int mLevel;
-    bool mPauseShown = false;
     std::unique_ptr<GameMovie> mMovie;
     std::unique_ptr<GameField> mField;
     std::unique_ptr<ShadowFrame> mPause;

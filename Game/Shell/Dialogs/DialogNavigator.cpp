@@ -16,6 +16,7 @@
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Dialogs/Upgrade/UpgradeDialog.h"
 
 namespace
@@ -71,7 +72,7 @@ OBResultEnum DialogNavigator::Show(std::unique_ptr<BrannicDialog> dialog, Branni
         // A replacement under way is left alone: its dialogs keep their place in the count.
         if (OBResultEnum result = BeginModal(); result != OB_OK)
             return RollBack(std::move(dialog), result);
-        if (OBResultEnum result = BuildAndShow(dialog); result != OB_OK)
+        if (OBResultEnum result = BuildAndShow(*dialog); result != OB_OK)
             return RollBack(std::move(dialog), result);
         dialog.release(); // the frame manager's now
         ++mOpenCount;
@@ -148,7 +149,7 @@ OBResultEnum DialogNavigator::OnDialogClosed(BrannicDialog* dialog)
     if (dialog == nullptr || dialog != mReplaced || mPending == nullptr)
         return OB_OK;
     mReplaced = nullptr;
-    if (OBResultEnum result = BuildAndShow(mPending); result != OB_OK)
+    if (OBResultEnum result = BuildAndShow(*mPending); result != OB_OK)
     {
         // The closed dialog has no successor: it leaves the count. The failure is the waiting
         // dialog's, logged and dealt with here; the closed dialog's close went well.
@@ -237,6 +238,18 @@ OBResultEnum DialogNavigator::ShowIngameDialog(IngameDialogListener* listener, B
     return Show(std::move(dialog), replaced);
 }
 
+OBResultEnum DialogNavigator::ShowTutorial(int type)
+{
+    auto dialog = std::make_unique<TutorialDialog>(type);
+    if (OBResultEnum result = BuildAndShow(*dialog); result != OB_OK)
+    {
+        OB_LOG(L"The tutorial %d cannot be shown; it is dropped\n", type);
+        return result;
+    }
+    dialog.release(); // the frame manager's now
+    return OB_OK;
+}
+
 OBResultEnum DialogNavigator::ShowExitConfirmation(BrannicDialog* replaced)
 {
     auto dialog = std::make_unique<CommonDialog>(L"ExitTitle", L"ExitText", true, false, true);
@@ -266,9 +279,9 @@ OBResultEnum DialogNavigator::CloseDialog(CommonDialog* dialog)
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-OBResultEnum DialogNavigator::BuildAndShow(std::unique_ptr<BrannicDialog>& dialog)
+OBResultEnum DialogNavigator::BuildAndShow(widget::Dialog& dialog)
 {
-    if (OBResultEnum result = dialog->Build(); result != OB_OK)
+    if (OBResultEnum result = dialog.Build(); result != OB_OK)
         return result;
     widget::FrameManager* frames = Frames();
     if (frames == nullptr)
@@ -276,7 +289,7 @@ OBResultEnum DialogNavigator::BuildAndShow(std::unique_ptr<BrannicDialog>& dialo
         OB_LOG(L"The dialog navigator cannot show a dialog: there is no frame manager\n");
         return OB_FAIL;
     }
-    return frames->ShowModal(dialog.get(), true);
+    return frames->ShowModal(&dialog, true);
 }
 
 OBResultEnum DialogNavigator::RollBack(std::unique_ptr<BrannicDialog> dialog, OBResultEnum result)

@@ -6,8 +6,9 @@
 
 namespace widget
 {
+class Dialog;
 class FrameManager;
-}
+} // namespace widget
 
 class BrannicDialog;
 class CommonDialog;
@@ -88,6 +89,10 @@ public:
                                   BrannicDialog* replaced);
     /// Opens the pause menu, whose choice goes to listener.
     OBResultEnum ShowIngameDialog(IngameDialogListener* listener, BrannicDialog* replaced);
+    /// Opens the tutorial of type (TutorialDialog) over whatever is shown, modally, without the
+    /// dim and outside the count of open dialogs. A tutorial that cannot be built or shown is
+    /// dropped (logged, OB_FAIL).
+    virtual OBResultEnum ShowTutorial(int type);
     /// Opens the exit question: its next button quits the game, its menu button closes it.
     OBResultEnum ShowExitConfirmation(BrannicDialog* replaced);
 
@@ -114,7 +119,7 @@ public:
 private:
     /// Builds dialog and hands it to the frame manager to be shown modally; it stays with the
     /// caller on failure.
-    static OBResultEnum BuildAndShow(std::unique_ptr<BrannicDialog>& dialog);
+    static OBResultEnum BuildAndShow(widget::Dialog& dialog);
     /// Undoes the show of dialog that failed with result: deleted, the dim undone when nothing
     /// is open, logged. Returns result.
     OBResultEnum RollBack(std::unique_ptr<BrannicDialog> dialog, OBResultEnum result);

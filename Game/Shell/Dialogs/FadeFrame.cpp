@@ -8,13 +8,6 @@
 #include "Game/Match3/Common/Easing.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 
-namespace
-{
-
-const math::Color kVeil(0.0f, 0.03f, 0.12f, 1.0f); ///< the dim's colour, a deep night blue
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
@@ -50,6 +43,11 @@ OBResultEnum FadeFrame::OnFadedOut(widget::FrameManager& manager)
     return manager.RemoveFrame(this, true, true);
 }
 
+math::Color FadeFrame::VeilColour(float alpha)
+{
+    return {0.0f, 0.03f, 0.12f, alpha}; // a deep night blue
+}
+
 float FadeFrame::GetAlpha() const
 {
     return kMaxAlpha * EaseInOutSine(mProgress);
@@ -66,7 +64,7 @@ OBResultEnum FadeFrame::OnPreDraw(render::Graphics* graphics, layer::Layer* /*la
     GetHitRect(x, y, w, h);
     const math::Color previous = graphics->GetColor();
     graphics->SetBlendMode(render::BLEND_ALPHA);
-    graphics->SetColor({kVeil.r, kVeil.g, kVeil.b, GetAlpha()});
+    graphics->SetColor(VeilColour(GetAlpha()));
     graphics->FillRect(x, y, w, h);
     graphics->SetColor(previous);
     return OB_OK;

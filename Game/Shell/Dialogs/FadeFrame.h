@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Math/Color.h"
 #include "Core/Widget/Frame.h"
 #include "Core/Widget/WidgetMediator.h"
 
@@ -32,6 +33,9 @@ public:
     OBResultEnum OnUpdate(float dt) override;
     /// Draws the veil over the frame's hit rectangle before the frame's layers.
     OBResultEnum OnPreDraw(render::Graphics* graphics, layer::Layer* layer) override;
+
+    /// The veil's dark blue at alpha.
+    static math::Color VeilColour(float alpha);
 
     /// True while fading in or in.
     bool IsOn() const { return mOn; }

@@ -1,5 +1,6 @@
 #include "Game/Shell/Dialogs/ShadowFrame.h"
 
+#include "Core/Base/LogSite.h"
 #include "Core/Layer/RectHitLayer.h"
 #include "Core/Layer/TextLayer.h"
 #include "Core/Widget/FrameManager.h"
@@ -8,6 +9,7 @@
 #include "Game/Match3/Common/DropLayer.h"
 #include "Game/Match3/Common/GameFont.h"
 #include "Game/Match3/Config/GameProfile.h"
+#include "Game/Shell/Dialogs/PauseShadow.h"
 
 namespace
 {
@@ -34,8 +36,13 @@ ShadowFrame::ShadowFrame()
     if (const framework::GameApplication* application = framework::GameApplication::GetInstance())
         screen = application->GetScreenRect();
     SetHitRect(screen.x, screen.y, screen.w, screen.h);
+    mShade = std::make_unique<PauseShadow>(GetHitRectLayer());
+    mShade->SetHitTestListener(this);
+    mShade->SetAlpha(0.0f);
     const float x = screen.x + screen.w * 0.5f;
     const float y = screen.y + screen.h * 0.5f;
+    // A band deeper still behind the words, from above the title to below the hint.
+    mShade->SetBand(y - kHintOffset, kHintOffset * 3.0f);
     mTitle = MakeText(L"Pause", 42, x, y);
     mHint = MakeText(L"PauseHint", 24, x, y + kHintOffset);
     GetHitRectLayer()->AddChild(mTitle);
@@ -46,6 +53,31 @@ ShadowFrame::~ShadowFrame()
 {
     DropLayer(mHint);
     DropLayer(mTitle);
+    mShade.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The owner's pause
+
+bool ShadowFrame::HoldsOwner(widget::FrameManager* frames)
+{
+    GameProfile* profile = GameProfile::Current();
+    if (profile == nullptr || !profile->IsPaused())
+    {
+        mShownForPause = false;
+        return false;
+    }
+    if (mShownForPause || frames == nullptr)
+        return true;
+    if (frames->ShowModal(this, true) != OB_OK)
+    {
+        OB_LOG(L"The pause veil cannot be shown; the pause ends\n");
+        profile->ClearPaused();
+        return false;
+    }
+    mShownForPause = true;
+    SetOn(true);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -54,9 +86,15 @@ ShadowFrame::~ShadowFrame()
 OBResultEnum ShadowFrame::OnUpdate(float dt)
 {
     const OBResultEnum result = FadeFrame::OnUpdate(dt);
+    mShade->SetAlpha(GetAlpha());
     mTitle->SetAlpha(GetProgress());
     mHint->SetAlpha(GetProgress());
     return result;
+}
+
+OBResultEnum ShadowFrame::OnPreDraw(render::Graphics* /*graphics*/, layer::Layer* /*layer*/)
+{
+    return OB_OK;
 }
 
 OBResultEnum ShadowFrame::OnShow()

@@ -2,16 +2,23 @@
 
 #include "Game/Shell/Dialogs/FadeFrame.h"
 
+#include <memory>
+
 namespace layer
 {
 class TextLayer;
 }
 
-/// The pause veil, shown while the game is paused because its window lost the focus: the dim's
-/// veil over the whole screen with the words "Pause" and, below them, "PauseHint". Its owner (a
-/// screen) shows it once per pause and switches it on; it fades in, a click (press and release
-/// on it) fades it out, and faded out it leaves the frame manager, stays with its owner and
-/// clears the published profile's pause, so the owner goes on.
+class PauseShadow;
+
+/// The pause veil, shown while the game is paused because its window lost the focus: a shade
+/// (PauseShadow) in the dim's colour over the whole screen with the words "Pause" and, below
+/// them, "PauseHint". It fades in, a click (press and release on the shade) fades it out, and
+/// faded out it leaves the frame manager, stays with its owner and clears the published
+/// profile's pause, so the owner goes on.
+///
+/// An owner (a screen: the game screen, the main menu) makes one veil, keeps it and calls
+/// HoldsOwner at the start of each of its updates, skipping the update while it returns true.
 class ShadowFrame : public FadeFrame
 {
 public:
@@ -25,8 +32,19 @@ public:
     ShadowFrame(const ShadowFrame&) = delete;
     ShadowFrame& operator=(const ShadowFrame&) = delete;
 
-    /// The fade's step; the texts are as opaque as the fade is far.
+    /// The owner's side of a pause. While the published profile is paused the veil is shown
+    /// modally in frames and switched on, once a pause, and true is returned: the owner stands
+    /// still. Without frames (the owner is not shown) the owner stands still and nothing is
+    /// shown. A veil that cannot be shown ends the pause (logged) rather than freeze the owner.
+    /// Once the pause has ended false is returned and the next pause shows the veil again.
+    bool HoldsOwner(widget::FrameManager* frames);
+    /// True while the veil has been shown for the current pause.
+    bool IsShownForPause() const { return mShownForPause; }
+
+    /// The fade's step; the shade is as deep as the dim, the texts as opaque as the fade is far.
     OBResultEnum OnUpdate(float dt) override;
+    /// Draws nothing itself: the shade draws the veil.
+    OBResultEnum OnPreDraw(render::Graphics* graphics, layer::Layer* layer) override;
     /// Shown anew: it may fade out again.
     OBResultEnum OnShow() override;
     /// A press on the veil.
@@ -34,6 +52,8 @@ public:
     /// The release of a press on the veil switches it off.
     OBResultEnum OnWidgetMouseUp(const math::Vector3& point, int button) override;
 
+    /// The shade under the texts.
+    PauseShadow* GetShade() const { return mShade.get(); }
     /// The title, "Pause".
     layer::TextLayer* GetTitle() const { return mTitle; }
     /// The hint below it.
@@ -44,7 +64,9 @@ protected:
     OBResultEnum OnFadedOut(widget::FrameManager& manager) override;
 
 private:
+    std::unique_ptr<PauseShadow> mShade;
     layer::TextLayer* mTitle = nullptr;
     layer::TextLayer* mHint = nullptr;
     bool mPressed = false;
+    bool mShownForPause = false;
 };

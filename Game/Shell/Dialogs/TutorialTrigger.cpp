@@ -2,24 +2,24 @@
 
 #include "Core/Base/LogSite.h"
 #include "Game/Match3/Config/GameProfile.h"
-
-namespace
-{
-
-constexpr int kBonusTutorial = 0; ///< the upgrades' tutorial
-
-} // namespace
+#include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 
 bool ShowTutorial(int id)
 {
     const GameProfile* profile = GameProfile::Current();
     if (profile != nullptr && profile->IsTutorialComplete(id))
         return false;
-    OB_LOG(L"The tutorial %d would open here; the tutorial pages are not part of the game yet\n", id);
-    return true;
+    DialogNavigator* navigator = DialogNavigator::Current();
+    if (navigator == nullptr)
+    {
+        OB_LOG(L"The tutorial %d cannot open: there is no dialog navigator\n", id);
+        return false;
+    }
+    return navigator->ShowTutorial(id) == OB_OK;
 }
 
 bool ShowFirstTutorial()
 {
-    return ShowTutorial(kBonusTutorial);
+    return ShowTutorial(TutorialDialog::kBonusType);
 }

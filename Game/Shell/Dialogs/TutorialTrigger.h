@@ -1,9 +1,9 @@
 #pragma once
 
-/// Opens the tutorial id unless the published profile marks it complete; true when it opens.
-/// The tutorial pages are not part of the game yet: the opening is logged.
+/// Opens the tutorial id (TutorialDialog, through the dialog navigator) unless the published
+/// profile marks it complete; true when it opens. Without a navigator nothing opens (logged).
 bool ShowTutorial(int id);
 
 /// Opens the bonus upgrades' tutorial (id 0) unless the published profile marks it complete.
-/// True when it opens (logged, as ShowTutorial).
+/// True when it opens (as ShowTutorial).
 bool ShowFirstTutorial();

@@ -12,10 +12,10 @@
 #include "Core/Render/ParticleSystem.h"
 #include "Framework/GameApplication.h"
 #include "Framework/LayoutLayers.h"
-#include "Game/Match3/Config/GameProfile.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Dialogs/RealPlayer.h"
+#include "Game/Shell/Dialogs/ShadowFrame.h"
 #include "Game/Shell/Kit/ShellFont.h"
 #include "Game/Shell/Menu/MainMenuButton.h"
 
@@ -70,7 +70,7 @@ MainMenu::~MainMenu()
 
 OBResultEnum MainMenu::Init()
 {
-    // The pause veil of the menu will be made here, with its other frames.
+    mPause = std::make_unique<ShadowFrame>();
     if (OBResultEnum result = Open(kLayout, this, static_cast<widget::WidgetHitTestListener*>(this), nullptr);
         result != OB_OK)
         return result;
@@ -115,9 +115,8 @@ OBResultEnum MainMenu::Init()
 
 OBResultEnum MainMenu::OnUpdate(float dt)
 {
-    // While the game is paused the menu stands still; the pause veil will be shown from here.
-    const GameProfile* profile = GameProfile::Current();
-    if (profile != nullptr && profile->IsPaused())
+    // While the game is paused the menu stands still under the pause veil.
+    if (mPause != nullptr && mPause->HoldsOwner(GetFrameManager()))
         return OB_OK;
     if (mSkipNextUpdate)
     {

@@ -16,6 +16,7 @@ class ParticleEmitter;
 }
 
 class MainMenuButton;
+class ShadowFrame;
 
 /// The main menu, the board named "Menu" (the game plays its music by that name), built from the
 /// layout "data/gui/main_menu": a meadow under drifting clouds with sun rays and fireflies, the
@@ -84,6 +85,8 @@ public:
     bool AreButtonsShown() const { return mButtonsShown; }
     /// True while a play waits for the fade-in's second frame.
     bool IsPlayPending() const { return mPendingPlay; }
+    /// The pause veil shown over the menu while the game is paused, or null before Init.
+    ShadowFrame* GetPauseFrame() const { return mPause.get(); }
 
 private:
     /// Adds the effect name at (x, y), looping, run for preRun seconds, on top of the layers. An
@@ -114,4 +117,5 @@ private:
     math::Vector3 mNameMiddle;
     bool mSkipNextUpdate = false;
     bool mPendingPlay = false;
+    std::unique_ptr<ShadowFrame> mPause;
 };

@@ -3,6 +3,7 @@
 #include "Game/Match3/Chips/BrannicChip.h"
 #include "Game/Match3/Field/GameField.h"
 #include "Game/Match3/Field/GameScreen.h"
+#include "Game/Shell/Dialogs/ShadowFrame.h"
 #include "Tests/Game/Match3/Field/FieldFixture.h"
 #include "Tests/Game/Shell/Support/ReadBackScreen.h"
 #include "Tests/Game/Support/BoardScript.h"
@@ -79,6 +80,33 @@ TEST_F(FieldReadBackTest, ALevelAtItsStartTextInTheMiddleOfAMoveAndWithABonusFir
     ASSERT_TRUE(Board().IsExecuting());
     Draw("field_bonus.png");
     EXPECT_TRUE(Settle());
+}
+
+TEST_F(FieldReadBackTest, ThePauseOverALevel)
+{
+    Start(20);
+    ASSERT_TRUE(RunToState(GameField::STATE_PLAY));
+    const test::SurfacePixels before = Draw("pause_frame.png");
+    mProfile.SetPaused();
+    Run(80); // faded in
+    ASSERT_EQ(Screen()->GetPauseFrame()->GetProgress(), 1.0f);
+    const test::SurfacePixels frame = Draw("pause_frame.png");
+    // The level shows through the veil, darker.
+    for (const auto& [x, y] : {std::pair{40u, 40u}, std::pair{980u, 700u}, std::pair{300u, 600u}})
+    {
+        EXPECT_LT(test::ReadBackScreen::Brightness(frame.At(x, y)), test::ReadBackScreen::Brightness(before.At(x, y)))
+            << x << " " << y;
+        EXPECT_GT(test::ReadBackScreen::Brightness(frame.At(x, y)) * 2 + 6,
+                  test::ReadBackScreen::Brightness(before.At(x, y)))
+            << x << " " << y;
+    }
+    // Behind the words the veil is deeper, beside the board as over it.
+    for (const auto& [x, y] : {std::pair{100u, 420u}, std::pair{512u, 460u}})
+    {
+        EXPECT_LT(test::ReadBackScreen::Brightness(frame.At(x, y)) * 2,
+                  test::ReadBackScreen::Brightness(before.At(x, y)))
+            << x << " " << y;
+    }
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "Game/Match3/Field/LevelTutorial.h"
+#include "Game/Match3/Field/GameField.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Dialogs/TutorialTrigger.h"
 
 #include "Tests/Game/Match3/Field/FieldFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,29 @@ namespace
 
 class LevelTutorialTest : public test::FieldFixture
 {
+protected:
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CopyGeneratedData(mFolder, {"data/gui/tutorial"});
+    }
+
+    /// The type of the tutorial shown, after the frame that shows it; -1 without one. The
+    /// dialog is closed again.
+    int TakeShownTutorial()
+    {
+        Frame(0.0f);
+        TutorialDialog* dialog = FindShown<TutorialDialog>();
+        if (dialog == nullptr)
+            return -1;
+        const int type = dialog->GetType();
+        EXPECT_EQ(dialog->Hide(true), OB_OK);
+        Frame(0.0f);
+        EXPECT_EQ(FindShown<TutorialDialog>(), nullptr);
+        return type;
+    }
 };
 
 TEST_F(LevelTutorialTest, OnlyTheLevelsThatIntroduceSomethingOpenTheirTutorialUntilItIsComplete)
@@ -32,14 +58,34 @@ TEST_F(LevelTutorialTest, OnlyTheLevelsThatIntroduceSomethingOpenTheirTutorialUn
         mProfile.Reset();
         for (int id : test.complete)
             ASSERT_EQ(mProfile.CompleteTutorial(id), OB_OK);
-        ClearLog();
         EXPECT_EQ(ShowLevelTutorial(test.level), test.opens);
-        EXPECT_EQ(LogMentions(L"tutorial " + std::to_wstring(test.level + 1)), test.opens);
+        EXPECT_EQ(TakeShownTutorial(), test.opens ? test.level + 1 : -1);
     }
     mProfile.Reset();
     EXPECT_TRUE(ShowFirstTutorial());
+    EXPECT_EQ(TakeShownTutorial(), TutorialDialog::kBonusType);
     ASSERT_EQ(mProfile.CompleteTutorial(0), OB_OK);
     EXPECT_FALSE(ShowFirstTutorial());
+    EXPECT_EQ(TakeShownTutorial(), -1);
+}
+
+TEST_F(LevelTutorialTest, TheFirstLevelShowsItsTutorialOnceItsStartTextIsOverAndNotAgainOnceComplete)
+{
+    for (const bool complete : {false, true})
+    {
+        SCOPED_TRACE(complete ? "seen" : "not seen");
+        mProfile.Reset();
+        if (complete)
+        {
+            ASSERT_EQ(mProfile.CompleteTutorial(1), OB_OK);
+        }
+        Start(0);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(RunToState(GameField::STATE_START_TEXT));
+        EXPECT_EQ(FindShown<TutorialDialog>(), nullptr) << "not during the start text";
+        ASSERT_TRUE(RunToState(GameField::STATE_PLAY));
+        EXPECT_EQ(TakeShownTutorial(), complete ? -1 : 1);
+    }
 }
 
 } // namespace

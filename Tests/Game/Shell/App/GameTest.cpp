@@ -27,6 +27,7 @@
 #include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
+#include "Game/Shell/Dialogs/ShadowFrame.h"
 #include "Game/Shell/Kit/ButtonRates.h"
 #include "Game/Shell/Menu/MainMenu.h"
 #include "Platform/Bass/TestHooks.h"
@@ -448,6 +449,61 @@ TEST_F(GameTest, LosingTheFocusDuringTheSplashHoldsTheSoundButPausesNothing)
     mGame->OnActivate();
     EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_TRUE(GameProfile::Current()->IsPaused());
+}
+
+TEST_F(GameTest, AWindowLosingTheFocusDuringALevelShowsThePauseOnceAndAClickLiftsIt)
+{
+    Start();
+    PassSplash();
+    constexpr int kLevel = 2; // a level without a tutorial
+    ASSERT_EQ(GameFlow::Current()->StartLevel(kLevel), 0);
+    Frame(0.0f);
+    auto* screen = dynamic_cast<GameScreen*>(mGame->GetBoard());
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 400 && screen->GetField()->GetState() != GameField::STATE_PLAY; ++i)
+        Frame(0.05f);
+    ASSERT_EQ(screen->GetField()->GetState(), GameField::STATE_PLAY);
+
+    // The system's focus events reach the game through its window's messages.
+    framework::GameWindow* window = mGame->GetWindow();
+    test::SdlEvents events(window->GetHandle());
+    const auto pump = [&](int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            ASSERT_EQ(window->Update(0.05f), 0);
+    };
+    events.Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pump(2);
+    ASSERT_FALSE(GameProfile::Current()->IsPaused());
+    events.Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump(2);
+    ASSERT_TRUE(GameProfile::Current()->IsPaused());
+    EXPECT_TRUE(screen->IsPauseShown());
+    EXPECT_EQ(FindShown<ShadowFrame>(), screen->GetPauseFrame());
+
+    // Focus back and lost again within the pause: still the one veil, shown once.
+    events.Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pump(2);
+    events.Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump(20);
+    int veils = 0;
+    for (const widget::FrameEntry& entry : Frames().GetStack())
+        veils += dynamic_cast<const ShadowFrame*>(entry.frame) != nullptr ? 1 : 0;
+    EXPECT_EQ(veils, 1);
+    EXPECT_EQ(screen->GetPauseFrame()->GetProgress(), 1.0f) << "faded in";
+    EXPECT_EQ(screen->GetField()->GetState(), GameField::STATE_PLAY);
+
+    // A click anywhere fades it out; then the pause has ended and the level goes on.
+    events.Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    const int x = window->GetClientSize().width / 2;
+    const int y = window->GetClientSize().height / 3;
+    events.Motion(x, y);
+    events.Button(SDL_BUTTON_LEFT, true, x, y);
+    events.Button(SDL_BUTTON_LEFT, false, x, y);
+    pump(30);
+    EXPECT_FALSE(GameProfile::Current()->IsPaused());
+    EXPECT_EQ(FindShown<ShadowFrame>(), nullptr);
+    EXPECT_FALSE(screen->IsPauseShown());
 }
 
 TEST_F(GameTest, TheEndSavesTheProgressWithTheVolumesAndTheWindowMode)

@@ -13,6 +13,7 @@
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Menu/MainMenu.h"
 #include "Game/Shell/Menu/MainMenuButton.h"
 #include "Platform/Magic/Reader.h"
@@ -130,6 +131,15 @@ TEST_F(MenuRoadTest, FromTheMenuIntoTheFirstLevelBackToTheMenuAndIntoTheLevelSel
     EXPECT_EQ(screen->GetLevel(), 0);
     EXPECT_FALSE(mGame->IsInMenu());
     RunUntil([screen] { return screen->GetField()->GetState() == GameField::STATE_PLAY; }, 15.0f);
+
+    // The first level's tutorial over the level: its pages turned with its next button.
+    ASSERT_NE(WaitForDialog<TutorialDialog>(), nullptr);
+    for (int page = 0; page < 4 && FindShown<TutorialDialog>() != nullptr; ++page)
+    {
+        ClickOn(L"data/gui/tutorial", L"buttons/next/in");
+        Run(1.0f);
+    }
+    ASSERT_EQ(FindShown<TutorialDialog>(), nullptr);
 
     // The in-game menu, and from it back to the main menu, which fades in and goes on to the
     // first level's start by itself (Ann has played nothing yet).

@@ -11,6 +11,7 @@
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/ShadowFrame.h"
 #include "Game/Shell/Menu/MainMenuButton.h"
 #include "Tests/Game/Shell/Menu/MenuFixture.h"
 
@@ -298,7 +299,7 @@ TEST_F(MainMenuTest, HoveringAButtonBurstsAtMostOnceEachHalfSecondAndEndedBursts
     EXPECT_EQ(play.layer::Layer::GetChildren().size(), layers);
 }
 
-TEST_F(MainMenuTest, WhileTheGameIsPausedNothingMoves)
+TEST_F(MainMenuTest, WhileTheGameIsPausedNothingMovesUnderTheVeilUntilAClickLiftsIt)
 {
     MainMenu* menu = ShowFadingMenu();
     ASSERT_NE(menu, nullptr);
@@ -308,10 +309,17 @@ TEST_F(MainMenuTest, WhileTheGameIsPausedNothingMoves)
     EXPECT_FLOAT_EQ(menu->GetMenuAlpha(), 0.0f);
     EXPECT_TRUE(menu->IsPlayPending());
     EXPECT_TRUE(mFlow.asked.empty());
+    ASSERT_NE(menu->GetPauseFrame(), nullptr);
+    EXPECT_TRUE(menu->GetPauseFrame()->IsShownForPause());
+    EXPECT_EQ(Frames().GetActiveFrame(), menu->GetPauseFrame()) << "shown once, on top";
 
-    mProfile.ClearPaused();
+    // A click lifts the veil; once it has faded out the pause is over and the menu goes on.
+    Mouse("down 512 500");
+    Mouse("up 512 500");
+    for (int i = 0; i < 40 && mProfile.IsPaused(); ++i)
+        Frame(0.05f);
+    EXPECT_FALSE(mProfile.IsPaused());
     Frame(0.1f);
-    EXPECT_NEAR(menu->GetMenuAlpha(), 0.2f, 1e-5f);
     EXPECT_EQ(mFlow.asked, std::vector<std::string>{"play"});
 }
 

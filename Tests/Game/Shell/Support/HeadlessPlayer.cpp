@@ -19,6 +19,7 @@
 #include "Game/Shell/App/SplashScreen.h"
 #include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Tests/Game/Shell/Support/FindShown.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ constexpr float kStartTextSeconds = 1.0f;
 /// Game time the summary shows before the player leaves it, without and with a camera (whose
 /// picture waits for the stars and the score).
 constexpr float kSummarySeconds = 0.6f;
+/// How long a tutorial page is shown before the player turns it.
+constexpr float kTutorialPageSeconds = 0.8f;
 constexpr float kSummaryPictureSeconds = 3.5f;
 
 /// Worth of each wish of a path (PathChooser::kCellWorth for a cell).
@@ -149,6 +152,8 @@ HeadlessPlayer::Outcome HeadlessPlayer::PlayLevel(int level, const std::string& 
                 Notice("bonus");
             sinceRelease = 0;
         }
+        if (TurnTutorialPage())
+            continue;
         if (IsReady(field))
         {
             BrannicBoard& board = *field.GetBoard();
@@ -176,6 +181,32 @@ HeadlessPlayer::Outcome HeadlessPlayer::PlayLevel(int level, const std::string& 
     }
     ADD_FAILURE() << "level index " << level << " did not reach its summary in " << kLevelSeconds << " s";
     return out;
+}
+
+bool HeadlessPlayer::TurnTutorialPage()
+{
+    if (FindShown<TutorialDialog>(*mGame.GetFrameManager()) == nullptr)
+        return false;
+    for (float shown = 0.0f; shown < kTutorialPageSeconds; shown += mFrameTime)
+    {
+        if (!Tick())
+            return true;
+    }
+    // The dialog may have gone meanwhile; one that is hiding takes no more clicks.
+    const TutorialDialog* tutorial = FindShown<TutorialDialog>(*mGame.GetFrameManager());
+    if (tutorial == nullptr || tutorial->IsHiding())
+        return true;
+    const std::unique_ptr<file::ImageContainer> layout =
+        file::FileManager::Instance()->OpenImageContainer(L"data/gui/tutorial");
+    const base::ImageInfo* next = layout != nullptr ? layout->GetImageInfo(L"buttons/next/in") : nullptr;
+    if (next == nullptr)
+    {
+        ADD_FAILURE() << "data/gui/tutorial has no next button";
+        return false;
+    }
+    Click(math::Vector2(static_cast<float>(next->rect.x + next->rect.w / 2),
+                        static_cast<float>(next->rect.y + next->rect.h / 2)));
+    return true;
 }
 
 void HeadlessPlayer::FinishLevel(GameField& field, Outcome& out)

@@ -77,6 +77,8 @@ private:
     /// Notes moment and tells the camera of it, once a level.
     void Notice(const std::string& moment);
     /// Ticks until the summary opens and leaves it; fills out's finish, stars and score.
+    /// Turns the page of a tutorial shown over the level after a moment; false when none shows.
+    bool TurnTutorialPage();
     void FinishLevel(GameField& field, Outcome& out);
 
     Game& mGame;

@@ -4,8 +4,10 @@
 #include "Core/File/Profiles.h"
 #include "Framework/LayoutLayers.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
+#include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Dialogs/Upgrade/UpgradeWidget.h"
 #include "Tests/Game/Shell/Dialogs/Upgrade/UpgradeShopFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/MouseScript.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +196,7 @@ TEST_F(UpgradeDialogTest, DoneLeavesForTheLevelStartItCameFromOrForTheLevelSelec
 
 TEST_F(UpgradeDialogTest, TheUpgradesTutorialOpensOnceTheShopIsShownUntilItIsComplete)
 {
+    CopyGeneratedData(mFolder, {"data/gui/tutorial"});
     UseSlideEffects({"UpgradeDialog"});
     for (const bool complete : {false, true})
     {
@@ -203,12 +206,24 @@ TEST_F(UpgradeDialogTest, TheUpgradesTutorialOpensOnceTheShopIsShownUntilItIsCom
         {
             ASSERT_EQ(mProfile.CompleteTutorial(0), OB_OK);
         }
-        ClearLog();
         ASSERT_NE(Open(), nullptr);
         Wait(0.5f);
-        EXPECT_FALSE(LogMentions(L"tutorial 0")) << "not during the show effect";
+        EXPECT_EQ(FindShown<TutorialDialog>(), nullptr) << "not during the show effect";
         Wait(0.6f);
-        EXPECT_EQ(LogCount(L"tutorial 0"), complete ? 0 : 1);
+        const TutorialDialog* tutorial = FindShown<TutorialDialog>();
+        EXPECT_EQ(tutorial != nullptr, !complete);
+        if (tutorial != nullptr)
+        {
+            EXPECT_EQ(tutorial->GetType(), TutorialDialog::kBonusType);
+            EXPECT_EQ(Frames().GetActiveFrame(), tutorial) << "over the shop";
+            // Read to the end: the tutorial completes, and the shop does not open it again.
+            ClickOn(L"data/gui/tutorial", L"buttons/next/in");
+            EXPECT_TRUE(mProfile.IsTutorialComplete(0));
+            Wait(0.1f);
+            EXPECT_EQ(FindShown<TutorialDialog>(), nullptr);
+        }
+        Wait(1.0f);
+        EXPECT_EQ(FindShown<TutorialDialog>(), nullptr) << "once";
         mShop->EndDialog(true);
         Wait(0.6f);
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/Shell/Dialogs/Tutorial/TutorialPage.h"
+
+/// The second page of a lesson of two pages: back returns to the first; next completes the
+/// lesson and hides the dialog.
+class SecondPage : public TutorialPage
+{
+public:
+    /// The page of lesson (of the lesson table, which outlives it).
+    explicit SecondPage(const Lesson& lesson);
+
+    /// Shows the page's buttons, step, description and picture.
+    OBResultEnum Show(TutorialDialog& dialog) override;
+    /// What next does on the page.
+    OBResultEnum Finish(TutorialDialog& dialog) override;
+
+private:
+    const Lesson& mLesson;
+};
