@@ -16,9 +16,6 @@
 namespace
 {
 
-/// The reserved player's name in "profiles.xml".
-const std::string kReserved = "Player01234567890123456789";
-
 /// A record of levels with stars, in order.
 std::string StarsRecord(const std::vector<std::string>& stars)
 {

@@ -14,7 +14,6 @@
 namespace
 {
 
-const std::string kReserved = "Player01234567890123456789";
 /// Ann has played: stars, crystals, an upgrade and a tutorial seen.
 const std::string kAnnRecord = R"(<GameProfile crystals="40" last_cluster="0"><Level num="0" stars="3"/>)"
                                R"(<BonusUpgrade num="2" upgrade="3"/><Tutorial level="0" complete="1"/></GameProfile>)";
@@ -64,6 +63,23 @@ TEST_F(ProfilesDialogTest, FourBoxesShowTheFirstFourRealPlayers)
         EXPECT_EQ(FindShown<ProfilesDialog>(), nullptr) << "the menu button closes it";
         EXPECT_TRUE(mFlow.asked.empty()) << "nobody changed, nothing played";
     }
+}
+
+TEST_F(ProfilesDialogTest, ClosingDuringANameEntryMakesNobodyAndGivesTheKeysBack)
+{
+    WritePlayers({{"Ann", kAnnRecord}}, "Ann");
+    ProfilesDialog* dialog = Open(ProfilesDialog::EDIT_PROFILES);
+    ASSERT_NE(dialog, nullptr);
+    ClickBox(*Boxes()[1]);
+    Type("Zed");
+    ASSERT_EQ(Looks(), "Ann create empty- empty-") << "the second box takes the name";
+    ASSERT_NE(dialog->GetListener(), static_cast<widget::WidgetListener*>(dialog)) << "the entry has the keys";
+    ClickDialogButton(dialog->GetMenuButton());
+    Wait(0.4f);
+    EXPECT_EQ(FindShown<ProfilesDialog>(), nullptr);
+    EXPECT_EQ(SavedPlayers(), "Ann | Ann");
+    EXPECT_EQ(mProfile.GetCrystals(), 40);
+    EXPECT_TRUE(mFlow.asked.empty());
 }
 
 TEST_F(ProfilesDialogTest, TheFirstStartMakesAPlayerAndPlaysOn)

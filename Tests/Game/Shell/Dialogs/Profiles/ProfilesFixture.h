@@ -21,6 +21,8 @@ class ProfilesFixture : public ProgressFixture
 protected:
     /// A player's name and its "GameProfile" record (empty: none).
     using Player = std::pair<std::string, std::string>;
+    /// The reserved player's name in "profiles.xml".
+    inline static const std::string kReserved = "Player01234567890123456789";
 
     void SetUp() override;
     void TearDown() override;

@@ -34,7 +34,7 @@ protected:
 TEST_F(ProfilesReadBackTest, TheFirstStartTakingANewPlayersName)
 {
     std::filesystem::remove(mFolder.Path() / "user/profiles.xml");
-    WritePlayers({{"Player01234567890123456789", ""}}, "Player01234567890123456789");
+    WritePlayers({{kReserved, ""}}, kReserved);
     ASSERT_NE(Open(ProfilesDialog::FIRST_PROFILE), nullptr);
     Type("<<Ida");
     Wait(0.3f);
