@@ -90,6 +90,14 @@ protected:
         ASSERT_NE(mGame->GetBoard(), nullptr) << "the main menu";
     }
 
+    /// The name the main menu (the game's board) shows; empty without a menu.
+    std::wstring GreetedOnTheMenu() const
+    {
+        const auto* menu = dynamic_cast<MainMenu*>(mGame->GetBoard());
+        const layer::TextLayer* name = menu != nullptr ? menu->GetPlayerNameText() : nullptr;
+        return name != nullptr ? name->GetText() : std::wstring();
+    }
+
     /// The element record of the player name in the players' file as saved (parsed into
     /// document); null, with a test failure, when there is none.
     const tinyxml2::XMLElement* SavedRecord(tinyxml2::XMLDocument& document, const char* name, const char* record) const
@@ -389,7 +397,7 @@ TEST_F(GameTest, TheFirstPlayersDialogMakesThePlayerAndPlaysOnIntoTheFirstLevel)
     // The proposed name, confirmed; the game greets the new player.
     ASSERT_EQ(box->OnClick(box->GetButton(ProfileBox::BUTTON_DONE)), OB_OK);
     EXPECT_EQ(mGame->GetPlayerName(), L"Guest");
-    EXPECT_TRUE(LogMentions(L"The main menu greets Guest"));
+    EXPECT_EQ(GreetedOnTheMenu(), L"Guest");
     ASSERT_EQ(dialog->OnClick(dialog->GetNextButton()), OB_OK);
     Wait(1.0f);
     EXPECT_EQ(FindShown<ProfilesDialog>(), nullptr);
@@ -416,7 +424,7 @@ TEST_F(GameTest, ChoosingAnotherPlayerTakesThatPlayersProgressAndVolumes)
     ASSERT_EQ(bob->OnMouseDown({}, 0), OB_OK);
     ASSERT_EQ(bob->OnMouseUp({}, 0), OB_OK);
     EXPECT_EQ(mGame->GetPlayerName(), L"Bob");
-    EXPECT_TRUE(LogMentions(L"The main menu greets Bob"));
+    EXPECT_EQ(GreetedOnTheMenu(), L"Bob");
     ASSERT_NE(GameProfile::Current(), nullptr);
     EXPECT_EQ(GameProfile::Current()->GetCrystals(), 9);
     EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetSoundVolume(), 0.8f);
