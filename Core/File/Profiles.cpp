@@ -10,6 +10,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace file
 {
 
@@ -149,6 +151,15 @@ std::vector<std::wstring> Profiles::GetProfileNames() const
     return names;
 }
 
+std::vector<std::wstring> Profiles::GetRealProfileNames() const
+{
+    std::vector<std::wstring> names = GetProfileNames();
+    const auto reserved = std::find(names.begin(), names.end(), kDefaultProfileName);
+    if (reserved != names.end())
+        names.erase(reserved);
+    return names;
+}
+
 tinyxml2::XMLElement* Profiles::FindProfile(const std::wstring& name) const
 {
     for (tinyxml2::XMLElement* p = FirstNamedProfile(); p != nullptr; p = NextNamedProfile(p))
@@ -169,8 +180,9 @@ void Profiles::RemoveProfile(const std::wstring& name)
     if (!wasCurrent)
         return;
     mCurrent = nullptr;
-    const tinyxml2::XMLElement* first = FirstNamedProfile();
-    SetCurrentProfile(first != nullptr ? NameOf(first) : kDefaultProfileName);
+    // A player a person made takes over before the reserved one, wherever that stands.
+    const std::vector<std::wstring> real = GetRealProfileNames();
+    SetCurrentProfile(!real.empty() ? real.front() : kDefaultProfileName);
 }
 
 std::vector<base::SingletoneBase*> Profiles::GetDependencies()

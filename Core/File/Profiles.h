@@ -60,14 +60,19 @@ public:
     /// The names of all players in file order, the reserved one included.
     std::vector<std::wstring> GetProfileNames() const;
 
+    /// The names of the players in file order, without the reserved one: the players a person
+    /// made.
+    std::vector<std::wstring> GetRealProfileNames() const;
+
     /// The first "Profile" named name (exactly, case-sensitively), or null.
     tinyxml2::XMLElement* FindProfile(const std::wstring& name) const;
 
     /// The current player's element, where the game keeps its record; null before loading.
     tinyxml2::XMLElement* GetCurrentProfile() const { return mCurrent; }
 
-    /// Removes the first player named name. When that was the current player, the first one
-    /// left becomes current, or the reserved player (added anew) when none is left.
+    /// Removes the first player named name. When that was the current player, the first player
+    /// left other than the reserved one becomes current, else the reserved player (added anew
+    /// when it is not in the list).
     void RemoveProfile(const std::wstring& name);
 
     /// The user-data folder: destroyed after the list.

@@ -74,8 +74,9 @@ bool ProfileLayoutModule::Make(DataSet& set)
 
     AddButton(layout, ButtonNames::Under("profiles/done"), kButton, art::Green(), style::kRadiusButton,
               GlyphDecor(art::Glyph::Tick));
+    // A cross, not a bin: the same look is the "no" beside the tick of the delete question.
     AddButton(layout, ButtonNames::Under("profiles/del"), kButton, art::Berry(), style::kRadiusButton,
-              GlyphDecor(art::Glyph::Trash));
+              GlyphDecor(art::Glyph::Cross));
     layout.Picture("profiles/done/delete_but", {kButton.x - 88, kButton.y, kButton.width, kButton.height},
                    [](Canvas& canvas)
                    {

@@ -1,6 +1,7 @@
 #include "Game/Match3/Config/GameProfile.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/Strings.h"
 #include "Core/File/Profiles.h"
 #include "Core/Sound/SoundSystem.h"
 
@@ -16,6 +17,7 @@ namespace
 {
 
 constexpr const char* kRecordName = "GameProfile";
+constexpr const char* kDamagedRecordName = "DamagedGameProfile";
 
 /// value as "%f" prints it (six fraction digits), whatever the locale.
 std::string FixedText(float value)
@@ -89,6 +91,24 @@ void GameProfile::Reset()
 {
     mProgress = GameProgress();
     mSaveRefused = false;
+}
+
+OBResultEnum GameProfile::TakeCurrentPlayer()
+{
+    Reset();
+    if (Load() == OB_OK)
+        return OB_OK;
+    // Only a record that is there can fail to load.
+    file::Profiles* profiles = file::Profiles::Instance();
+    tinyxml2::XMLElement* player = profiles->GetCurrentProfile();
+    OB_LOG(L"The progress of player \"%s\" cannot be read: it is kept aside as %s and the player starts afresh\n",
+           profiles->GetCurrentProfileName(), base::ToWide(kDamagedRecordName, base::ENCODING_UTF8));
+    while (tinyxml2::XMLElement* older = player->FirstChildElement(kDamagedRecordName))
+        player->DeleteChild(older);
+    player->FirstChildElement(kRecordName)->SetName(kDamagedRecordName);
+    Reset();
+    Save();
+    return OB_FAIL;
 }
 
 OBResultEnum GameProfile::SetCrystals(int crystals)

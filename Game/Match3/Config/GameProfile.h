@@ -45,6 +45,11 @@ public:
 
     /// Empties the progress (the pause flag stays) and lets Save write again. Does not save.
     void Reset();
+    /// Takes the progress of the player who is current now, nothing of the progress held before
+    /// carrying over: the progress is emptied, then the player's record is loaded. A record that
+    /// cannot be read is kept aside in the player's element as "DamagedGameProfile" (in place of
+    /// an older one) and the player starts afresh, saved at once: OB_FAIL then, logged.
+    OBResultEnum TakeCurrentPlayer();
 
     /// Sets the crystals and saves.
     OBResultEnum SetCrystals(int crystals);

@@ -41,7 +41,6 @@ constexpr float kButtonGlowRate = 7.0f;
 constexpr float kButtonPressRate = 10.0f;
 constexpr float kDefaultVolume = 0.5f;
 constexpr const char* kRecordName = "GameProfile";
-constexpr const char* kDamagedRecordName = "DamagedGameProfile";
 constexpr const char* kMusicFolder = "data/music/";
 
 /// A game font and the offset added to the starting y of its texts.
@@ -153,6 +152,7 @@ int Game::StartGame()
         return 1;
     LoadProfile();
     SoundEffects::Instance()->LoadIni();
+    base::SingletoneRegistry::AddDependency(this, SoundSystem::Instance());
     ApplyVolumes();
     if (ShowCursor() != 0)
         return 1;
@@ -256,6 +256,16 @@ void Game::PlayMusic(const std::string& screenName)
     SoundSystem::Instance()->SetPlaylist(playlist);
 }
 
+void Game::OnPlayerChanged()
+{
+    // The volumes are the player's own; a new player keeps those in use, saved with the record.
+    ApplyVolumes();
+    const std::wstring name = GetPlayerName();
+    if (auto* menu = dynamic_cast<MainMenu*>(GetBoard()))
+        menu->SetPlayerName(name);
+    OB_LOG(L"The current player is now %s\n", name);
+}
+
 std::wstring Game::GetPlayerName() const
 {
     return GetGreetedName();
@@ -305,26 +315,13 @@ void Game::LoadProfile()
 {
     mProfile = std::make_unique<GameProfile>();
     mProfile->SetWindowModeQuery([this] { return GetWindow() != nullptr ? GetWindow()->IsWindowed() : IsWindowed(); });
-    if (mProfile->Load() != OB_OK)
-    {
-        tinyxml2::XMLElement* player = file::Profiles::Instance()->GetCurrentProfile();
-        OB_LOG(L"The progress of player \"%s\" cannot be read: it is kept aside as %s and the player starts "
-               L"afresh\n",
-               file::Profiles::Instance()->GetCurrentProfileName(),
-               base::ToWide(kDamagedRecordName, base::ENCODING_UTF8));
-        while (tinyxml2::XMLElement* older = player->FirstChildElement(kDamagedRecordName))
-            player->DeleteChild(older);
-        player->FirstChildElement(kRecordName)->SetName(kDamagedRecordName);
-        mProfile->Reset();
-        mProfile->Save();
-    }
+    mProfile->TakeCurrentPlayer();
     GameProfile::SetCurrent(mProfile.get());
 }
 
 void Game::ApplyVolumes()
 {
     SoundSystem* sound = SoundSystem::Instance();
-    base::SingletoneRegistry::AddDependency(this, sound);
     const tinyxml2::XMLElement* record = PlayerRecord();
     sound->SetSoundVolume(ReadVolume(record, "sounds_volume"));
     sound->SetMusicVolume(ReadVolume(record, "music_volume"));

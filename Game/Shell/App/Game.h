@@ -81,6 +81,10 @@ public:
     /// exists; else the level select when the player has played a level, the first level's
     /// start otherwise. The navigator's result is returned.
     OBResultEnum Play() override;
+    /// The current player has changed: that player's volumes are heard, and the main menu (when
+    /// it is the board) greets GetPlayerName; logged. The window mode stays as it is until the
+    /// next start.
+    void OnPlayerChanged() override;
     /// Switches the music to the playlist of screenName in "data/game.xml" ("Music", the
     /// screen's element, its "tracks": comma-separated files under "data/music/"). Nothing for an
     /// empty name; a screen without a playlist keeps the music playing.

@@ -16,6 +16,7 @@
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/Profiles/ProfilesDialog.h"
 #include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Dialogs/Upgrade/UpgradeDialog.h"
 
@@ -177,14 +178,14 @@ OBResultEnum DialogNavigator::ShowOptions(BrannicDialog* replaced)
     return Show(std::make_unique<OptionsDialog>(), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowFirstProfile(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowFirstProfile(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kProfiles);
+    return Show(std::make_unique<ProfilesDialog>(ProfilesDialog::FIRST_PROFILE), replaced);
 }
 
-OBResultEnum DialogNavigator::ShowProfiles(BrannicDialog* /*replaced*/)
+OBResultEnum DialogNavigator::ShowProfiles(BrannicDialog* replaced)
 {
-    return NotYet(DialogNames::kProfiles);
+    return Show(std::make_unique<ProfilesDialog>(ProfilesDialog::EDIT_PROFILES), replaced);
 }
 
 OBResultEnum DialogNavigator::ShowLevelSelect(BrannicDialog* replaced)
@@ -308,13 +309,6 @@ void DialogNavigator::EndModal()
         mFade->SetOn(false);
     if (mMenu != nullptr)
         mMenu->SetButtonsVisible(true);
-}
-
-OBResultEnum DialogNavigator::NotYet(const char* name)
-{
-    OB_LOG(L"The dialog '%s' is not part of the game yet; nothing is opened\n",
-           base::ToWide(name, base::ENCODING_UTF8));
-    return OB_FAIL;
 }
 
 widget::FrameManager* DialogNavigator::Frames()

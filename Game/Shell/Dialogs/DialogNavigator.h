@@ -64,12 +64,13 @@ public:
     /// that nothing covers the screen.
     void OnFadeFrameGone(const FadeFrame* fade);
 
-    /// Opens the options dialog. (Factories marked "not in the game yet, as ShowOptions" log
-    /// that their dialog is not in the game yet, open nothing and give OB_FAIL.)
+    /// Opens the options dialog.
     OBResultEnum ShowOptions(BrannicDialog* replaced);
-    /// Opens the profiles dialog for the first player (not in the game yet, as ShowOptions).
+    /// Opens the players' dialog of the first start: one box taking a name; once the player is
+    /// made and the dialog closed, the game plays on.
     OBResultEnum ShowFirstProfile(BrannicDialog* replaced);
-    /// Opens the profiles dialog (not in the game yet, as ShowOptions).
+    /// Opens the players' dialog: choose, make and remove players. The game hears of every change
+    /// of the current player (GameFlow::OnPlayerChanged).
     OBResultEnum ShowProfiles(BrannicDialog* replaced);
     /// Opens the level select on the player's last chapter.
     OBResultEnum ShowLevelSelect(BrannicDialog* replaced);
@@ -125,8 +126,6 @@ private:
     OBResultEnum RollBack(std::unique_ptr<BrannicDialog> dialog, OBResultEnum result);
     /// The dim fades out and the main menu's buttons come back.
     void EndModal();
-    /// Logs that the dialog of name is not in the game yet; OB_FAIL.
-    static OBResultEnum NotYet(const char* name);
     /// The application's frame manager, or null.
     static widget::FrameManager* Frames();
 

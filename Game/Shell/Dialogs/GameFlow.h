@@ -3,8 +3,8 @@
 #include "Core/Base/Result.h"
 
 /// The game's screen flow as the screens and dialogs below the game class see it: back to the
-/// main menu, into a level, or the main menu's play. The game implements it and makes itself current while it exists;
-/// a caller finding none logs and does nothing.
+/// main menu, into a level, or on from the main menu's play. The game implements it and makes
+/// itself current while it exists; a caller finding none logs and does nothing.
 class GameFlow
 {
 public:
@@ -23,7 +23,10 @@ public:
     virtual int StartLevel(int level) = 0;
     /// True while the main menu is the current screen (false during a level).
     virtual bool IsInMenu() const = 0;
-    /// The main menu's play: opens the dialog the player goes on with (the first player's, the
-    /// level select or the first level's start). The navigator's result is returned.
+    /// The main menu's play: the first player's dialog while no real player exists, else the
+    /// level select or the first level's start. The navigator's result is returned.
     virtual OBResultEnum Play() = 0;
+    /// The current player has changed (chosen, created or removed): the main menu greets the
+    /// player who is current now.
+    virtual void OnPlayerChanged() = 0;
 };

@@ -3,16 +3,9 @@
 #include "Core/File/Profiles.h"
 #include "Framework/LayoutLayers.h"
 
-#include <algorithm>
-#include <vector>
-
 bool HasRealPlayer()
 {
-    std::vector<std::wstring> names = file::Profiles::Instance()->GetProfileNames();
-    const auto reserved = std::find(names.begin(), names.end(), file::Profiles::kDefaultProfileName);
-    if (reserved != names.end())
-        names.erase(reserved);
-    return !names.empty();
+    return !file::Profiles::Instance()->GetRealProfileNames().empty();
 }
 
 std::wstring GetGreetedName()

@@ -114,6 +114,18 @@ TEST_F(ProfilesTest, AddingSelectingAndRemovingPlayers)
     EXPECT_EQ(List()->GetCurrentProfile()->FirstChild(), nullptr);
 }
 
+TEST_F(ProfilesTest, RemovingTheCurrentPlayerPassesOverTheReservedOne)
+{
+    const std::string reserved = base::ToNarrow(kReserved, base::ENCODING_UTF8);
+    LoadText(ListText("B", {reserved, "A", "B", "C"}));
+    List()->RemoveProfile(L"B");
+    ExpectList({kReserved, L"A", L"C"}, L"A");
+    List()->RemoveProfile(L"A");
+    ExpectList({kReserved, L"C"}, L"C");
+    List()->RemoveProfile(L"C");
+    ExpectList({kReserved}, kReserved);
+}
+
 TEST_F(ProfilesTest, TheGamesRecordsAndUnknownElementsSurviveARun)
 {
     LoadText("<Profiles currentProfile=\"Ann\">\n    <Profile name=\"Bob\">\n        <GameProfile crystals=\"7\"/>\n"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -302,6 +303,39 @@ TEST_F(GameProfileTest, ALoadedProgressKeepsNothingOfThePreviousPlayer)
     EXPECT_TRUE(mProfile.IsPaused());
     mProfile.ClearPaused();
     EXPECT_FALSE(mProfile.IsPaused());
+}
+
+TEST_F(GameProfileTest, TakingAnotherPlayerStartsFromNothingEvenWhenTheRecordCannotBeRead)
+{
+    const std::string ann = R"(<GameProfile crystals="40" last_cluster="2"><Level num="3" stars="2"/>
+        <BonusUpgrade num="5" upgrade="1"/><Tutorial level="6" complete="1"/></GameProfile>)";
+    const std::string damaged = R"(<GameProfile crystals="3" last_cluster="0"><Level num="0"/></GameProfile>)";
+    ASSERT_EQ(LoadPlayers({{"Ann", ann}, {"Bob", damaged}, {"Cara", ""}}, "Ann"), OB_OK);
+    // Each step takes a player, then the result and what of the progress is there.
+    const struct
+    {
+        const char* player;
+        OBResultEnum result;
+        int crystals;
+        bool tutorial;
+    } steps[] = {{"Bob", OB_FAIL, 0, false}, {"Ann", OB_OK, 40, true}, {"Cara", OB_OK, 0, false}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.player);
+        file::Profiles::Instance()->SetCurrentProfile(
+            std::wstring(step.player, step.player + std::strlen(step.player)));
+        EXPECT_EQ(mProfile.TakeCurrentPlayer(), step.result);
+        EXPECT_EQ(mProfile.GetCrystals(), step.crystals);
+        EXPECT_EQ(mProfile.IsTutorialComplete(6), step.tutorial);
+        EXPECT_EQ(mProfile.GetUpgradeLevel(5), step.tutorial ? 1 : 0);
+    }
+    // Bob's unreadable record is kept aside once, and Bob plays on from a saved fresh record.
+    const std::string saved = ProfilesText();
+    EXPECT_NE(saved.find(R"(<DamagedGameProfile crystals="3")"), std::string::npos);
+    file::Profiles::Instance()->SetCurrentProfile(L"Bob");
+    EXPECT_EQ(mProfile.TakeCurrentPlayer(), OB_OK);
+    EXPECT_EQ(mProfile.SetCrystals(2), OB_OK);
+    EXPECT_NE(ProfilesText().find(R"(<DamagedGameProfile crystals="3")"), std::string::npos);
 }
 
 TEST_F(GameProfileTest, SettingsOutOfRangeAreRefusedAndNothingIsSaved)

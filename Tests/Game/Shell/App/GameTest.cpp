@@ -27,7 +27,10 @@
 #include "Game/Shell/Dialogs/GameFlow.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
+#include "Game/Shell/Dialogs/Profiles/ProfileBox.h"
+#include "Game/Shell/Dialogs/Profiles/ProfilesDialog.h"
 #include "Game/Shell/Dialogs/ShadowFrame.h"
+#include "Game/Shell/Kit/BrannicButton.h"
 #include "Game/Shell/Kit/ButtonRates.h"
 #include "Game/Shell/Menu/MainMenu.h"
 #include "Platform/Bass/TestHooks.h"
@@ -86,6 +89,14 @@ protected:
             Frame(0.05f);
         ASSERT_EQ(FindShown<SplashScreen>(), nullptr) << "the splash ends";
         ASSERT_NE(mGame->GetBoard(), nullptr) << "the main menu";
+    }
+
+    /// The name the main menu (the game's board) shows; empty without a menu.
+    std::wstring GreetedOnTheMenu() const
+    {
+        const auto* menu = dynamic_cast<MainMenu*>(mGame->GetBoard());
+        const layer::TextLayer* name = menu != nullptr ? menu->GetPlayerNameText() : nullptr;
+        return name != nullptr ? name->GetText() : std::wstring();
     }
 
     /// The element record of the player name in the players' file as saved (parsed into
@@ -336,7 +347,7 @@ TEST_F(GameTest, PlayOpensTheFirstPlayersDialogUntilARealPlayerExistsAndGreetsAG
     {
         const char* name;
         std::string profiles; // empty: no file
-        const char* opened; // null: the players' dialog, not in the game yet
+        const char* opened;   // null: the first player's dialog
         std::wstring greeted;
     };
     const std::string played =
@@ -358,8 +369,11 @@ TEST_F(GameTest, PlayOpensTheFirstPlayersDialogUntilARealPlayerExistsAndGreetsAG
         EXPECT_EQ(mGame->GetPlayerName(), c.greeted);
         if (c.opened == nullptr)
         {
-            EXPECT_EQ(mGame->Play(), OB_FAIL) << "the players' dialog is not in the game yet";
-            EXPECT_TRUE(LogMentions(L"The dialog 'ProfilesDialog' is not part of the game yet"));
+            EXPECT_EQ(mGame->Play(), OB_OK);
+            Frame(0.0f);
+            const auto* dialog = FindShown<ProfilesDialog>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetMode(), ProfilesDialog::FIRST_PROFILE);
             continue;
         }
         EXPECT_EQ(mGame->Play(), OB_OK);
@@ -368,6 +382,65 @@ TEST_F(GameTest, PlayOpensTheFirstPlayersDialogUntilARealPlayerExistsAndGreetsAG
         EXPECT_EQ(FindShown<LevelStartDialog>() != nullptr, levelStart);
         EXPECT_EQ(FindShown<LevelSelectDialog>() != nullptr, !levelStart);
     }
+}
+
+TEST_F(GameTest, TheFirstPlayersDialogMakesThePlayerAndPlaysOnIntoTheFirstLevel)
+{
+    std::filesystem::remove(mFolder.Path() / kProfilesFile);
+    Start();
+    PassSplash();
+    ASSERT_EQ(mGame->Play(), OB_OK);
+    Wait(1.0f);
+    auto* dialog = FindShown<ProfilesDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetBoxes().size(), 1u);
+    ProfileBox* box = dialog->GetBoxes()[0];
+    // The proposed name, confirmed; the game greets the new player.
+    ASSERT_EQ(box->OnClick(box->GetButton(ProfileBox::BUTTON_DONE)), OB_OK);
+    EXPECT_EQ(mGame->GetPlayerName(), L"Guest");
+    EXPECT_EQ(GreetedOnTheMenu(), L"Guest");
+    ASSERT_EQ(dialog->OnClick(dialog->GetNextButton()), OB_OK);
+    Wait(1.0f);
+    EXPECT_EQ(FindShown<ProfilesDialog>(), nullptr);
+    EXPECT_NE(FindShown<LevelStartDialog>(), nullptr) << "played on: a new player starts at the first level";
+    tinyxml2::XMLDocument saved;
+    const tinyxml2::XMLElement* record = SavedRecord(saved, "Guest", "GameProfile");
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->Attribute("crystals"), "0");
+}
+
+TEST_F(GameTest, ChoosingAnotherPlayerTakesThatPlayersProgressAndVolumes)
+{
+    WriteProfiles(ProfilesXml({{"Ann", "<GameProfile crystals=\"4\" last_cluster=\"0\" sounds_volume=\"0.250000\" "
+                                       "music_volume=\"0.750000\" is_windowed=\"0\"/>"},
+                               {"Bob", "<GameProfile crystals=\"9\" last_cluster=\"0\" sounds_volume=\"0.800000\" "
+                                       "music_volume=\"0.100000\" is_windowed=\"0\"/>"}}));
+    Start();
+    PassSplash();
+    ASSERT_EQ(mGame->GetNavigator().ShowProfiles(nullptr), OB_OK);
+    Wait(1.0f);
+    auto* dialog = FindShown<ProfilesDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ProfileBox* bob = dialog->GetBoxes()[1];
+    ASSERT_EQ(bob->OnMouseDown({}, 0), OB_OK);
+    ASSERT_EQ(bob->OnMouseUp({}, 0), OB_OK);
+    EXPECT_EQ(mGame->GetPlayerName(), L"Bob");
+    EXPECT_EQ(GreetedOnTheMenu(), L"Bob");
+    ASSERT_NE(GameProfile::Current(), nullptr);
+    EXPECT_EQ(GameProfile::Current()->GetCrystals(), 9);
+    EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetSoundVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(SoundSystem::Instance()->GetMusicVolume(), 0.1f);
+    ASSERT_EQ(GameProfile::Current()->SetCrystals(10), OB_OK);
+    tinyxml2::XMLDocument saved;
+    const tinyxml2::XMLElement* ann = SavedRecord(saved, "Ann", "GameProfile");
+    ASSERT_NE(ann, nullptr);
+    EXPECT_STREQ(ann->Attribute("crystals"), "4");
+    EXPECT_STREQ(ann->Attribute("sounds_volume"), "0.250000");
+    tinyxml2::XMLDocument savedAgain;
+    const tinyxml2::XMLElement* record = SavedRecord(savedAgain, "Bob", "GameProfile");
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->Attribute("crystals"), "10");
+    EXPECT_STREQ(record->Attribute("music_volume"), "0.100000");
 }
 
 TEST_F(GameTest, AScreenWithoutAPlaylistKeepsTheMusicPlaying)

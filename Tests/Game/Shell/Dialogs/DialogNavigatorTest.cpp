@@ -7,7 +7,9 @@
 #include "Game/Shell/Dialogs/BrannicDialog.h"
 #include "Game/Shell/Dialogs/FadeFrame.h"
 #include "Game/Shell/Dialogs/MainMenuButtons.h"
+#include "Game/Shell/Dialogs/Profiles/ProfilesDialog.h"
 #include "Tests/Game/Shell/Support/ShellFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 
 #include <gtest/gtest.h>
 
@@ -359,52 +361,43 @@ TEST_F(DialogNavigatorTest, ClicksStopAtTheDimWhileItFadesOut)
     EXPECT_EQ(mBoardPresses, 1);
 }
 
-TEST_F(DialogNavigatorTest, FactoriesOfDialogsStillToComeLogTheirNameAndOpenNothing)
+TEST_F(DialogNavigatorTest, ThePlayersFactoriesOpenThePlayersDialogInTheirMode)
 {
+    CopyGeneratedData(mFolder, {"data/gui/profile"});
     const struct
     {
         const char* name;
         std::function<OBResultEnum(BrannicDialog*)> open;
+        ProfilesDialog::Mode mode;
+        std::size_t boxes;
     } factories[] = {
-        {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); }},
-        {"ProfilesDialog", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); }},
+        {"first player", [&](BrannicDialog* replaced) { return mNavigator->ShowFirstProfile(replaced); },
+         ProfilesDialog::FIRST_PROFILE, 1},
+        {"players", [&](BrannicDialog* replaced) { return mNavigator->ShowProfiles(replaced); },
+         ProfilesDialog::EDIT_PROFILES, 4},
     };
-    // Nothing open (no dim is made), then over A and in its place (A stays open).
-    const struct
+    for (const auto& factory : factories)
     {
-        const char* name;
-        bool withA;
-        bool replacingA;
-        int count;
-        const char* dim;
-        const char* stack;
-    } situations[] = {
-        {"nothing open", false, false, 0, "none", ""},
-        {"over A", true, false, 1, "on", "A"},
-        {"in the place of A", true, true, 1, "on", "A"},
-    };
-    for (const auto& situation : situations)
-    {
-        SCOPED_TRACE(situation.name);
-        if (situation.withA && Stack().empty())
-        {
-            ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
-            Wait(1.0f);
-        }
-        for (const auto& factory : factories)
-        {
-            SCOPED_TRACE(factory.name);
-            const std::size_t before = LogLines();
-            EXPECT_NE(factory.open(situation.replacingA ? Find("A") : nullptr), OB_OK);
-            ASSERT_EQ(LogLines(), before + 1);
-            const std::string name = factory.name;
-            EXPECT_NE(LogTexts().back().find(std::wstring(name.begin(), name.end())), std::wstring::npos);
-            Wait(0.6f);
-            EXPECT_EQ(mNavigator->GetOpenCount(), situation.count);
-            EXPECT_EQ(Dim(), situation.dim);
-            EXPECT_EQ(mMenu.shown, !situation.withA);
-            EXPECT_EQ(Stack(), situation.stack);
-        }
+        SCOPED_TRACE(factory.name);
+        // Over nothing, then in the place of A once A has closed.
+        ASSERT_EQ(factory.open(nullptr), OB_OK);
+        Frame(0.0f);
+        EXPECT_EQ(Stack(), "ProfilesDialog");
+        auto* dialog = FindShown<ProfilesDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetMode(), factory.mode);
+        EXPECT_EQ(dialog->GetBoxes().size(), factory.boxes);
+        EndAll();
+        ASSERT_EQ(mNavigator->Show(std::make_unique<ProbeDialog>("A"), nullptr), OB_OK);
+        Wait(1.0f);
+        ASSERT_EQ(factory.open(Find("A")), OB_OK);
+        Wait(0.6f);
+        EXPECT_EQ(Stack(), "ProfilesDialog");
+        EXPECT_EQ(mNavigator->GetOpenCount(), 1);
+        EXPECT_EQ(Dim(), "on");
+        ASSERT_NE(FindShown<ProfilesDialog>(), nullptr);
+        EXPECT_EQ(FindShown<ProfilesDialog>()->GetMode(), factory.mode);
+        EndAll();
     }
 }
 

@@ -11,9 +11,11 @@
 #include "Game/Shell/Dialogs/CommonDialog.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
+#include "Game/Shell/Dialogs/Profiles/ProfilesDialog.h"
 #include "Game/Shell/Dialogs/ShadowFrame.h"
 #include "Game/Shell/Menu/MainMenuButton.h"
 #include "Tests/Game/Shell/Menu/MenuFixture.h"
+#include "Tests/Game/Support/GeneratedData.h"
 
 #include <gtest/gtest.h>
 
@@ -227,8 +229,9 @@ TEST_F(MainMenuTest, EachButtonGoesWhereItSays)
         {L"buttons/play/sh", "play", nullptr, nullptr},
         {L"buttons/options/sh", nullptr, "options", nullptr},
         {L"buttons/exit/sh", nullptr, "exit question", nullptr},
-        {L"buttons/profile/sh", nullptr, nullptr, L"The dialog 'ProfilesDialog' is not part of the game yet"},
+        {L"buttons/profile/sh", nullptr, "players", nullptr},
     };
+    CopyGeneratedData(mFolder, {"data/gui/profile"});
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.button, c.button + std::wcslen(c.button)));
@@ -239,9 +242,10 @@ TEST_F(MainMenuTest, EachButtonGoesWhereItSays)
         ClickOn(kLayout, c.button);
         Frame(0.0f);
         EXPECT_EQ(mFlow.asked, c.flow != nullptr ? std::vector<std::string>{c.flow} : std::vector<std::string>{});
-        const std::string dialog = FindShown<OptionsDialog>() != nullptr  ? "options"
-                                   : FindShown<CommonDialog>() != nullptr ? "exit question"
-                                                                          : "";
+        const std::string dialog = FindShown<OptionsDialog>() != nullptr    ? "options"
+                                   : FindShown<CommonDialog>() != nullptr   ? "exit question"
+                                   : FindShown<ProfilesDialog>() != nullptr ? "players"
+                                                                            : "";
         EXPECT_EQ(dialog, c.dialog != nullptr ? c.dialog : "");
         if (c.logged != nullptr)
         {

@@ -40,6 +40,11 @@ OBResultEnum FlowProbe::Play()
     return OB_OK;
 }
 
+void FlowProbe::OnPlayerChanged()
+{
+    asked.push_back("player changed");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set-up
 

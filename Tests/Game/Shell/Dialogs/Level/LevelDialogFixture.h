@@ -21,7 +21,8 @@ namespace test
 {
 
 /// The game's screen flow as the dialogs and the main menu see it: notes what they ask of it
-/// ("main menu", "level 4", "play") and answers whether the main menu is the current screen.
+/// ("main menu", "level 4", "play", "player changed") and answers whether the main menu is the
+/// current screen.
 class FlowProbe : public GameFlow
 {
 public:
@@ -29,6 +30,7 @@ public:
     int StartLevel(int level) override;
     bool IsInMenu() const override { return inMenu; }
     OBResultEnum Play() override;
+    void OnPlayerChanged() override;
 
     bool inMenu = true;             ///< the answer to IsInMenu
     std::vector<std::string> asked; ///< what was asked, in order
