@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -82,7 +83,11 @@ TEST_F(ProgressCrashTest, AKilledSaveLeavesEitherTheOldOrTheNewProgress)
     const auto tenSaves =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<long> moment(0, 4 * tenSaves.count() + 1000);
+    // The longest life of a child in microseconds: doubled after a child that saved nothing (a
+    // busy machine starts children slowly), so that the saves always go on, and halved back
+    // towards the measured one after a child that saved, so that most children die saving.
+    const long measuredLife = 4 * tenSaves.count() + 1000;
+    long longestLife = measuredLife;
     int confirmed = 0; // the last save a child reported done
     int kills = 0;
     for (int round = 0; round < kMostChildren && confirmed < kSaves; ++round)
@@ -98,7 +103,8 @@ TEST_F(ProgressCrashTest, AKilledSaveLeavesEitherTheOldOrTheNewProgress)
             SaveUntilKilled(pipes[1]);
         }
         close(pipes[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long>(0, longestLife)(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -107,8 +113,11 @@ TEST_F(ProgressCrashTest, AKilledSaveLeavesEitherTheOldOrTheNewProgress)
             << "the child failed on its own: " << status;
         kills += killed ? 1 : 0;
         int reported = 0;
+        const int before = confirmed;
         while (read(pipes[0], &reported, sizeof(reported)) == static_cast<ssize_t>(sizeof(reported)))
             confirmed = reported;
+        longestLife =
+            confirmed == before ? std::min(2 * longestLife, 2'000'000L) : std::max(longestLife / 2, measuredLife);
         close(pipes[0]);
         // The save under way when the child died is either whole or not there at all.
         const int saved = SavedCrystals();
