@@ -196,16 +196,21 @@ bool HeadlessPlayer::TurnTutorialPage()
     const TutorialDialog* tutorial = FindShown<TutorialDialog>(*mGame.GetFrameManager());
     if (tutorial == nullptr || tutorial->IsHiding())
         return true;
-    const std::unique_ptr<file::ImageContainer> layout =
-        file::FileManager::Instance()->OpenImageContainer(L"data/gui/tutorial");
-    const base::ImageInfo* next = layout != nullptr ? layout->GetImageInfo(L"buttons/next/in") : nullptr;
-    if (next == nullptr)
+    return ClickElement(L"data/gui/tutorial", L"buttons/next/in");
+}
+
+bool HeadlessPlayer::ClickElement(const std::wstring& path, const std::wstring& name)
+{
+    const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
+    const base::ImageInfo* element = layout != nullptr ? layout->GetImageInfo(name) : nullptr;
+    if (element == nullptr)
     {
-        ADD_FAILURE() << "data/gui/tutorial has no next button";
+        ADD_FAILURE() << "no element " << std::string(name.begin(), name.end()) << " in "
+                      << std::string(path.begin(), path.end());
         return false;
     }
-    Click(math::Vector2(static_cast<float>(next->rect.x + next->rect.w / 2),
-                        static_cast<float>(next->rect.y + next->rect.h / 2)));
+    Click(math::Vector2(static_cast<float>(element->rect.x + element->rect.w / 2),
+                        static_cast<float>(element->rect.y + element->rect.h / 2)));
     return true;
 }
 
@@ -231,16 +236,8 @@ void HeadlessPlayer::FinishLevel(GameField& field, Outcome& out)
         return;
     }
     Notice("summary");
-    const std::unique_ptr<file::ImageContainer> layout =
-        file::FileManager::Instance()->OpenImageContainer(L"data/gui/start_end");
-    const base::ImageInfo* menu = layout != nullptr ? layout->GetImageInfo(L"end/menu/menu_in") : nullptr;
-    if (menu == nullptr)
-    {
-        ADD_FAILURE() << "data/gui/start_end has no menu button";
+    if (!ClickElement(L"data/gui/start_end", L"end/menu/menu_in"))
         return;
-    }
-    Click(math::Vector2(static_cast<float>(menu->rect.x + menu->rect.w / 2),
-                        static_cast<float>(menu->rect.y + menu->rect.h / 2)));
     for (int frame = 0; frame < 100 && FindShown<LevelSummaryDialog>(*mGame.GetFrameManager()) != nullptr; ++frame)
     {
         if (!Tick())

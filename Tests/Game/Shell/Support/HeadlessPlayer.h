@@ -79,6 +79,9 @@ private:
     /// Ticks until the summary opens and leaves it; fills out's finish, stars and score.
     /// Turns the page of a tutorial shown over the level after a moment; false when none shows.
     bool TurnTutorialPage();
+    /// Clicks the middle of the element name of the layout at path; false (a test failure)
+    /// without one.
+    bool ClickElement(const std::wstring& path, const std::wstring& name);
     void FinishLevel(GameField& field, Outcome& out);
 
     Game& mGame;
