@@ -11,10 +11,10 @@ namespace framework
 /// game from the executable's folder. The options do not combine.
 struct CommandLine
 {
-    bool pack = false;        ///< run the pack tool
-    std::wstring dataPath;    ///< the data root given with "--data_path"; empty: the executable's folder
-    std::wstring packFolder;  ///< the folder given with "--pack" (the tool packs every mounted folder)
-    std::wstring error;       ///< why the arguments were refused
+    bool pack = false;       ///< run the pack tool
+    std::wstring dataPath;   ///< the data root given with "--data_path"; empty: the executable's folder
+    std::wstring packFolder; ///< the folder given with "--pack" (the tool packs every mounted folder)
+    std::wstring error;      ///< why the arguments were refused
 };
 
 /// Reads the arguments (without the program name) into out. 0 on success; 1, with out.error

@@ -88,7 +88,8 @@ Content ChooseContent(const ScreenLayoutInput& input, int clientWidth, int clien
         const float bar = static_cast<float>(clientHeight - content.height) * 0.5f;
         mapping.barsPresent = true;
         mapping.bars[0] = ScreenRect{0.0f, 0.0f, static_cast<float>(clientWidth), bar};
-        mapping.bars[1] = ScreenRect{0.0f, static_cast<float>(clientHeight) - bar, static_cast<float>(clientWidth), bar};
+        mapping.bars[1] =
+            ScreenRect{0.0f, static_cast<float>(clientHeight) - bar, static_cast<float>(clientWidth), bar};
         return content;
     }
     if (w * widest.GetHeight() > widest.GetWidth() * h)
@@ -99,7 +100,8 @@ Content ChooseContent(const ScreenLayoutInput& input, int clientWidth, int clien
         const float bar = static_cast<float>(clientWidth - content.width) * 0.5f;
         mapping.barsPresent = true;
         mapping.bars[0] = ScreenRect{0.0f, 0.0f, bar, static_cast<float>(clientHeight)};
-        mapping.bars[1] = ScreenRect{static_cast<float>(clientWidth) - bar, 0.0f, bar, static_cast<float>(clientHeight)};
+        mapping.bars[1] =
+            ScreenRect{static_cast<float>(clientWidth) - bar, 0.0f, bar, static_cast<float>(clientHeight)};
         return content;
     }
     content.width = clientWidth;
@@ -115,8 +117,8 @@ int LayOutTarget(const ScreenLayoutInput& input, const Content& content, int cli
     const float ox = mapping.offsetX;
     layout.render.pixelProjection = true;
     layout.targetNeeded = true;
-    layout.targetWidth = static_cast<int>(static_cast<std::int64_t>(input.designHeight) *
-                                          content.used.GetWidth() / content.used.GetHeight());
+    layout.targetWidth = static_cast<int>(static_cast<std::int64_t>(input.designHeight) * content.used.GetWidth() /
+                                          content.used.GetHeight());
     layout.targetHeight = input.designHeight;
     math::Matrix4 projection;
     if (render.MakeProjection(mapping.virtualWidth, mapping.virtualHeight, false, &projection) != OB_OK)
@@ -146,8 +148,8 @@ int LayOutDirect(const Content& content, int clientWidth, int clientHeight, rend
     const float bx = static_cast<float>(clientWidth - content.width) * 0.5f;
     const float by = static_cast<float>(clientHeight - content.height) * 0.5f;
     math::Matrix4 projection;
-    if (render.MakeProjection(static_cast<float>(clientWidth), static_cast<float>(clientHeight), false,
-                              &projection) != OB_OK)
+    if (render.MakeProjection(static_cast<float>(clientWidth), static_cast<float>(clientHeight), false, &projection) !=
+        OB_OK)
         return 1;
     layout.render.pixelProjection = false;
     math::Matrix4& view = layout.render.projection;
@@ -200,8 +202,8 @@ int ComputeScreenLayout(const ScreenLayoutInput& input, render::Render& render, 
     }
 
     mapping.virtualHeight = static_cast<float>(input.designHeight);
-    mapping.virtualWidth = static_cast<float>(static_cast<std::int64_t>(content.used.GetWidth()) *
-                                              input.designHeight / content.used.GetHeight());
+    mapping.virtualWidth = static_cast<float>(static_cast<std::int64_t>(content.used.GetWidth()) * input.designHeight /
+                                              content.used.GetHeight());
     mapping.offsetX = (static_cast<float>(input.designWidth) - mapping.virtualWidth) * 0.5f;
     mapping.offsetY = 0.0f;
 

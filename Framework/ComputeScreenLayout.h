@@ -20,11 +20,11 @@ namespace framework
 /// What the screen layout is computed from.
 struct ScreenLayoutInput
 {
-    int designWidth = 0;    ///< width of the central area every screen shows (DW)
-    int designHeight = 0;   ///< height of the virtual screen (DH)
-    int maxWidth = 0;       ///< the widest the virtual screen may be shown (MW)
-    bool windowed = true;   ///< a window rather than the full screen is asked for
-    app::WindowSize windowedOuterSize; ///< outer size of a window whose client area is MW × DH
+    int designWidth = 0;                        ///< width of the central area every screen shows (DW)
+    int designHeight = 0;                       ///< height of the virtual screen (DH)
+    int maxWidth = 0;                           ///< the widest the virtual screen may be shown (MW)
+    bool windowed = true;                       ///< a window rather than the full screen is asked for
+    app::WindowSize windowedOuterSize;          ///< outer size of a window whose client area is MW × DH
     const app::MonitorList* monitors = nullptr; ///< the monitors; null or empty: a default one of MW × DH
 };
 

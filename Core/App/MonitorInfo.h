@@ -7,14 +7,14 @@ namespace app
 /// free), in desktop pixels.
 struct MonitorInfo
 {
-    int x = 0;          ///< left edge of the monitor
-    int y = 0;          ///< top edge of the monitor
-    int width = 0;      ///< the monitor's width
-    int height = 0;     ///< the monitor's height
-    int workX = 0;      ///< left edge of the work area
-    int workY = 0;      ///< top edge of the work area
-    int workWidth = 0;  ///< the work area's width
-    int workHeight = 0; ///< the work area's height
+    int x = 0;            ///< left edge of the monitor
+    int y = 0;            ///< top edge of the monitor
+    int width = 0;        ///< the monitor's width
+    int height = 0;       ///< the monitor's height
+    int workX = 0;        ///< left edge of the work area
+    int workY = 0;        ///< top edge of the work area
+    int workWidth = 0;    ///< the work area's width
+    int workHeight = 0;   ///< the work area's height
     bool primary = false; ///< the system's primary monitor
 };
 

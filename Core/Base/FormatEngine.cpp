@@ -23,8 +23,7 @@ constexpr CharT Ch(char c)
 // ---- construction ----------------------------------------------------------------------------
 
 template <typename CharT, bool SignedIntegers>
-FormatEngine<CharT, SignedIntegers>::FormatEngine(const String& format)
-    : mFormat(format)
+FormatEngine<CharT, SignedIntegers>::FormatEngine(const String& format) : mFormat(format)
 {
     ParseNext();
 }
@@ -327,8 +326,7 @@ void FormatEngine<CharT, SignedIntegers>::PutReversed(const String& reversed)
     const CharT first = text[0];
     if (first == Ch<CharT>('-') || first == Ch<CharT>('+') || first == Ch<CharT>(' '))
         prefix = 1;
-    else if (text.size() >= 2 && first == Ch<CharT>('0') &&
-             (text[1] == Ch<CharT>('x') || text[1] == Ch<CharT>('X')))
+    else if (text.size() >= 2 && first == Ch<CharT>('0') && (text[1] == Ch<CharT>('x') || text[1] == Ch<CharT>('X')))
         prefix = 2;
     mResult.append(text, 0, prefix);
     mResult.append(width - text.size(), Ch<CharT>('0'));

@@ -38,16 +38,16 @@ public:
     /// and fill layers, a layer with nothing drawn).
     bool HoldsNoPixels() const { return (rect.w == 0 && rect.h >= 0) || (rect.h == 0 && rect.w >= 0); }
 
-    std::wstring name;        ///< path name in the layout ("folder/sub/layer")
-    int opacity = 255;        ///< 0..255
-    int index = 0;            ///< the element's index in its source
-    bool isImage = true;      ///< a picture to draw; false for markers ("|box", "|center")
-    bool isRaw = false;       ///< pixels are 32-bit ARGB values from the layout itself, not an image file
-    bool isAtlas = false;     ///< the picture is a region of a shared atlas image
-    std::wstring atlasPath;   ///< the atlas image's path (with isAtlas)
-    TextureRect textureRect;  ///< the region in the texture
-    float scale = 1.0f;       ///< the scale the rectangle was multiplied by
-    Rect rect;                ///< x, y, width, height, already scaled
+    std::wstring name;       ///< path name in the layout ("folder/sub/layer")
+    int opacity = 255;       ///< 0..255
+    int index = 0;           ///< the element's index in its source
+    bool isImage = true;     ///< a picture to draw; false for markers ("|box", "|center")
+    bool isRaw = false;      ///< pixels are 32-bit ARGB values from the layout itself, not an image file
+    bool isAtlas = false;    ///< the picture is a region of a shared atlas image
+    std::wstring atlasPath;  ///< the atlas image's path (with isAtlas)
+    TextureRect textureRect; ///< the region in the texture
+    float scale = 1.0f;      ///< the scale the rectangle was multiplied by
+    Rect rect;               ///< x, y, width, height, already scaled
 };
 
 } // namespace base

@@ -19,11 +19,8 @@ std::string Cut(const char* text, std::size_t limit)
 } // namespace
 
 LogEntry::LogEntry(LogOutput* output, const char* file, const char* timestamp, const char* function, int line)
-    : output(output),
-      file(Cut(file, kMaxFile)),
-      timestamp(Cut(timestamp, kMaxTimestamp)),
-      function(Cut(function, kMaxFunction)),
-      line(line)
+    : output(output), file(Cut(file, kMaxFile)), timestamp(Cut(timestamp, kMaxTimestamp)),
+      function(Cut(function, kMaxFunction)), line(line)
 {
 }
 

@@ -12,13 +12,15 @@ LogMessage::LogMessage(Log* log, const std::wstring& format, const char* file, c
                        const char* function, int line)
 {
     for (LogOutput* output : log->GetHtmlOutputs())
-        mHtmlCopies.push_back(std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), true));
+        mHtmlCopies.push_back(
+            std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), true));
     for (LogOutput* output : log->GetTextOutputs())
-        mTextCopies.push_back(std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), false));
+        mTextCopies.push_back(
+            std::make_unique<LogFormat>(format, LogEntry(output, file, timestamp, function, line), false));
 }
 
-LogMessage::LogMessage(Log* log, const wchar_t* format, const char* file, const char* timestamp,
-                       const char* function, int line)
+LogMessage::LogMessage(Log* log, const wchar_t* format, const char* file, const char* timestamp, const char* function,
+                       int line)
     : LogMessage(log, std::wstring(format != nullptr ? format : L""), file, timestamp, function, line)
 {
 }

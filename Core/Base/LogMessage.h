@@ -18,8 +18,8 @@ class LogMessage
 {
 public:
     /// Prepares a copy of format for every HTML output, then every text output, of log.
-    LogMessage(Log* log, const std::wstring& format, const char* file, const char* timestamp,
-               const char* function, int line);
+    LogMessage(Log* log, const std::wstring& format, const char* file, const char* timestamp, const char* function,
+               int line);
 
     /// As the constructor from a string; a null format counts as empty.
     LogMessage(Log* log, const wchar_t* format, const char* file, const char* timestamp, const char* function,

@@ -11,7 +11,8 @@ const char* BuildTimestamp()
 const LogStyle& PlainLogStyle()
 {
     // Built once and never destroyed, so statements made during exit can still use it.
-    static const LogStyle* style = [] {
+    static const LogStyle* style = []
+    {
         auto* plain = new LogStyle();
         MakeLogStyle(*plain, L"");
         return plain;

@@ -31,10 +31,11 @@ const LogStyle& PlainLogStyle();
 } // namespace base
 
 /// Writes a statement to the main log: OB_LOG(L"Layers count: %d\n", count).
-#define OB_LOG(format, ...) \
-    ::base::WriteLog(::base::PlainLogStyle(), format, __FILE__, __PRETTY_FUNCTION__, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
+#define OB_LOG(format, ...)                                                                                            \
+    ::base::WriteLog(::base::PlainLogStyle(), format, __FILE__, __PRETTY_FUNCTION__,                                   \
+                     __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 
 /// Writes a statement framed as a block (failed resource loads, shader errors).
-#define OB_LOG_BLOCK(format, ...)                                                                              \
-    ::base::WriteLog(::base::LogStyle::LogStyleBlock(), format, __FILE__, __PRETTY_FUNCTION__,                 \
+#define OB_LOG_BLOCK(format, ...)                                                                                      \
+    ::base::WriteLog(::base::LogStyle::LogStyleBlock(), format, __FILE__, __PRETTY_FUNCTION__,                         \
                      __LINE__ __VA_OPT__(, ) __VA_ARGS__)

@@ -7,7 +7,8 @@ namespace base
 
 /// A pointer to an object that its holder either owns (and deletes) or only borrows, as the
 /// one who hands it over says.
-template <typename T> class MaybeOwned : public NoCopy
+template <typename T>
+class MaybeOwned : public NoCopy
 {
 public:
     /// Holds nothing.

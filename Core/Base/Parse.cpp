@@ -78,7 +78,8 @@ bool IsTooLarge(std::string_view number, bool hex)
             magnitude -= digitWeight;
     }
     std::int64_t exponent = 0;
-    if (i + 1 < number.size() && (hex ? (number[i] == 'p' || number[i] == 'P') : (number[i] == 'e' || number[i] == 'E')))
+    if (i + 1 < number.size() &&
+        (hex ? (number[i] == 'p' || number[i] == 'P') : (number[i] == 'e' || number[i] == 'E')))
     {
         std::string_view rest = number.substr(i + 1);
         const bool negative = TakeSign(rest);

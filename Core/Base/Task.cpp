@@ -91,8 +91,7 @@ bool Task::HasNoChildren() const
 
 bool Task::HasKeepAliveChild() const
 {
-    return std::any_of(mChildren.begin(), mChildren.end(),
-                       [](const Task* child) { return child->mKeepParentAlive; });
+    return std::any_of(mChildren.begin(), mChildren.end(), [](const Task* child) { return child->mKeepParentAlive; });
 }
 
 void Task::DeleteChildren()

@@ -11,9 +11,7 @@ namespace base
 // ---- construction ----------------------------------------------------------------------------
 
 Tokenizer::Tokenizer(const std::string& text, char delimiter, bool skipEmpty)
-    : mText(text)
-    , mDelimiter(delimiter)
-    , mSkipEmpty(skipEmpty)
+    : mText(text), mDelimiter(delimiter), mSkipEmpty(skipEmpty)
 {
     Trim(mText);
 }
@@ -25,8 +23,8 @@ bool Tokenizer::Next(std::string* out)
     while (mPosition != std::string::npos)
     {
         const auto delimiter = mText.find(mDelimiter, mPosition);
-        std::string token = mText.substr(mPosition, delimiter == std::string::npos ? std::string::npos
-                                                                                   : delimiter - mPosition);
+        std::string token =
+            mText.substr(mPosition, delimiter == std::string::npos ? std::string::npos : delimiter - mPosition);
         mPosition = delimiter == std::string::npos ? std::string::npos : delimiter + 1;
         Trim(token);
         if (mSkipEmpty && token.empty())

@@ -123,8 +123,7 @@ float GameDataRecordXml::GetFloat(const std::wstring& name, float defaultValue, 
     return Get(name, defaultValue, found, ToFloat);
 }
 
-std::wstring GameDataRecordXml::GetString(const std::wstring& name, const std::wstring& defaultValue,
-                                          bool* found) const
+std::wstring GameDataRecordXml::GetString(const std::wstring& name, const std::wstring& defaultValue, bool* found) const
 {
     return Get(name, defaultValue, found, ToText);
 }

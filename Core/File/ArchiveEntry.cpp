@@ -11,7 +11,8 @@ namespace file
 
 ArchiveEntry ArchiveEntry::Decode(const std::uint8_t* bytes)
 {
-    const auto u32 = [bytes](unsigned at) {
+    const auto u32 = [bytes](unsigned at)
+    {
         return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
                static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
     };

@@ -66,7 +66,8 @@ private:
         const std::size_t lacking = count - kept;
         if (lacking > mStreamLeft)
             return false;
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(std::max(lacking, kBlockSize), mStreamLeft));
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(std::max(lacking, kBlockSize), mStreamLeft));
         mBlock.erase(mBlock.begin(), mBlock.begin() + static_cast<std::ptrdiff_t>(mPosition));
         mPosition = 0;
         mBlock.resize(kept + wanted);
@@ -201,8 +202,9 @@ const ArchiveEntry* ArchiveIndex::Find(const std::wstring& name) const
 
 std::size_t ArchiveIndex::LowerBound(std::u16string_view units) const
 {
-    const auto found = std::lower_bound(mSlots.begin(), mSlots.end(), units,
-                                        [this](const Slot& slot, std::u16string_view key) { return NameOf(slot) < key; });
+    const auto found =
+        std::lower_bound(mSlots.begin(), mSlots.end(), units,
+                         [this](const Slot& slot, std::u16string_view key) { return NameOf(slot) < key; });
     return static_cast<std::size_t>(found - mSlots.begin());
 }
 

@@ -81,23 +81,27 @@ void Archiver::DoFindFiles(const std::wstring& prefix, const std::wstring& folde
                            bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = folder + subFolder;
-    ForEachNameStarting(mIndex, start, [&](const std::wstring& name) {
-        const std::wstring rest = name.substr(start.size());
-        if (recursive || rest.find(L'/') == std::wstring::npos)
-            out.push_back(relative ? rest : prefix + rest);
-    });
+    ForEachNameStarting(mIndex, start,
+                        [&](const std::wstring& name)
+                        {
+                            const std::wstring rest = name.substr(start.size());
+                            if (recursive || rest.find(L'/') == std::wstring::npos)
+                                out.push_back(relative ? rest : prefix + rest);
+                        });
 }
 
-void Archiver::DoFindDirectories(const std::wstring& prefix, const std::wstring& folder,
-                                 const std::wstring& subFolder, std::vector<std::wstring>& out, bool relative)
+void Archiver::DoFindDirectories(const std::wstring& prefix, const std::wstring& folder, const std::wstring& subFolder,
+                                 std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring start = folder + subFolder;
     std::set<std::wstring, base::Utf16Less> found;
-    ForEachNameStarting(mIndex, start, [&](const std::wstring& name) {
-        const auto slash = name.find(L'/', start.size());
-        if (slash != std::wstring::npos)
-            found.insert(name.substr(start.size(), slash - start.size()));
-    });
+    ForEachNameStarting(mIndex, start,
+                        [&](const std::wstring& name)
+                        {
+                            const auto slash = name.find(L'/', start.size());
+                            if (slash != std::wstring::npos)
+                                found.insert(name.substr(start.size(), slash - start.size()));
+                        });
     for (const std::wstring& name : found)
         out.push_back(relative ? name : prefix + name);
 }

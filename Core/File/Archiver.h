@@ -40,8 +40,7 @@ public:
                            std::vector<std::wstring>& out, bool relative) override;
 
     /// True when the index holds name (or name + an entry of the list).
-    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count,
-                      int* outIndex) override;
+    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count, int* outIndex) override;
 
     /// True when some index name starts with path + "/".
     bool DoIsDirectory(const std::wstring& path) override;

@@ -23,8 +23,8 @@ public:
 
     /// Looks path up, probing the extension list in order when one is given (null for none);
     /// the index of the entry that matched goes to *outIndex when given. Null when nothing exists.
-    virtual std::unique_ptr<FileInfo> OpenFile(const std::wstring& path, const wchar_t* const* extensions,
-                                               int count, int* outIndex) = 0;
+    virtual std::unique_ptr<FileInfo> OpenFile(const std::wstring& path, const wchar_t* const* extensions, int count,
+                                               int* outIndex) = 0;
 
     /// Opens a resolved name for reading; empty when it cannot be opened.
     virtual base::StreamHolder OpenStream(const std::wstring& name) = 0;

@@ -27,8 +27,8 @@ FileContainer::~FileContainer() = default;
 // ---------------------------------------------------------------------------------------------
 // Public operations
 
-std::unique_ptr<FileInfo> FileContainer::OpenFile(const std::wstring& path, const wchar_t* const* extensions,
-                                                  int count, int* outIndex)
+std::unique_ptr<FileInfo> FileContainer::OpenFile(const std::wstring& path, const wchar_t* const* extensions, int count,
+                                                  int* outIndex)
 {
     std::wstring rest;
     if (Archiver* archive = FindArchive(path, rest))
@@ -42,8 +42,7 @@ std::unique_ptr<FileInfo> FileContainer::OpenFile(const std::wstring& path, cons
     return std::make_unique<FileInfo>(GetFileName(path), resolved, this, mIsArchive);
 }
 
-int FileContainer::FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out,
-                             bool relative)
+int FileContainer::FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out, bool relative)
 {
     const std::wstring normalized = NormalizePath(folder);
     std::wstring rest;
@@ -65,8 +64,7 @@ int FileContainer::FindDirectories(const std::wstring& folder, std::vector<std::
     return 0;
 }
 
-bool FileContainer::FileExists(const std::wstring& path, const wchar_t* const* extensions, int count,
-                               int* outIndex)
+bool FileContainer::FileExists(const std::wstring& path, const wchar_t* const* extensions, int count, int* outIndex)
 {
     std::wstring rest;
     if (Archiver* archive = FindArchive(path, rest))

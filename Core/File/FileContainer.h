@@ -63,13 +63,11 @@ public:
 
     /// Backend listing of the direct subfolders of folder + subFolder.
     virtual void DoFindDirectories(const std::wstring& prefix, const std::wstring& folder,
-                                   const std::wstring& subFolder, std::vector<std::wstring>& out,
-                                   bool relative) = 0;
+                                   const std::wstring& subFolder, std::vector<std::wstring>& out, bool relative) = 0;
 
     /// Backend test for a file: name itself without a list; with one, name + each entry in
     /// order, the first existing one winning (its index into *outIndex when given).
-    virtual bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count,
-                              int* outIndex) = 0;
+    virtual bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count, int* outIndex) = 0;
 
     /// Backend test for a folder.
     virtual bool DoIsDirectory(const std::wstring& path) = 0;
@@ -98,8 +96,8 @@ protected:
     void SetArchive() { mIsArchive = true; }
 
     /// The extension-list rule of DoFileExists over a test for one name.
-    static bool ProbeExtensions(const std::wstring& name, const wchar_t* const* extensions, int count,
-                                int* outIndex, const std::function<bool(const std::wstring&)>& exists);
+    static bool ProbeExtensions(const std::wstring& name, const wchar_t* const* extensions, int count, int* outIndex,
+                                const std::function<bool(const std::wstring&)>& exists);
 
     /// The entry of an extension list ("" for a null entry).
     static const wchar_t* ExtensionAt(const wchar_t* const* extensions, int index);

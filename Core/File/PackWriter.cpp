@@ -156,8 +156,7 @@ OBResultEnum PackWriter::CopyBody(FileStream& pack, const std::wstring& name, co
     if (whole)
     {
         pack.CopyFrom(&file, base::Stream::kWholeStream);
-        whole = pack.Seek(0, base::SEEK_FROM_CURRENT) - start == entry.size &&
-                file.GetHandle().GetSize() == entry.size;
+        whole = pack.Seek(0, base::SEEK_FROM_CURRENT) - start == entry.size && file.GetHandle().GetSize() == entry.size;
     }
     if (!whole)
     {

@@ -71,8 +71,7 @@ bool PsdChannel::CanHold(int compression, std::size_t size, int width, int heigh
     }
 }
 
-bool PsdChannel::DecodeRaw(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane,
-                           std::wstring& error)
+bool PsdChannel::DecodeRaw(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane, std::wstring& error)
 {
     if (data.size() < plane.size())
     {
@@ -136,8 +135,7 @@ bool PsdChannel::UnpackRow(const std::uint8_t* packed, std::size_t count, std::u
     return out == size;
 }
 
-bool PsdChannel::DecodeZip(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane,
-                           std::wstring& error)
+bool PsdChannel::DecodeZip(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane, std::wstring& error)
 {
     if (plane.empty())
         return true;

@@ -33,8 +33,7 @@ private:
     static bool CanHold(int compression, std::size_t size, int width, int height);
 
     /// Copies the first width × height bytes.
-    static bool DecodeRaw(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane,
-                          std::wstring& error);
+    static bool DecodeRaw(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane, std::wstring& error);
 
     /// Unpacks each row by its byte count.
     static bool DecodeRle(const std::vector<std::uint8_t>& data, int width, int height,
@@ -44,8 +43,7 @@ private:
     static bool UnpackRow(const std::uint8_t* packed, std::size_t count, std::uint8_t* row, int width);
 
     /// Inflates the zlib stream into the plane, which it must fill.
-    static bool DecodeZip(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane,
-                          std::wstring& error);
+    static bool DecodeZip(const std::vector<std::uint8_t>& data, std::vector<std::uint8_t>& plane, std::wstring& error);
 
     /// Turns row-wise differences back into values: each byte adds the one before it in its row.
     static void UndoPrediction(std::vector<std::uint8_t>& plane, int width, int height);

@@ -29,12 +29,11 @@ public:
 
     /// The layer itself is the picture: the resolved name is the layer's name, and with an
     /// extension list *outIndex receives the position of its last empty entry ("") when it has one.
-    std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
-                                                 int count, int* outIndex) override;
+    std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions, int count,
+                                                 int* outIndex) override;
 
     /// Lists nothing: a Photoshop layout holds no files. Returns 0.
-    int FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out,
-                  bool relative) override;
+    int FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out, bool relative) override;
 
     /// Lists nothing. Returns 0.
     int FindDirectories(const std::wstring& folder, std::vector<std::wstring>& out, bool relative) override;

@@ -137,9 +137,9 @@ bool PsdFolder::IsDirectory(const std::wstring& path)
     const std::wstring start = FoldLayerName(NormalizePath(path));
     if (start.empty())
         return false;
-    return std::any_of(mLayers.GetList().begin(), mLayers.GetList().end(), [&start](const base::ImageInfo* layer) {
-        return FoldLayerName(layer->name).starts_with(start);
-    });
+    return std::any_of(mLayers.GetList().begin(), mLayers.GetList().end(),
+                       [&start](const base::ImageInfo* layer)
+                       { return FoldLayerName(layer->name).starts_with(start); });
 }
 
 // ---------------------------------------------------------------------------------------------

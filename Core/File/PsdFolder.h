@@ -38,14 +38,13 @@ public:
     /// name. Null when name is not a layer or its image file is missing. A layer without pixels
     /// needs no file: without one it is read as the raw pixels of an empty layer (raw flag set,
     /// the list's bare-name entry to *outIndex), as a Photoshop layout's empty layer is.
-    std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions,
-                                                 int count, int* outIndex) override;
+    std::unique_ptr<ImageFileInfo> OpenImageFile(const std::wstring& name, const wchar_t* const* extensions, int count,
+                                                 int* outIndex) override;
 
     /// Appends, in "layers.xml" order, the layer names inside folder (normalised: "\" to "/",
     /// one trailing "/"); only those directly inside unless recursive. Relative to the folder,
     /// or whole. Returns 0.
-    int FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out,
-                  bool relative) override;
+    int FindFiles(const std::wstring& folder, bool recursive, std::vector<std::wstring>& out, bool relative) override;
 
     /// Appends the folders of layers directly inside folder, each once, sorted; relative to the
     /// folder or with the normalised folder in front. Returns 0.

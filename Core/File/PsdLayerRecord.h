@@ -20,9 +20,9 @@ enum PsdLayerTypeEnum
 /// One layer record of a Photoshop file with its pixels.
 struct PsdLayerRecord
 {
-    std::wstring name;                 ///< the Unicode name when the file has one, else the Pascal name
-    base::Rect rect;                   ///< left, top, width, height in the canvas
-    int opacity = 255;                 ///< 0..255
+    std::wstring name; ///< the Unicode name when the file has one, else the Pascal name
+    base::Rect rect;   ///< left, top, width, height in the canvas
+    int opacity = 255; ///< 0..255
     PsdLayerTypeEnum type = PSD_LAYER_NORMAL;
     std::vector<std::uint32_t> pixels; ///< width × height values 0xAARRGGBB, row by row
 };

@@ -184,8 +184,8 @@ OBResultEnum PsdReader::ReadRecord(PsdInput& input, std::uint64_t end, PsdLayerR
     char blendMode[4] = {};
     std::uint8_t opacity = 0;
     std::uint32_t extraLength = 0;
-    if (!input.ReadBytes(signature, 4) || !input.ReadBytes(blendMode, 4) || !input.ReadU8(opacity) ||
-        !input.Skip(3) || !input.ReadU32(extraLength))
+    if (!input.ReadBytes(signature, 4) || !input.ReadBytes(blendMode, 4) || !input.ReadU8(opacity) || !input.Skip(3) ||
+        !input.ReadU32(extraLength))
     {
         return Fail(input, L"layer record truncated");
     }

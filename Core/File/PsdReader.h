@@ -65,8 +65,7 @@ private:
     OBResultEnum ReadLayerSection(PsdInput& input);
 
     /// Reads one layer record up to its channel data, which follows all records.
-    OBResultEnum ReadRecord(PsdInput& input, std::uint64_t end, PsdLayerRecord& record,
-                            std::vector<Channel>& channels);
+    OBResultEnum ReadRecord(PsdInput& input, std::uint64_t end, PsdLayerRecord& record, std::vector<Channel>& channels);
 
     /// Reads the record's variable part: mask and blending data (skipped), the Pascal name and
     /// the tagged blocks that give the Unicode name ("luni") and the folder type ("lsct", "lsdk").

@@ -55,8 +55,7 @@ bool IsNameStartCharacter(wchar_t c)
     const auto in = [c](std::uint32_t first, std::uint32_t last) { return InRange(c, first, last); };
     return c == L':' || c == L'_' || in('A', 'Z') || in('a', 'z') || in(0xC0, 0xD6) || in(0xD8, 0xF6) ||
            in(0xF8, 0x2FF) || in(0x370, 0x37D) || in(0x37F, 0x1FFF) || in(0x200C, 0x200D) || in(0x2070, 0x218F) ||
-           in(0x2C00, 0x2FEF) || in(0x3001, 0xD7FF) || in(0xF900, 0xFDCF) || in(0xFDF0, 0xFFFD) ||
-           in(0x10000, 0xEFFFF);
+           in(0x2C00, 0x2FEF) || in(0x3001, 0xD7FF) || in(0xF900, 0xFDCF) || in(0xFDF0, 0xFFFD) || in(0x10000, 0xEFFFF);
 }
 
 /// True for the characters an XML name may hold after its first.
@@ -70,17 +69,18 @@ bool IsNameCharacter(wchar_t c)
 /// True when text can be a section's element name in the file.
 bool IsXmlName(const std::wstring& text)
 {
-    return !text.empty() && IsNameStartCharacter(text[0]) &&
-           std::all_of(text.begin() + 1, text.end(), IsNameCharacter);
+    return !text.empty() && IsNameStartCharacter(text[0]) && std::all_of(text.begin() + 1, text.end(), IsNameCharacter);
 }
 
 /// True when text can be an "id" that reads back as it was written: not empty, and without
 /// characters XML cannot hold or changes on reading (controls, line ends and tabs included).
 bool IsIdText(const std::wstring& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](wchar_t c) {
-        return InRange(c, 0x20, 0x10FFFF) && !InRange(c, 0xD800, 0xDFFF) && !InRange(c, 0xFFFE, 0xFFFF);
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](wchar_t c) {
+                                            return InRange(c, 0x20, 0x10FFFF) && !InRange(c, 0xD800, 0xDFFF) &&
+                                                   !InRange(c, 0xFFFE, 0xFFFF);
+                                        });
 }
 
 } // namespace

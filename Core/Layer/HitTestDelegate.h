@@ -15,10 +15,12 @@ struct OnMouseUp;
 struct OnMouseWheel;
 
 /// The call that hands one mouse message of a family to a delivery's listener.
-template <typename Message> using HitTestDelegate = base::Delegate2<HitTestParam&, const Message&, OBResultEnum>;
+template <typename Message>
+using HitTestDelegate = base::Delegate2<HitTestParam&, const Message&, OBResultEnum>;
 
 /// A shared handle to a family's delegate.
-template <typename Message> using HitTestDelegatePtr = base::SharedPtr<HitTestDelegate<Message>>;
+template <typename Message>
+using HitTestDelegatePtr = base::SharedPtr<HitTestDelegate<Message>>;
 
 // Each family's process-wide delegate, chosen by the message: made on first use and kept until
 // the process ends; empty when it could not be made (the family's walks then do nothing).

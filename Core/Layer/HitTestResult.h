@@ -10,7 +10,8 @@ namespace layer
 class Layer;
 
 /// The state of one hit-test walk of the family of Message.
-template <typename Message> struct HitTestResult
+template <typename Message>
+struct HitTestResult
 {
     const Message* message = nullptr;             ///< the event
     HitTestDelegate<Message>* delegate = nullptr; ///< the family's delegate

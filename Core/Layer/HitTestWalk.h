@@ -16,7 +16,8 @@ namespace layer
 /// under the pointer that has content and a listener (its own or an ancestor's) receives the
 /// event in local coordinates; its answer stops the walk, lets the event fall through to the
 /// layers below, or sends it back to the receiving layer's own test.
-template <typename Message> class HitTestWalk
+template <typename Message>
+class HitTestWalk
 {
 public:
     /// Walks the tree under root with point in root's parent space; handled := the event was

@@ -39,8 +39,8 @@ float RandomFloat(float a, float b, unsigned seed)
     gRandomCounter = seed;
     const long double hash = RandomHash(seed);
     const long double twoToMinus32 = 1.0L / 4294967296.0L;
-    const long double value = static_cast<long double>(a) +
-                              hash * (static_cast<long double>(b) - static_cast<long double>(a)) * twoToMinus32;
+    const long double value =
+        static_cast<long double>(a) + hash * (static_cast<long double>(b) - static_cast<long double>(a)) * twoToMinus32;
     return static_cast<float>(value);
 }
 

@@ -68,8 +68,7 @@ void Transform::Scale(float x, float y, float z)
 {
     // A scale multiplies into the parameter only when nothing follows the current scale: a
     // pre-translation is scaled with the point anyway, a post-translation is not.
-    const bool fastPath = !mGeneral && !mRotated && IsZero(mPostTranslation) && x >= 0.0f && y >= 0.0f &&
-                          z >= 0.0f;
+    const bool fastPath = !mGeneral && !mRotated && IsZero(mPostTranslation) && x >= 0.0f && y >= 0.0f && z >= 0.0f;
     if (fastPath)
     {
         mScale.x *= x;

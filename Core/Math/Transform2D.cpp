@@ -19,7 +19,9 @@ bool IsZero(const Vector2& v)
 // Construction
 // ---------------------------------------------------------------------------------------------
 
-Transform2D::Transform2D() : mMatrix(false) {}
+Transform2D::Transform2D() : mMatrix(false)
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 // Public operations
@@ -59,8 +61,8 @@ void Transform2D::Scale(float sx, float sy)
     // multiplies in only when nothing sits on either side of the scale. Negative factors are
     // allowed for a single mirror in x.
     const bool mirrorsOnce = sx * mScale.x == -1.0f;
-    const bool fastPath = !mGeneral && !mRotated && IsZero(mPreTranslation) && IsZero(mPostTranslation) &&
-                          sy >= 0.0f && (sx >= 0.0f || mirrorsOnce);
+    const bool fastPath = !mGeneral && !mRotated && IsZero(mPreTranslation) && IsZero(mPostTranslation) && sy >= 0.0f &&
+                          (sx >= 0.0f || mirrorsOnce);
     if (fastPath)
     {
         mScale.x *= sx;

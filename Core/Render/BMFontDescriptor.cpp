@@ -179,8 +179,8 @@ const tinyxml2::XMLElement* Child(const tinyxml2::XMLNode& parent, const char* n
 /// Logs that attribute name of element has a value it must not have; false.
 bool Refused(const std::wstring& font, const char* element, const char* name, int value, const std::wstring& wanted)
 {
-    OB_LOG_BLOCK(L"Font '%s': \"%s\" attribute \"%s\" is %d; it must be %s.\n", font, Wide(element), Wide(name),
-                 value, wanted);
+    OB_LOG_BLOCK(L"Font '%s': \"%s\" attribute \"%s\" is %d; it must be %s.\n", font, Wide(element), Wide(name), value,
+                 wanted);
     return false;
 }
 

@@ -25,21 +25,21 @@ public:
     /// The most pages a descriptor may declare.
     static constexpr int kMaxPages = 1024;
 
-    std::string face;            ///< "info" "face"
-    float size = 0.0f;           ///< "info" "size", scaled: the height of a line
-    bool bold = false;           ///< "info" "bold"
-    bool italic = false;         ///< "info" "italic"
-    std::string charset;         ///< "info" "charset" (or "chasrset")
-    float stretchH = 0.0f;       ///< "info" "stretchH"
-    bool smooth = false;         ///< "info" "smooth"
-    int antialiasing = 0;        ///< "info" "aa"
-    int padding[4] = {};         ///< "info" "padding"
-    float spacing[2] = {};       ///< "info" "spacing"
-    int outline = 0;             ///< "info" "outline"
-    float lineHeight = 0.0f;     ///< "common" "lineHeight", scaled
-    float base = 0.0f;           ///< "common" "base", scaled
-    float scaleW = 0.0f;         ///< "common" "scaleW"
-    float scaleH = 0.0f;         ///< "common" "scaleH"
+    std::string face;                             ///< "info" "face"
+    float size = 0.0f;                            ///< "info" "size", scaled: the height of a line
+    bool bold = false;                            ///< "info" "bold"
+    bool italic = false;                          ///< "info" "italic"
+    std::string charset;                          ///< "info" "charset" (or "chasrset")
+    float stretchH = 0.0f;                        ///< "info" "stretchH"
+    bool smooth = false;                          ///< "info" "smooth"
+    int antialiasing = 0;                         ///< "info" "aa"
+    int padding[4] = {};                          ///< "info" "padding"
+    float spacing[2] = {};                        ///< "info" "spacing"
+    int outline = 0;                              ///< "info" "outline"
+    float lineHeight = 0.0f;                      ///< "common" "lineHeight", scaled
+    float base = 0.0f;                            ///< "common" "base", scaled
+    float scaleW = 0.0f;                          ///< "common" "scaleW"
+    float scaleH = 0.0f;                          ///< "common" "scaleH"
     std::vector<std::wstring> pageFiles;          ///< by page id; empty where no "page" names one
     std::map<unsigned short, BMFontGlyph> glyphs; ///< by character code
 

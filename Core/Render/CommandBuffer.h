@@ -88,7 +88,8 @@ public:
     OBResultEnum ReadWords(std::uint32_t* words, unsigned count);
 
     /// Reads an address written by WriteReference as a T*; OB_FAIL on a short read.
-    template <typename T> OBResultEnum ReadReference(T*& object)
+    template <typename T>
+    OBResultEnum ReadReference(T*& object)
     {
         std::uint64_t address = 0;
         if (ReadAddress(address) != OB_OK)

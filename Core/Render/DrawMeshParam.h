@@ -23,7 +23,8 @@ class DrawParam;
 /// whose texture the caller has set: the vertices and indices are copied into the frame's
 /// caches, coloured with the context's colour and tint weights, and drawn as one indexed
 /// triangle list.
-template <typename M> class DrawMeshParam : public GraphicsFriend
+template <typename M>
+class DrawMeshParam : public GraphicsFriend
 {
 public:
     /// A draw of mesh (whose arrays must outlive the draw) through graphics.

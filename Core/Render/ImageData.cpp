@@ -38,8 +38,7 @@ OBResultEnum ImageData::CheckDestination(int pitch, const void* destination, uns
 {
     if (destination == nullptr || pitch < 0 || static_cast<unsigned>(pitch) < rowBytes)
     {
-        OB_LOG(L"%s: rows of %d bytes do not fit a destination pitch of %d\n", what, static_cast<int>(rowBytes),
-               pitch);
+        OB_LOG(L"%s: rows of %d bytes do not fit a destination pitch of %d\n", what, static_cast<int>(rowBytes), pitch);
         return OB_FAIL;
     }
     return OB_OK;

@@ -72,8 +72,7 @@ OBResultEnum ImageDataDDS::Load(base::Stream* stream, const std::wstring&)
     }
     const std::uint8_t* fields = header + 4;
     // Sides beyond the int range read as negative and are refused with the others.
-    if (SetSize(static_cast<int>(U32At(fields, kWidthAt)), static_cast<int>(U32At(fields, kHeightAt)), L"DDS") !=
-        OB_OK)
+    if (SetSize(static_cast<int>(U32At(fields, kWidthAt)), static_cast<int>(U32At(fields, kHeightAt)), L"DDS") != OB_OK)
         return OB_FAIL;
     const std::uint32_t levels = std::max(U32At(fields, kLevelsAt), 1u);
     if (levels > static_cast<std::uint32_t>(FullChainLevels(GetWidth(), GetHeight())))

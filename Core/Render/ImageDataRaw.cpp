@@ -60,7 +60,8 @@ OBResultEnum ImageDataRaw::Decode(int pitch, void* destination, HitMask* mask)
         return OB_FAIL;
     for (unsigned y = 0; y < static_cast<unsigned>(GetHeight()); ++y)
     {
-        auto* row = static_cast<std::uint8_t*>(destination) + static_cast<std::size_t>(y) * static_cast<unsigned>(pitch);
+        auto* row =
+            static_cast<std::uint8_t*>(destination) + static_cast<std::size_t>(y) * static_cast<unsigned>(pitch);
         if (mStream->Read(row, rowBytes) != rowBytes)
         {
             OB_LOG(L"Layer pixels: the pixels of %s end early\n", mInfo.name);

@@ -43,10 +43,11 @@ bool StartsWith(const std::uint8_t* bytes, std::size_t size, const char* prefix,
 /// The fault of a header giving width × height: empty when both sides are within the limit.
 std::wstring CheckSides(std::uint64_t width, std::uint64_t height)
 {
-    if (width <= static_cast<std::uint64_t>(ImageData::kMaxSide) && height <= static_cast<std::uint64_t>(ImageData::kMaxSide))
+    if (width <= static_cast<std::uint64_t>(ImageData::kMaxSide) &&
+        height <= static_cast<std::uint64_t>(ImageData::kMaxSide))
         return {};
-    return L"the header gives " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
-           L" pixels, more than " + std::to_wstring(ImageData::kMaxSide) + L" a side";
+    return L"the header gives " + std::to_wstring(width) + L" x " + std::to_wstring(height) + L" pixels, more than " +
+           std::to_wstring(ImageData::kMaxSide) + L" a side";
 }
 
 std::wstring NotOfType(const wchar_t* type)

@@ -5,7 +5,8 @@ namespace render
 
 /// A view of indexed triangles held elsewhere: vertexCount vertices of type V and indexCount
 /// indices of type I (three per triangle) counting from the first of those vertices.
-template <typename V, typename I> struct Mesh
+template <typename V, typename I>
+struct Mesh
 {
     const V* vertices = nullptr; ///< the first vertex
     unsigned vertexCount = 0;    ///< vertices in the run

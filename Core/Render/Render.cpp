@@ -73,7 +73,8 @@ OBResultEnum MakeShader(Render* render, OBResultEnum (Render::*create)(std::uniq
     return out->BindVariables();
 }
 
-template <typename T> void EraseFirst(std::vector<T*>& list, T* object)
+template <typename T>
+void EraseFirst(std::vector<T*>& list, T* object)
 {
     const auto found = std::find(list.begin(), list.end(), object);
     if (found != list.end())

@@ -283,11 +283,11 @@ protected:
     /// device reset): the next draw records the whole state again, its target first.
     void MarkRecordedStateLost();
 
-    bool mCanScissor = false;           ///< the device has a scissor test (the backend fills it)
-    bool mCanAnisotropicMin = false;    ///< anisotropic minification (the backend fills it)
-    bool mCanAnisotropicMag = false;    ///< anisotropic magnification (the backend fills it)
-    unsigned mMaxTextureWidth = 0;      ///< the device's texture limit (the backend fills it)
-    unsigned mMaxTextureHeight = 0;     ///< the device's texture limit (the backend fills it)
+    bool mCanScissor = false;        ///< the device has a scissor test (the backend fills it)
+    bool mCanAnisotropicMin = false; ///< anisotropic minification (the backend fills it)
+    bool mCanAnisotropicMag = false; ///< anisotropic magnification (the backend fills it)
+    unsigned mMaxTextureWidth = 0;   ///< the device's texture limit (the backend fills it)
+    unsigned mMaxTextureHeight = 0;  ///< the device's texture limit (the backend fills it)
 
 private:
     /// The draw waiting to be recorded, grown by the draws that continue it.

@@ -61,7 +61,8 @@ VertexFormat FormatRT()
 Registry& TheRegistry()
 {
     // Ids follow this order; each record's kFormatId names its place.
-    static Registry sRegistry = [] {
+    static Registry sRegistry = []
+    {
         Registry registry;
         registry.Register<SVertex2D>(Format2D());
         registry.Register<SVertexGeom>(FormatGeom());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Resource/Destroyer.h"
 #include "Core/Base/Result.h"
+#include "Core/Resource/Destroyer.h"
 #include "Core/Resource/ResourceMap.h"
 
 namespace resource

@@ -38,7 +38,10 @@ public:
     Resource* operator->() const { return mObject; }
     /// The object as the type it was got as (the caller knows it), or null.
     template <typename T>
-    T* GetAs() const { return static_cast<T*>(mObject); }
+    T* GetAs() const
+    {
+        return static_cast<T*>(mObject);
+    }
     /// The use count, or null for an empty or uncounted handle.
     const int* GetCount() const { return mCount; }
     /// True when an object is held.

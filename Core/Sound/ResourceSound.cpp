@@ -71,8 +71,8 @@ OBResultEnum ResourceSound::OnLoad()
         return OB_FAIL;
     }
     // The library keeps a decoded copy; the bytes go with this function.
-    mSample = bass::BASS_SampleLoad(bass::TRUE, bytes.data(), 0, static_cast<bass::DWORD>(bytes.size()),
-                                    kMaxPlaybacks, 0);
+    mSample =
+        bass::BASS_SampleLoad(bass::TRUE, bytes.data(), 0, static_cast<bass::DWORD>(bytes.size()), kMaxPlaybacks, 0);
     if (mSample == 0)
     {
         OB_LOG_BLOCK(L"Sound '%s': the audio library does not take '%s'.\n", GetName(), found->GetResolvedName());

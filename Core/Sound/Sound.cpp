@@ -7,8 +7,7 @@
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-Sound::Sound(resource::ResourcePtr resource, std::uint32_t channel)
-    : mResource(std::move(resource)), mChannel(channel)
+Sound::Sound(resource::ResourcePtr resource, std::uint32_t channel) : mResource(std::move(resource)), mChannel(channel)
 {
 }
 

@@ -244,8 +244,8 @@ OBResultEnum SoundSystem::OpenTrack(const std::string& name)
     bass::BASS_ChannelSetAttribute(mMusicStream, bass::BASS_ATTRIB_VOL, mMusicVolume);
     if (!mPlaylist.empty())
     {
-        mEndSync = bass::BASS_ChannelSetSync(mMusicStream, bass::BASS_SYNC_END, 0, &SoundSystem::OnMusicEnd,
-                                             &mSyncQueue);
+        mEndSync =
+            bass::BASS_ChannelSetSync(mMusicStream, bass::BASS_SYNC_END, 0, &SoundSystem::OnMusicEnd, &mSyncQueue);
         mNextTrack = FollowingTrack(name);
     }
     bass::BASS_ChannelPlay(mMusicStream, bass::TRUE);

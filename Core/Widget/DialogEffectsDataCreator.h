@@ -6,7 +6,8 @@ namespace widget
 {
 
 /// Makes empty definitions of the class Data (a DialogEffectsData).
-template <typename Data> class DialogEffectsDataCreator : public DialogEffectsDataCreatorBase
+template <typename Data>
+class DialogEffectsDataCreator : public DialogEffectsDataCreatorBase
 {
 public:
     /// A new, empty Data.

@@ -23,7 +23,8 @@ std::wstring Wide(const std::string& text)
 
 /// Runs load on each child element of the child called name of parent (when there is one), in
 /// order; the first error ends the walk and is returned.
-template <typename Load> OBResultEnum ForEachEntry(const tinyxml2::XMLElement& parent, const char* name, Load load)
+template <typename Load>
+OBResultEnum ForEachEntry(const tinyxml2::XMLElement& parent, const char* name, Load load)
 {
     const tinyxml2::XMLElement* list = parent.FirstChildElement(name);
     if (list == nullptr)

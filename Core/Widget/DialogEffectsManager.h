@@ -57,7 +57,8 @@ public:
     OBResultEnum GetEffects(Dialog* dialog, DialogEffects*& out);
     /// Makes definitions of the class Data for elements called typeName; a name that has a
     /// creator already is refused (OB_FAIL, logged).
-    template <typename Data> OBResultEnum RegisterCreator(const std::string& typeName)
+    template <typename Data>
+    OBResultEnum RegisterCreator(const std::string& typeName)
     {
         return AddCreator(typeName, std::make_unique<DialogEffectsDataCreator<Data>>());
     }

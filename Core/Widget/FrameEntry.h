@@ -16,7 +16,7 @@ enum FrameMode
 /// One entry of the frame manager's stack: a shown frame and its mode.
 struct FrameEntry
 {
-    Frame* frame = nullptr;    ///< the frame (not owned)
+    Frame* frame = nullptr;        ///< the frame (not owned)
     FrameMode mode = FRAME_NORMAL; ///< where the frame sits and whether it stops input
 };
 

@@ -29,7 +29,9 @@ void ClearRequests(std::vector<Request>& requests, const Frame* frame)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-FrameManager::FrameManager() : base::Task(false, false, true, false) {}
+FrameManager::FrameManager() : base::Task(false, false, true, false)
+{
+}
 
 FrameManager::~FrameManager()
 {
@@ -66,16 +68,16 @@ OBResultEnum FrameManager::ShowFrame(Frame* frame, bool topmost, bool activate, 
     if (topmost && top == FRAME_MODAL)
     {
         // right below the lowest modal frame
-        index = static_cast<std::size_t>(std::find_if(mStack.begin(), mStack.end(),
-                                                      [](const FrameEntry& e) { return e.mode == FRAME_MODAL; }) -
-                                         mStack.begin());
+        index = static_cast<std::size_t>(
+            std::find_if(mStack.begin(), mStack.end(), [](const FrameEntry& e) { return e.mode == FRAME_MODAL; }) -
+            mStack.begin());
     }
     else if (!topmost && top != FRAME_NORMAL)
     {
         // right below the lowest topmost or modal frame
-        index = static_cast<std::size_t>(std::find_if(mStack.begin(), mStack.end(),
-                                                      [](const FrameEntry& e) { return e.mode != FRAME_NORMAL; }) -
-                                         mStack.begin());
+        index = static_cast<std::size_t>(
+            std::find_if(mStack.begin(), mStack.end(), [](const FrameEntry& e) { return e.mode != FRAME_NORMAL; }) -
+            mStack.begin());
     }
     return StackFrame(frame, index, topmost ? FRAME_TOPMOST : FRAME_NORMAL, activate);
 }
@@ -165,9 +167,8 @@ bool FrameManager::HoldsFrame(const Frame* frame) const
 
 bool FrameManager::HoldsQueuedShow(const Frame* frame) const
 {
-    const auto queued = [frame](const std::vector<PendingShow>& shows) {
-        return std::any_of(shows.begin(), shows.end(), [frame](const PendingShow& s) { return s.frame == frame; });
-    };
+    const auto queued = [frame](const std::vector<PendingShow>& shows)
+    { return std::any_of(shows.begin(), shows.end(), [frame](const PendingShow& s) { return s.frame == frame; }); };
     return queued(mPendingShows) || queued(mApplyingShows);
 }
 
@@ -420,7 +421,8 @@ OBResultEnum FrameManager::StackFrame(Frame* frame, std::size_t index, FrameMode
 OBResultEnum FrameManager::ApplyRequests()
 {
     OBResultEnum first = OB_OK;
-    const auto keep = [&first](OBResultEnum result) {
+    const auto keep = [&first](OBResultEnum result)
+    {
         if (first == OB_OK)
             first = result;
     };

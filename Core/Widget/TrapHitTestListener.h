@@ -6,7 +6,6 @@
 namespace widget
 {
 
-
 /// A hit-test listener that swallows the pointer for a decoration: a press or double click
 /// activates the owner's frame, a move or drag clears the frame's hovered widget, and every
 /// event stops there.

@@ -570,11 +570,13 @@ void Library::WaitForProcedure(Lock& lock, DWORD channel, HSYNC sync)
 {
     if (std::this_thread::get_id() == mWorkerId)
         return;
-    mIdle.wait(lock, [this, channel, sync] {
-        if (mRunningSync == 0)
-            return true;
-        return sync != 0 ? mRunningSync != sync : mRunningChannel != channel;
-    });
+    mIdle.wait(lock,
+               [this, channel, sync]
+               {
+                   if (mRunningSync == 0)
+                       return true;
+                   return sync != 0 ? mRunningSync != sync : mRunningChannel != channel;
+               });
 }
 
 Mix_Music* Library::RemoveChannel(Lock& lock, DWORD handle)

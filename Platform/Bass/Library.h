@@ -98,8 +98,8 @@ private:
     struct Channel
     {
         bool isStream = false;
-        HSAMPLE sample = 0;         ///< a sample's channel: its sample
-        int mixerChannel = -1;      ///< a sample's channel: the mixer channel it owns
+        HSAMPLE sample = 0;          ///< a sample's channel: its sample
+        int mixerChannel = -1;       ///< a sample's channel: the mixer channel it owns
         _Mix_Music* music = nullptr; ///< a stream: its music
         float volume = 1.0f;
         Slide slide;

@@ -113,7 +113,8 @@ public:
 
 private:
     /// Stores wanted in known; true when it differs from what was known (or nothing was).
-    template <typename T> static bool Changed(std::optional<T>& known, const T& wanted)
+    template <typename T>
+    static bool Changed(std::optional<T>& known, const T& wanted)
     {
         if (known && *known == wanted)
             return false;

@@ -204,7 +204,8 @@ void KeepLargeBlocksOnTheHeap()
 }
 
 /// Hands a new object to the caller, or releases it when OpenGL could not make its part.
-template <class Object> HRESULT Hand(Object* made, Object** out)
+template <class Object>
+HRESULT Hand(Object* made, Object** out)
 {
     if (!IsMade(*made))
     {
@@ -742,7 +743,8 @@ void IDirect3DDevice9::ApplySwapInterval() const
 // ---------------------------------------------------------------------------------------------
 // Private helpers: drawing
 
-template <typename Draw> void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw)
+template <typename Draw>
+void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw)
 {
     const UINT step = ListStep(type);
     UINT done = 0;

@@ -262,7 +262,8 @@ private:
     /// primitive (as an offset in vertices or indices from the call's start) and its number of
     /// primitives. Lists are cut where the primitives since the last flush reach the flush count
     /// (kFirstFlushPrimitives, doubling up to kFlushPrimitives); the driver is flushed there.
-    template <typename Draw> void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
+    template <typename Draw>
+    void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
     /// Binds the render target and sets viewport and scissor for a draw or clear.
     bool BindTargetArea(bool forClear);
     /// Blending, culling and depth.

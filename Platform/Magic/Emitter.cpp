@@ -68,8 +68,8 @@ std::uint32_t ColorAt(const std::vector<ColorKey>& keys, double u)
     std::uint32_t color = 0;
     for (int shift = 0; shift < 32; shift += 8)
     {
-        const double channel =
-            Interpolate(keys, u, [shift](const ColorKey& key) { return static_cast<double>((key.color >> shift) & 0xFFu); });
+        const double channel = Interpolate(
+            keys, u, [shift](const ColorKey& key) { return static_cast<double>((key.color >> shift) & 0xFFu); });
         const double rounded = std::clamp(std::floor(channel + 0.5), 0.0, 255.0);
         color |= static_cast<std::uint32_t>(rounded) << shift;
     }
@@ -84,10 +84,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // Construction
 
 Emitter::Emitter(std::shared_ptr<const EmitterDesc> desc)
-    : mDesc(std::move(desc))
-    , mParticles(mDesc->types.size())
-    , mBorn(mDesc->types.size(), 0)
-    , mInterpolation(mDesc->interpolation)
+    : mDesc(std::move(desc)), mParticles(mDesc->types.size()), mBorn(mDesc->types.size(), 0),
+      mInterpolation(mDesc->interpolation)
 {
 }
 
@@ -185,7 +183,8 @@ void Emitter::Render(RenderedLists& lists) const
             const double s = std::sin(turn);
             // Top-left, top-right, bottom-right, bottom-left of the unturned square: clockwise on screen.
             const double corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
-            const float texture[4][2] = {{type.u0, type.v0}, {type.u1, type.v0}, {type.u1, type.v1}, {type.u0, type.v1}};
+            const float texture[4][2] = {
+                {type.u0, type.v0}, {type.u1, type.v0}, {type.u1, type.v1}, {type.u0, type.v1}};
             MagicParticleQuad quad;
             for (int k = 0; k < 4; ++k)
             {

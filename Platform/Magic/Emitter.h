@@ -59,14 +59,14 @@ private:
     /// One living particle; its motion is a closed form of its age.
     struct Particle
     {
-        float originX;   // the emitter's position at birth (moved along in move-particles mode)
+        float originX; // the emitter's position at birth (moved along in move-particles mode)
         float originY;
         float velocityX; // pixels per second
         float velocityY;
-        float angle;     // degrees at birth
-        float spin;      // degrees per second
-        float life;      // ms
-        double age;      // ms
+        float angle; // degrees at birth
+        float spin;  // degrees per second
+        float life;  // ms
+        double age;  // ms
     };
 
     void Advance(double milliseconds);

@@ -193,8 +193,8 @@ struct MagicVertex
 /// One particle of a rendered list, filled by Magic_GetNextParticleVertexes.
 struct MagicParticleQuad
 {
-    MagicVertex corners[4];    ///< the corners, clockwise on screen
-    std::uint32_t color = 0;   ///< the particle's colour, 0xAARRGGBB
+    MagicVertex corners[4];  ///< the corners, clockwise on screen
+    std::uint32_t color = 0; ///< the particle's colour, 0xAARRGGBB
 };
 
 /// Reads a particle file from memory (the library keeps its own copy). The file's handle, or 0

@@ -6,8 +6,7 @@ namespace magic
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-ParticleFile::ParticleFile(std::shared_ptr<const LibraryDesc> library)
-    : mLibrary(std::move(library))
+ParticleFile::ParticleFile(std::shared_ptr<const LibraryDesc> library) : mLibrary(std::move(library))
 {
     AddFolder(mLibrary->entries, -1);
 }

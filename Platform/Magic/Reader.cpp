@@ -42,9 +42,7 @@ constexpr float kMaxSpreadAngle = 180.0f;
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-Reader::Reader(const std::uint8_t* data, std::size_t size)
-    : mData(data)
-    , mSize(size)
+Reader::Reader(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size)
 {
 }
 
@@ -185,8 +183,8 @@ bool Reader::ReadType(ParticleTypeDesc& type)
         const char* name;
         float low;
         bool lowIncluded;
-        float high;                       // included
-        const float* below = nullptr;     // when set: the value must be below this one instead
+        float high;                   // included
+        const float* below = nullptr; // when set: the value must be below this one instead
     };
     const float m = format::kMaxMagnitude;
     const Field fields[] = {
@@ -215,7 +213,8 @@ bool Reader::ReadType(ParticleTypeDesc& type)
             return false;
     }
     return ReadKeys(type.sizes, "the size key count", "a size key position",
-                    [this](SizeKey& key) { return Float(key.size, "a size", 0.0f, true, format::kMaxMagnitude, true); }) &&
+                    [this](SizeKey& key)
+                    { return Float(key.size, "a size", 0.0f, true, format::kMaxMagnitude, true); }) &&
            ReadKeys(type.colors, "the colour key count", "a colour key position",
                     [this](ColorKey& key) { return U32(key.color, "a colour"); });
 }
@@ -333,7 +332,8 @@ bool Reader::KeyOrder(float position, float previous, std::size_t index)
     if (position < 0.0f || position > 1.0f)
         return Fail("key " + std::to_string(index) + "'s position " + Show(position) + " is outside [0, 1]");
     if (position < previous)
-        return Fail("key " + std::to_string(index) + "'s position " + Show(position) + " comes before the previous key's");
+        return Fail("key " + std::to_string(index) + "'s position " + Show(position) +
+                    " comes before the previous key's");
     return true;
 }
 

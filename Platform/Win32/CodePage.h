@@ -21,8 +21,8 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int count, LPWST
 /// given (a NUL for an empty string), else U+FFFD; usedDefault, when given, tells whether that
 /// happened. Returns 0 when dst is too small, and fails as MultiByteToWideChar does on an
 /// unknown code page or invalid arguments.
-int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int count, LPSTR dst, int dstSize,
-                        LPCSTR defaultChar, BOOL* usedDefault);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int count, LPSTR dst, int dstSize, LPCSTR defaultChar,
+                        BOOL* usedDefault);
 
 /// Decodes length bytes of the OEM code page (UTF-8) into dst, which must hold length
 /// characters (UTF-8 never needs more); the unused rest of those characters is set to NUL.

@@ -23,10 +23,7 @@ namespace
 /// (reads and writes go through pread and pwrite at it).
 struct FileObject
 {
-    FileObject(int descriptor, bool readable, bool writable)
-        : fd(descriptor), canRead(readable), canWrite(writable)
-    {
-    }
+    FileObject(int descriptor, bool readable, bool writable) : fd(descriptor), canRead(readable), canWrite(writable) {}
     ~FileObject() { close(fd); }
     FileObject(const FileObject&) = delete;
     FileObject& operator=(const FileObject&) = delete;

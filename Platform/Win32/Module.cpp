@@ -16,7 +16,7 @@ namespace win32
 namespace
 {
 
-char gModuleToken;                          // its address is the program's module handle
+char gModuleToken; // its address is the program's module handle
 std::atomic<bool> gModulePathUnavailable{false};
 
 HMODULE OwnModule()

@@ -7,8 +7,8 @@ namespace win32::detail
 
 /// Starts SDL's video on first use: no signal handlers of SDL's own (Ctrl+C ends the program
 /// as usual), no automatic mouse capture (as on Windows, a window sees the mouse only over its
-/// client area unless it captures it), text input on, the GL library loaded when there is one. Returns false when it cannot start; the
-/// reason goes to stderr once.
+/// client area unless it captures it), text input on, the GL library loaded when there is one. Returns false when it
+/// cannot start; the reason goes to stderr once.
 bool StartVideo();
 
 /// True when the video driver offers OpenGL; the driver's GL library then stays loaded for the

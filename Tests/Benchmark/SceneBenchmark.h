@@ -12,7 +12,8 @@ namespace test
 /// Runs a benchmark over a Scene in a fresh temporary folder (the current folder meanwhile) with
 /// fresh engine services: the scene starts with Start (folder), which makes its window, render and
 /// assets, then run measures it. A scene that cannot start skips the benchmark with an error.
-template <typename Scene> void RunScene(benchmark::State& state, void (*run)(benchmark::State&, Scene&))
+template <typename Scene>
+void RunScene(benchmark::State& state, void (*run)(benchmark::State&, Scene&))
 {
     const TempFolder folder;
     const CurrentDirectoryGuard guard(folder.Path());

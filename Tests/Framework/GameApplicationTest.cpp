@@ -38,8 +38,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -520,8 +520,8 @@ TEST_F(GameApplicationTest, InputReachesTheFrameManagerInGameCoordinates)
         int mode;
         float x, y;
     };
-    for (const Case& c : {Case{1, width - 40.0f, 30.0f}, Case{3, 40.0f, height - 30.0f}, Case{0, 30.0f, 40.0f},
-                          Case{2, 30.0f, 40.0f}})
+    for (const Case& c :
+         {Case{1, width - 40.0f, 30.0f}, Case{3, 40.0f, height - 30.0f}, Case{0, 30.0f, 40.0f}, Case{2, 30.0f, 40.0f}})
     {
         EXPECT_FLOAT_EQ(mGame->OrientPoint(point, c.mode).x, c.x) << c.mode;
         EXPECT_FLOAT_EQ(mGame->OrientPoint(point, c.mode).y, c.y) << c.mode;

@@ -69,7 +69,8 @@ protected:
     test::RecordingRender mRender;
 };
 
-template <typename Kind> void ExpectPlaced(const gui::LayoutLayer<Kind>& made, float x, float y, layer::Layer* parent)
+template <typename Kind>
+void ExpectPlaced(const gui::LayoutLayer<Kind>& made, float x, float y, layer::Layer* parent)
 {
     ASSERT_NE(made.layer, nullptr);
     EXPECT_EQ(made.layer->GetPosition().x, x);

@@ -106,7 +106,8 @@ std::string OggVorbisBytes(const std::vector<std::int16_t>& samples, int channel
         for (std::size_t frame = 0; frame < count; ++frame)
         {
             for (int channel = 0; channel < channels; ++channel)
-                buffer[channel][frame] = samples[(start + frame) * static_cast<std::size_t>(channels) + channel] / 32768.0f;
+                buffer[channel][frame] =
+                    samples[(start + frame) * static_cast<std::size_t>(channels) + channel] / 32768.0f;
         }
         vorbis_analysis_wrote(&dsp, static_cast<int>(count));
         DrainEncoder(dsp, block, stream, out);

@@ -23,7 +23,8 @@ using d3d9::INT;
 using d3d9::UINT;
 
 /// Holds one reference to a stand-in object and releases it.
-template <class T> class Ref
+template <class T>
+class Ref
 {
 public:
     Ref() = default;

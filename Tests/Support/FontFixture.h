@@ -53,10 +53,10 @@ struct GlyphShape
 /// A bitmap font made from glyph shapes: its descriptor and the pixels of its one page.
 struct ShapedFont
 {
-    std::string descriptor;           ///< a ".fnt" of MakeFnt
-    unsigned pageWidth = 0;           ///< the page's width in pixels
-    unsigned pageHeight = 0;          ///< the page's height in pixels
-    std::vector<std::uint32_t> page;  ///< 0xAARRGGBB, top row first
+    std::string descriptor;          ///< a ".fnt" of MakeFnt
+    unsigned pageWidth = 0;          ///< the page's width in pixels
+    unsigned pageHeight = 0;         ///< the page's height in pixels
+    std::vector<std::uint32_t> page; ///< 0xAARRGGBB, top row first
 };
 
 /// A font of the glyphs laid side by side on the page pageFile (a transparent column after

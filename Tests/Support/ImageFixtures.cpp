@@ -115,7 +115,8 @@ std::string MakeGif(unsigned width, unsigned height, const std::vector<GifFrame>
         std::string codes;
         std::uint32_t bits = 0;
         unsigned count = 0;
-        const auto put = [&](unsigned code) {
+        const auto put = [&](unsigned code)
+        {
             bits |= code << count;
             for (count += 3; count >= 8; count -= 8, bits >>= 8)
                 codes += static_cast<char>(bits & 0xFF);

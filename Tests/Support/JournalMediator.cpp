@@ -89,8 +89,7 @@ OBResultEnum JournalMediator::OnChar(char16_t character)
     return Note("char", std::to_string(static_cast<int>(character)));
 }
 
-OBResultEnum JournalMediator::OnCaptureMouseDown(widget::MouseCapture& capture, const math::Vector3& point,
-                                                 int button)
+OBResultEnum JournalMediator::OnCaptureMouseDown(widget::MouseCapture& capture, const math::Vector3& point, int button)
 {
     if (OBResultEnum result = Note("captureDown", PointText(point)); result != OB_OK)
         return result;
@@ -126,8 +125,7 @@ OBResultEnum JournalMediator::OnCaptureMouseDrag(widget::MouseCapture& capture, 
     return WidgetListener::OnCaptureMouseDrag(capture, point);
 }
 
-OBResultEnum JournalMediator::OnCaptureMouseWheel(widget::MouseCapture& capture, const math::Vector3& point,
-                                                  int value)
+OBResultEnum JournalMediator::OnCaptureMouseWheel(widget::MouseCapture& capture, const math::Vector3& point, int value)
 {
     if (OBResultEnum result = Note("captureWheel", PointText(point)); result != OB_OK)
         return result;

@@ -24,9 +24,9 @@ struct PanelScene
     /// The widget of that name ("p", "b" or "k"), or null.
     JournalWidget* Named(const std::string& name);
 
-    Journal journal;               ///< what happened
-    widget::FrameManager manager;  ///< shows the frame
-    JournalFrame frame{"f", journal}; ///< the frame
+    Journal journal;                               ///< what happened
+    widget::FrameManager manager;                  ///< shows the frame
+    JournalFrame frame{"f", journal};              ///< the frame
     JournalWidget p{"p", journal, 0, 0, 100, 100}; ///< the panel
     JournalWidget b{"b", journal, 0, 0, 20, 20};   ///< the button
     JournalWidget k{"k", journal, 0, 0, 20, 20};   ///< the knob

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Magic/Description.h"
-#include "Tests/Support/ParticleDescriptions.h"
 #include "Tests/Support/LayoutFixture.h"
+#include "Tests/Support/ParticleDescriptions.h"
 #include "Tests/Support/RecordingRender.h"
 
 #include <memory>

@@ -25,7 +25,8 @@ namespace test
 std::vector<std::string> RecordFrame(RecordingRender& render, const std::function<void(render::Graphics&)>& body);
 
 /// count elements of T from first on in the memory of a recording buffer.
-template <typename T, typename Impl> std::vector<T> RecordedElements(Impl* impl, unsigned first, unsigned count)
+template <typename T, typename Impl>
+std::vector<T> RecordedElements(Impl* impl, unsigned first, unsigned count)
 {
     const auto& memory = dynamic_cast<RecordingBuffer<Impl>&>(*impl).Memory();
     std::vector<T> elements(count);

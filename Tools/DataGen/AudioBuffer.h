@@ -26,7 +26,10 @@ public:
     /// The interleaved samples, to change in place.
     std::vector<float>& Samples() { return mSamples; }
     /// Sample of channel at frame (no bounds check).
-    float& At(std::size_t frame, int channel) { return mSamples[frame * static_cast<std::size_t>(mChannels) + static_cast<std::size_t>(channel)]; }
+    float& At(std::size_t frame, int channel)
+    {
+        return mSamples[frame * static_cast<std::size_t>(mChannels) + static_cast<std::size_t>(channel)];
+    }
 
     /// Adds a mono signal starting at frame, panned (-1 left, 0 middle, 1 right; ignored in
     /// mono) at gain. Frames past the end are dropped, or wrapped to the start when wrap is set

@@ -255,11 +255,13 @@ std::string BackgroundArt::Sky(int chapter)
     switch (chapter)
     {
     case 3:
-        art::Hill(canvas, 470, 30, 800, 1.0, theme.farTop.Mix(theme.skyBottom, 0.5), theme.farBottom.Mix(theme.skyBottom, 0.5));
+        art::Hill(canvas, 470, 30, 800, 1.0, theme.farTop.Mix(theme.skyBottom, 0.5),
+                  theme.farBottom.Mix(theme.skyBottom, 0.5));
         break;
     case 4:
         for (int i = 0; i < 3; ++i)
-            art::Hill(canvas, 380 + 60 * i, 40, 700 + 150 * i, i * 1.7, theme.farTop.Mix(theme.skyBottom, 0.7 - 0.2 * i),
+            art::Hill(canvas, 380 + 60 * i, 40, 700 + 150 * i, i * 1.7,
+                      theme.farTop.Mix(theme.skyBottom, 0.7 - 0.2 * i),
                       theme.farBottom.Mix(theme.skyBottom, 0.7 - 0.2 * i));
         break;
     case 6:
@@ -285,7 +287,8 @@ std::string BackgroundArt::Far(int chapter)
     case 1:
         art::Hill(canvas, 150, 30, 900, 0.3, theme.farTop, theme.farBottom);
         for (int i = 0; i < 6; ++i)
-            RoundTree(canvas, 100 + i * 240 + 60 * Scatter(i, 1), 175 + 20 * Scatter(i, 2), 110 + 40 * Scatter(i, 3), theme.farBottom);
+            RoundTree(canvas, 100 + i * 240 + 60 * Scatter(i, 1), 175 + 20 * Scatter(i, 2), 110 + 40 * Scatter(i, 3),
+                      theme.farBottom);
         break;
     case 2:
         art::Hill(canvas, 180, 20, 700, 0.0, theme.farTop, theme.farBottom);
@@ -331,7 +334,8 @@ std::string BackgroundArt::Far(int chapter)
     case 7:
         art::Hill(canvas, 170, 20, 900, 0.9, theme.farTop, theme.farBottom);
         for (int i = 0; i < 8; ++i)
-            RoundTree(canvas, 60 + i * 180 + 40 * Scatter(i, 15), 190 + 20 * Scatter(i, 16), 120 + 50 * Scatter(i, 17), theme.farBottom);
+            RoundTree(canvas, 60 + i * 180 + 40 * Scatter(i, 15), 190 + 20 * Scatter(i, 16), 120 + 50 * Scatter(i, 17),
+                      theme.farBottom);
         break;
     default:
         art::Cloud(canvas, 200, 330, 600, 1.0);

@@ -25,11 +25,13 @@ constexpr std::array<int, kUpgradeLevels> kTimeMoves = {0, 1, 2, 3, 4, 5};
 /// "lightning_val": a lightning strikes this many chips plus its own.
 constexpr std::array<int, kUpgradeLevels> kLightning = {4, 5, 6, 8, 10, 12};
 /// "chained_lightning_val": one entry per link.
-constexpr std::array<const char*, kUpgradeLevels> kChainedLightning = {"4;3", "4;4", "5;4;3", "5;5;4", "6;5;5;4", "7;6;5;5"};
+constexpr std::array<const char*, kUpgradeLevels> kChainedLightning = {"4;3",   "4;4",     "5;4;3",
+                                                                       "5;5;4", "6;5;5;4", "7;6;5;5"};
 /// "bomb_val": a bomb blasts this many chips plus its own.
 constexpr std::array<int, kUpgradeLevels> kBomb = {4, 6, 8, 10, 12, 16};
 /// "chained_bomb_val": one entry per link.
-constexpr std::array<const char*, kUpgradeLevels> kChainedBomb = {"4;3", "4;4", "5;4;3", "6;5;4", "8;6;5;4", "10;8;6;5"};
+constexpr std::array<const char*, kUpgradeLevels> kChainedBomb = {"4;3",   "4;4",     "5;4;3",
+                                                                  "6;5;4", "8;6;5;4", "10;8;6;5"};
 /// "slot_machine_val": chips of a colour that fill its jar.
 constexpr std::array<int, kUpgradeLevels> kSlotJar = {20, 18, 16, 14, 12, 10};
 /// "luck_val".

@@ -35,12 +35,12 @@ struct BitmapFontMaker::Glyph
 {
     char32_t code = 0;
     FT_UInt index = 0;
-    double advance = 0.0;  // unhinted, pixels
-    int left = 0;          // cell's left edge from the pen, pixels
-    int top = 0;           // cell's top edge from the baseline (negative: above), pixels
-    int width = 0;         // cell size
+    double advance = 0.0; // unhinted, pixels
+    int left = 0;         // cell's left edge from the pen, pixels
+    int top = 0;          // cell's top edge from the baseline (negative: above), pixels
+    int width = 0;        // cell size
     int height = 0;
-    int x = 0;             // cell position on the page
+    int x = 0; // cell position on the page
     int y = 0;
 };
 
@@ -180,8 +180,8 @@ std::string BitmapFontMaker::Descriptor(const std::vector<Glyph>& glyphs, int pa
     document.InsertEndChild(font);
 
     const int pad = static_cast<int>(std::ceil(mSpec.outline)) + 1;
-    const std::string padding = std::to_string(pad) + "," + std::to_string(pad) + "," + std::to_string(pad) + "," +
-                                std::to_string(pad);
+    const std::string padding =
+        std::to_string(pad) + "," + std::to_string(pad) + "," + std::to_string(pad) + "," + std::to_string(pad);
     tinyxml2::XMLElement* info = font->InsertNewChildElement("info");
     info->SetAttribute("face", mFace->family_name != nullptr ? mFace->family_name : "");
     info->SetAttribute("size", mSpec.size);
@@ -236,7 +236,8 @@ std::string BitmapFontMaker::Descriptor(const std::vector<Glyph>& glyphs, int pa
         for (const Glyph& second : glyphs)
         {
             const long amount = std::lround(mText.Kerning().Amount(static_cast<std::uint16_t>(first.index),
-                                                            static_cast<std::uint16_t>(second.index)) * unit);
+                                                                   static_cast<std::uint16_t>(second.index)) *
+                                            unit);
             if (amount == 0)
                 continue;
             tinyxml2::XMLElement* pair = kernings->InsertNewChildElement("kerning");

@@ -17,13 +17,13 @@ class FaceText;
 /// How one bitmap font of the game looks.
 struct FontSpec
 {
-    std::string name;     ///< file stem under "data/font/" ("24")
-    int size = 0;         ///< nominal size: the line height the game lays text out with
-    double em = 0.0;      ///< em of the rasterised face, pixels
+    std::string name;      ///< file stem under "data/font/" ("24")
+    int size = 0;          ///< nominal size: the line height the game lays text out with
+    double em = 0.0;       ///< em of the rasterised face, pixels
     double embolden = 0.0; ///< pixels added to the face's strokes
-    double outline = 0.0; ///< half width of the plum outline stroke, pixels
-    double shadow = 0.0;  ///< drop of the plum shadow below the glyph, pixels
-    int air = 0;          ///< pixels added to every advance (the game takes 2..4 back)
+    double outline = 0.0;  ///< half width of the plum outline stroke, pixels
+    double shadow = 0.0;   ///< drop of the plum shadow below the glyph, pixels
+    int air = 0;           ///< pixels added to every advance (the game takes 2..4 back)
 };
 
 /// Rasterises one bitmap font from a FreeType face: every glyph drawn with cairo from its outline

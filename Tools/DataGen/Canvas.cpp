@@ -24,7 +24,10 @@ void BoxPass(std::vector<std::uint32_t>& pixels, int width, int height, int radi
     const int length = vertical ? height : width;
     std::vector<std::uint32_t> line(static_cast<std::size_t>(length));
     const auto at = [&](int l, int i) -> std::uint32_t&
-    { return vertical ? pixels[static_cast<std::size_t>(i) * width + l] : pixels[static_cast<std::size_t>(l) * width + i]; };
+    {
+        return vertical ? pixels[static_cast<std::size_t>(i) * width + l]
+                        : pixels[static_cast<std::size_t>(l) * width + i];
+    };
     const int window = 2 * radius + 1;
     for (int l = 0; l < lines; ++l)
     {
@@ -57,7 +60,8 @@ void BoxPass(std::vector<std::uint32_t>& pixels, int width, int height, int radi
 
 std::uint32_t Rgba::ToArgb() const
 {
-    const auto channel = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+    const auto channel = [](double v)
+    { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
     return channel(a) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace datagen
 {
@@ -75,7 +75,8 @@ public:
     void Glow(double cx, double cy, double radius, const Rgba& color, double core = 0.0) const;
     /// Fills a disc of radius r1 at (cx, cy) with white whose opacity runs through the stops
     /// (position 0 at radius r0, 1 at r1; opacity), for rings and bubbles.
-    void RadialWhite(double cx, double cy, double r0, double r1, std::initializer_list<std::pair<double, double>> stops) const;
+    void RadialWhite(double cx, double cy, double r0, double r1,
+                     std::initializer_list<std::pair<double, double>> stops) const;
     /// Blurs the whole picture (a box blur of radius pixels, three passes: near Gaussian).
     void Blur(int radius);
 

@@ -67,10 +67,7 @@ public:
         return mPlan.root + 12 * octave + mScale[static_cast<std::size_t>(s - 7 * octave)];
     }
     /// The chord degree of bar b.
-    int ChordOf(int bar) const
-    {
-        return mPlan.progression[static_cast<std::size_t>(bar) % mPlan.progression.size()];
-    }
+    int ChordOf(int bar) const { return mPlan.progression[static_cast<std::size_t>(bar) % mPlan.progression.size()]; }
     /// Mixes a signal at beat (wrapping round the loop).
     void Put(const Signal& signal, double beat, float gain, float pan)
     {
@@ -100,7 +97,8 @@ void Render::Pad()
         for (int voice = 0; voice < 4; ++voice)
         {
             const int note = Degree(chord + 2 * voice) - 12;
-            Signal pad = dsp::Supersaw(length + 0.8, dsp::NoteHz(note), 5, 14, static_cast<std::uint32_t>(bar * 7 + voice));
+            Signal pad =
+                dsp::Supersaw(length + 0.8, dsp::NoteHz(note), 5, 14, static_cast<std::uint32_t>(bar * 7 + voice));
             dsp::LowPass(pad, 1400, 900);
             dsp::Adsr(pad, 0.35, 0.8, 0.75, 0.6, length);
             Put(pad, bar * 4.0, 0.07f, voice % 2 == 0 ? -0.45f : 0.45f);
@@ -213,7 +211,8 @@ void Render::Arpeggio()
         {
             static const std::array<int, 8> order = {0, 2, 4, 7, 4, 2, 4, 7};
             const int note = Degree(chord + order[static_cast<std::size_t>(eighth)]);
-            Signal voice = dsp::Pluck(0.5, dsp::NoteHz(note), 0.35, static_cast<std::uint32_t>(bar * 8 + eighth + 1000));
+            Signal voice =
+                dsp::Pluck(0.5, dsp::NoteHz(note), 0.35, static_cast<std::uint32_t>(bar * 8 + eighth + 1000));
             dsp::LowPass(voice, 2600, 1800);
             dsp::Percussive(voice, 0.002, 0.18);
             Put(voice, bar * 4.0 + eighth * 0.5, 0.11f, eighth % 2 == 0 ? -0.6f : 0.6f);

@@ -12,7 +12,8 @@ bool CursorModule::Make(DataSet& set)
     Canvas canvas(32, 32);
     cairo_t* cr = canvas.Cr();
     // The arrow, its tip on the hot spot, leaning a little to the right.
-    const double points[][2] = {{1.5, 1.5}, {1.5, 23.5}, {7.0, 18.5}, {11.0, 27.5}, {15.5, 25.5}, {11.5, 16.5}, {19.5, 16.5}};
+    const double points[][2] = {{1.5, 1.5},   {1.5, 23.5},  {7.0, 18.5}, {11.0, 27.5},
+                                {15.5, 25.5}, {11.5, 16.5}, {19.5, 16.5}};
     cairo_new_path(cr);
     for (const auto& point : points)
         cairo_line_to(cr, point[0], point[1]);

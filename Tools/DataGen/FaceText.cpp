@@ -87,7 +87,8 @@ std::u32string Decode(const std::string& text)
         if (byte < 0x80)
             codes.push_back(byte);
         else if ((byte == 0xC2 || byte == 0xC3) && i + 1 < text.size())
-            codes.push_back(static_cast<char32_t>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F)));
+            codes.push_back(
+                static_cast<char32_t>(((byte & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F)));
         else
             codes.push_back(U'?');
     }
@@ -172,7 +173,8 @@ double FaceText::Walk(cairo_t* cr, const std::string& text, double em, double x,
     {
         const FT_UInt index = FT_Get_Char_Index(mFace, code);
         if (previous != 0)
-            pen += mKerning.Amount(static_cast<std::uint16_t>(previous), static_cast<std::uint16_t>(index)) * unit + tracking;
+            pen += mKerning.Amount(static_cast<std::uint16_t>(previous), static_cast<std::uint16_t>(index)) * unit +
+                   tracking;
         if (!LoadGlyph(index, em))
             continue;
         if (cr != nullptr)

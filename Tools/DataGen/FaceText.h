@@ -38,7 +38,8 @@ public:
     void AddSlotPath(cairo_t* cr, double x, double y) const;
     /// Adds the path of a line of UTF-8 (Latin-1) text at em pixels with its baseline starting at
     /// (x, y), plus tracking pixels between letters. Returns its advance width.
-    double AddLinePath(cairo_t* cr, const std::string& text, double em, double x, double y, double tracking = 0.0) const;
+    double AddLinePath(cairo_t* cr, const std::string& text, double em, double x, double y,
+                       double tracking = 0.0) const;
     /// The advance width AddLinePath would give.
     double MeasureLine(const std::string& text, double em, double tracking = 0.0) const;
 

@@ -4,7 +4,6 @@
 #include "Tools/DataGen/DataSet.h"
 #include "Tools/DataGen/FaceText.h"
 
-
 namespace datagen
 {
 

@@ -67,10 +67,10 @@ const char* const kSights[7][10] = {
      "The moon floats in every pond.", "Shooting stars streak across the sky.", "A heron stands still as stone.",
      "Lanterns drift on the dark water.", "The night is full of quiet music.", "Constellations point the way.",
      "Dawn is near: the stars grow pale."},
-    {"A staircase of clouds leads upwards.", "The castle towers rise above the clouds.", "Banners flutter in the sky wind.",
-     "Golden gates swing open before you.", "Cloud gardens bloom around the walls.", "The great hall sparkles with light.",
-     "A dragon sleeps on a soft cloud.", "The throne room is just ahead.", "The castle bells ring for you.",
-     "The final challenge awaits at the top!"},
+    {"A staircase of clouds leads upwards.", "The castle towers rise above the clouds.",
+     "Banners flutter in the sky wind.", "Golden gates swing open before you.", "Cloud gardens bloom around the walls.",
+     "The great hall sparkles with light.", "A dragon sleeps on a soft cloud.", "The throne room is just ahead.",
+     "The castle bells ring for you.", "The final challenge awaits at the top!"},
 };
 
 /// Splits a list of upgrade values such as "5;4;3".
@@ -114,7 +114,8 @@ std::string UpgradeEffect(int kind, int level)
         text << "the lightning strikes " << kLightning[at] + 1 << " chips";
         break;
     case 2:
-        text << Links(kChainedLightning[at]).size() << " linked strikes of " << LinkText(kChainedLightning[at]) << " chips";
+        text << Links(kChainedLightning[at]).size() << " linked strikes of " << LinkText(kChainedLightning[at])
+             << " chips";
         break;
     case 3:
         text << "the bomb blasts " << kBomb[at] + 1 << " chips";
@@ -154,7 +155,9 @@ std::string UpgradeText(int kind, int level)
 std::vector<GameText> GameTexts()
 {
     std::vector<GameText> texts;
-    const auto gui = [&texts](std::string id, std::string text) { texts.push_back({"GUI", std::move(id), std::move(text)}); };
+    const auto gui = [&texts](std::string id, std::string text) {
+        texts.push_back({"GUI", std::move(id), std::move(text)});
+    };
     texts.push_back({"Window", "Caption", "Tamberlit"});
 
     gui("MenuPlay", "Play");
@@ -202,16 +205,24 @@ std::vector<GameText> GameTexts()
     gui("FullBonusPriceText", "Fully upgraded!");
     gui("TutorialTitle", "How to play");
     gui("TutorialSteps", "Step");
-    gui("TutorialDescription_1_1", "Drag a path across three or more touching chips of one colour, then let go to collect them.");
+    gui("TutorialDescription_1_1",
+        "Drag a path across three or more touching chips of one colour, then let go to collect them.");
     gui("TutorialDescription_1_2", "Finish every quest before your moves run out. All quests done means three stars!");
-    gui("TutorialDescription_2", "A path shaped like a figure fills the figure panel. Try four chips in a straight line!");
-    gui("TutorialDescription_5", "Every fourth figure of a kind turns a chip into a bonus. Add it to a path to fire it!");
-    gui("TutorialDescription_6_1", "With four colours the slot machine wakes up: collected chips fill its jars, and a full jar spins the reels.");
-    gui("TutorialDescription_6_2", "The reels pay time, luck, points or crystals. Open a fifth reel for even more prizes!");
+    gui("TutorialDescription_2",
+        "A path shaped like a figure fills the figure panel. Try four chips in a straight line!");
+    gui("TutorialDescription_5",
+        "Every fourth figure of a kind turns a chip into a bonus. Add it to a path to fire it!");
+    gui("TutorialDescription_6_1",
+        "With four colours the slot machine wakes up: collected chips fill its jars, and a full jar spins the reels.");
+    gui("TutorialDescription_6_2",
+        "The reels pay time, luck, points or crystals. Open a fifth reel for even more prizes!");
     gui("TutorialDescription_15_1", "This level runs on time, not moves. The bar at the side shows the seconds left.");
-    gui("TutorialDescription_15_2", "The clock keeps ticking after your quests are done: keep collecting for a higher score!");
-    gui("TutorialDescription_16", "L and S figures build chained bonuses: their lightning and bombs jump from spot to spot.");
-    gui("TutorialDescription_bonus", "Spend crystals on upgrades: more time, bigger bombs, longer lightning and fuller jars.");
+    gui("TutorialDescription_15_2",
+        "The clock keeps ticking after your quests are done: keep collecting for a higher score!");
+    gui("TutorialDescription_16",
+        "L and S figures build chained bonuses: their lightning and bombs jump from spot to spot.");
+    gui("TutorialDescription_bonus",
+        "Spend crystals on upgrades: more time, bigger bombs, longer lightning and fuller jars.");
     gui("Pause", "Paused");
     gui("PauseHint", "Click to continue");
 
@@ -221,8 +232,9 @@ std::vector<GameText> GameTexts()
         {
             // Later chapters: a sight of the chapter, then what the level's quests ask for.
             const levels::Level& level = levels::Design()[static_cast<std::size_t>((c - 1) * 20 + n - 1)];
-            const std::string text = c == 1 ? kFirstChapter[n - 1]
-                                            : std::string(kSights[c - 2][(n - 1) / 2]) + " " + levels::QuestSentence(level);
+            const std::string text =
+                c == 1 ? kFirstChapter[n - 1]
+                       : std::string(kSights[c - 2][(n - 1) / 2]) + " " + levels::QuestSentence(level);
             gui("Level_" + std::to_string(c) + "_" + std::to_string(n) + "_Description", text);
         }
     }
@@ -230,7 +242,7 @@ std::vector<GameText> GameTexts()
         gui("LevelSelectChapter" + std::to_string(c), kChapters[c - 1]);
     for (int n = 1; n <= 20; ++n)
         gui("LevelSelectLevel" + std::to_string(n), std::to_string(n));
-    const std::array<const char*, 7> titles = {"Extra time", "Lightning", "Chained lightning", "Bomb",
+    const std::array<const char*, 7> titles = {"Extra time",   "Lightning",    "Chained lightning", "Bomb",
                                                "Chained bomb", "Slot machine", "Lucky charm"};
     gui("LevelSelectBonusTitle", "Upgrade");
     for (int k = 0; k < 7; ++k)

@@ -174,7 +174,8 @@ bool GposKerning::PairAmount(std::size_t subtable, std::uint16_t first, std::uin
         if (static_cast<std::size_t>(class1) >= class1Count || static_cast<std::size_t>(class2) >= class2Count)
             return false;
         const std::size_t record =
-            subtable + 16 + (static_cast<std::size_t>(class1) * class2Count + static_cast<std::size_t>(class2)) * recordSize;
+            subtable + 16 +
+            (static_cast<std::size_t>(class1) * class2Count + static_cast<std::size_t>(class2)) * recordSize;
         amount = ValueX(record, format1);
         return true;
     }

@@ -54,7 +54,8 @@ std::string GameLogo(const FaceText& face)
     art::Cloud(canvas, 760, 150, 260, 0.95);
     art::Cloud(canvas, 260, 250, 200, 0.85);
     art::Cloud(canvas, 900, 330, 160, 0.7);
-    art::Hill(canvas, 560, 26, 900, 0.6, style::kMeadow.Mix(style::kSkyBottom, 0.35), style::kMeadowDeep.Mix(style::kSkyBottom, 0.3));
+    art::Hill(canvas, 560, 26, 900, 0.6, style::kMeadow.Mix(style::kSkyBottom, 0.35),
+              style::kMeadowDeep.Mix(style::kSkyBottom, 0.3));
     art::Hill(canvas, 620, 30, 700, 2.4, style::kMeadow, style::kMeadowDeep);
 
     art::Title(canvas, face, "Tamberlit", 170, 512, 380, style::kSun.Mix(style::kWhite, 0.3), style::kOrange, 7, 2);
@@ -93,7 +94,8 @@ bool LogoModule::Make(DataSet& set)
     if (maker.empty() || game.empty())
         return set.Fail("logo", "a logo cannot be drawn");
     return set.Write("logo/maker.png", maker) && set.Write("logo/game.png", game) &&
-           set.Write("logo/logo.ini", "LogoList;maker,game") && set.Write("logo/copyright.txt", std::string(Notice()) + "\n");
+           set.Write("logo/logo.ini", "LogoList;maker,game") &&
+           set.Write("logo/copyright.txt", std::string(Notice()) + "\n");
 }
 
 } // namespace datagen

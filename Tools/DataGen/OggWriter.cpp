@@ -113,9 +113,10 @@ std::string OggWriter::Encode(const AudioBuffer& buffer) const
         for (int i = 0; i < count; ++i)
         {
             for (int c = 0; c < channels; ++c)
-                input[c][i] = std::clamp(samples[(start + static_cast<std::size_t>(i)) * static_cast<std::size_t>(channels) +
-                                                 static_cast<std::size_t>(c)],
-                                         -1.0f, 1.0f);
+                input[c][i] =
+                    std::clamp(samples[(start + static_cast<std::size_t>(i)) * static_cast<std::size_t>(channels) +
+                                       static_cast<std::size_t>(c)],
+                               -1.0f, 1.0f);
         }
         vorbis_analysis_wrote(&encoder.dsp, count);
         encoder.Analyse(out);

@@ -14,22 +14,22 @@ public:
     /// The frames.
     enum Frame
     {
-        Glow,     ///< soft round light
-        Spark,    ///< four-pointed sparkle
-        Ring,     ///< soft ring
-        Dot,      ///< small round dot
-        Puff,     ///< fluffy cloud puff
-        Petal,    ///< leaf or petal
-        Butterfly,///< a butterfly, wings open
-        Ray,      ///< a long wedge of light from the left edge
-        Shard,    ///< a rounded chip shard
-        Smoke,    ///< grey smoke puff
-        Star,     ///< five-pointed star
-        Bolt,     ///< a jagged spark
-        Flare,    ///< bright cross flare
-        Bubble,   ///< a bubble with a rim and a glint
-        Flame,    ///< an elongated soft flame
-        Firefly,  ///< a glow with a hot core
+        Glow,      ///< soft round light
+        Spark,     ///< four-pointed sparkle
+        Ring,      ///< soft ring
+        Dot,       ///< small round dot
+        Puff,      ///< fluffy cloud puff
+        Petal,     ///< leaf or petal
+        Butterfly, ///< a butterfly, wings open
+        Ray,       ///< a long wedge of light from the left edge
+        Shard,     ///< a rounded chip shard
+        Smoke,     ///< grey smoke puff
+        Star,      ///< five-pointed star
+        Bolt,      ///< a jagged spark
+        Flare,     ///< bright cross flare
+        Bubble,    ///< a bubble with a rim and a glint
+        Flame,     ///< an elongated soft flame
+        Firefly,   ///< a glow with a hot core
     };
 
     /// Frames across and down.

@@ -82,7 +82,8 @@ public:
     /// One colour fading in, holding and fading out at the given peak opacity.
     Type& Fade(const Rgba& color, double peak, float in = 0.15f, float out = 0.6f)
     {
-        return Color({{0.0f, Argb(color, 0.0)}, {in, Argb(color, peak)}, {out, Argb(color, peak)}, {1.0f, Argb(color, 0.0)}});
+        return Color(
+            {{0.0f, Argb(color, 0.0)}, {in, Argb(color, peak)}, {out, Argb(color, peak)}, {1.0f, Argb(color, 0.0)}});
     }
     operator magic::ParticleTypeDesc() const { return mDesc; }
 
@@ -133,7 +134,9 @@ std::vector<magic::EntryDesc> MenuEffects()
                           .Turn(45, 30, 2, 3)
                           .Size({{0, 520}, {1, 620}})
                           .Fade(Rgba::Hex(0xFFE9A8), 0.22, 0.3f, 0.6f);
-    const Type sun = Type(Frame::Glow, true, 0.6f, 5000).Size({{0, 260}, {0.5f, 300}, {1, 260}}).Fade(Rgba::Hex(0xFFF3C4), 0.35, 0.3f, 0.7f);
+    const Type sun = Type(Frame::Glow, true, 0.6f, 5000)
+                         .Size({{0, 260}, {0.5f, 300}, {1, 260}})
+                         .Fade(Rgba::Hex(0xFFF3C4), 0.35, 0.3f, 0.7f);
     // Butterflies fluttering upwards and fireflies drifting.
     const Type butterflies = Type(Frame::Butterfly, false, 0.35f, 7000, 1500)
                                  .Move(38, 12, -90, 70)
@@ -166,7 +169,8 @@ std::vector<magic::ParticleTypeDesc> HoverBurst(float scale)
                             .Fade(kGold.Mix(style::kWhite, 0.4), 1.0, 0.05f, 0.5f);
     const Type ring =
         Type(Frame::Ring, true, 4, 500).Size({{0, 60 * scale}, {1, 220 * scale}}).Fade(style::kWhite, 0.7, 0.05f, 0.2f);
-    const Type glow = Type(Frame::Glow, true, 4, 400).Size({{0, 120 * scale}, {1, 160 * scale}}).Fade(kGold, 0.45, 0.1f, 0.3f);
+    const Type glow =
+        Type(Frame::Glow, true, 4, 400).Size({{0, 120 * scale}, {1, 160 * scale}}).Fade(kGold, 0.45, 0.1f, 0.3f);
     return {glow, ring, sparks};
 }
 
@@ -220,7 +224,9 @@ std::vector<magic::EntryDesc> ChipEffects()
         const char* name;
         Rgba color;
     };
-    const ChipColor colors[] = {{"red", style::kChipRed}, {"blue", style::kChipBlue}, {"green", style::kChipGreen},
+    const ChipColor colors[] = {{"red", style::kChipRed},
+                                {"blue", style::kChipBlue},
+                                {"green", style::kChipGreen},
                                 {"yellow", style::kChipYellow}};
     std::vector<magic::EntryDesc> effects;
     std::uint32_t seed = 300;
@@ -244,12 +250,13 @@ std::vector<magic::EntryDesc> ChipEffects()
                                .Size({{0, 20}, {1, 0}})
                                .Fade(light, 1.0, 0.05f, 0.4f);
         const Type pulse = Type(Frame::Glow, true, 4, 400).Size({{0, 50}, {1, 80}}).Fade(light, 0.5, 0.1f, 0.3f);
-        const Type shards = Type(Frame::Shard, false, 140, 700, 150)
-                                .Move(160, 60, 0, 180)
-                                .Fall(0, 520)
-                                .Turn(0, 180, 0, 400)
-                                .Size({{0, 16}, {1, 8}})
-                                .Color({{0, Argb(light, 1.0)}, {0.6f, Argb(chip.color, 1.0)}, {1, Argb(chip.color, 0.0)}});
+        const Type shards =
+            Type(Frame::Shard, false, 140, 700, 150)
+                .Move(160, 60, 0, 180)
+                .Fall(0, 520)
+                .Turn(0, 180, 0, 400)
+                .Size({{0, 16}, {1, 8}})
+                .Color({{0, Argb(light, 1.0)}, {0.6f, Argb(chip.color, 1.0)}, {1, Argb(chip.color, 0.0)}});
         const Type flash = Type(Frame::Glow, true, 20, 350).Size({{0, 70}, {1, 120}}).Fade(light, 0.8, 0.05f, 0.2f);
         const Type ring = Type(Frame::Ring, true, 10, 350).Size({{0, 30}, {1, 110}}).Fade(light, 0.8, 0.05f, 0.3f);
         const Type stars = Type(Frame::Star, true, 110, 600, 150)
@@ -270,7 +277,9 @@ std::vector<magic::EntryDesc> ChipEffects()
 magic::EntryDesc Blast(int reach)
 {
     const auto r = static_cast<float>(reach);
-    const Type flash = Type(Frame::Glow, true, 10, 300).Size({{0, 80 + 30 * r}, {1, 160 + 60 * r}}).Fade(Rgba::Hex(0xFFF4D6), 1.0, 0.05f, 0.2f);
+    const Type flash = Type(Frame::Glow, true, 10, 300)
+                           .Size({{0, 80 + 30 * r}, {1, 160 + 60 * r}})
+                           .Fade(Rgba::Hex(0xFFF4D6), 1.0, 0.05f, 0.2f);
     const Type shock = Type(Frame::Ring, true, 10, 500)
                            .Size({{0, 40}, {1, 120 + 70 * r}})
                            .Fade(style::kOrange.Mix(style::kWhite, 0.4), 0.9, 0.05f, 0.3f);
@@ -278,7 +287,9 @@ magic::EntryDesc Blast(int reach)
                           .Move(110 + 45 * r, 50, 0, 180)
                           .Turn(0, 180, 0, 90)
                           .Size({{0, 30 + 4 * r}, {1, 8}})
-                          .Color({{0, Argb(Rgba::Hex(0xFFF0B0), 1.0)}, {0.3f, Argb(style::kOrange, 0.9)}, {1, Argb(style::kBerry, 0.0)}});
+                          .Color({{0, Argb(Rgba::Hex(0xFFF0B0), 1.0)},
+                                  {0.3f, Argb(style::kOrange, 0.9)},
+                                  {1, Argb(style::kBerry, 0.0)}});
     const Type smoke = Type(Frame::Smoke, false, 50 + 15 * r, 1100, 300)
                            .Move(50 + 20 * r, 25, 0, 180)
                            .Fall(0, -40)
@@ -290,7 +301,8 @@ magic::EntryDesc Blast(int reach)
                             .Fall(0, 300)
                             .Size({{0, 12}, {1, 2}})
                             .Fade(kGold.Mix(style::kWhite, 0.4), 1.0, 0.02f, 0.6f);
-    return Effect("blow_0" + std::to_string(reach), 100, {smoke, flash, shock, fire, sparks}, 400 + static_cast<std::uint32_t>(reach));
+    return Effect("blow_0" + std::to_string(reach), 100, {smoke, flash, shock, fire, sparks},
+                  400 + static_cast<std::uint32_t>(reach));
 }
 
 std::vector<magic::EntryDesc> BonusEffects()
@@ -301,7 +313,8 @@ std::vector<magic::EntryDesc> BonusEffects()
                                   .Turn(0, 180, 120, 60)
                                   .Size({{0, 0}, {0.3f, 22}, {1, 0}})
                                   .Fade(kGold.Mix(style::kWhite, 0.5), 1.0, 0.1f, 0.6f);
-    const Type bonusHalo = Type(Frame::Glow, true, 2, 1000).Size({{0, 70}, {0.5f, 90}, {1, 70}}).Fade(kGold, 0.35, 0.3f, 0.7f);
+    const Type bonusHalo =
+        Type(Frame::Glow, true, 2, 1000).Size({{0, 70}, {0.5f, 90}, {1, 70}}).Fade(kGold, 0.35, 0.3f, 0.7f);
     effects.push_back(Effect("bonus_sp", 1000, {bonusHalo, bonusSparkle}, 501, 900));
     for (int reach = 1; reach <= 9; ++reach)
         effects.push_back(Blast(reach));
@@ -309,8 +322,11 @@ std::vector<magic::EntryDesc> BonusEffects()
                            .Move(15, 10, 0, 180)
                            .Turn(0, 180, 0, 60)
                            .Size({{0, 34}, {1, 6}})
-                           .Color({{0, Argb(Rgba::Hex(0xFFF6C0), 1.0)}, {0.35f, Argb(style::kOrange, 0.85)}, {1, Argb(style::kBerry, 0.0)}});
-    const Type core = Type(Frame::Glow, true, 25, 200).Size({{0, 46}, {1, 30}}).Fade(Rgba::Hex(0xFFFBE6), 0.9, 0.1f, 0.5f);
+                           .Color({{0, Argb(Rgba::Hex(0xFFF6C0), 1.0)},
+                                   {0.35f, Argb(style::kOrange, 0.85)},
+                                   {1, Argb(style::kBerry, 0.0)}});
+    const Type core =
+        Type(Frame::Glow, true, 25, 200).Size({{0, 46}, {1, 30}}).Fade(Rgba::Hex(0xFFFBE6), 0.9, 0.1f, 0.5f);
     effects.push_back(Effect("meteor", 1000, {trail, core}, 502));
     const Type zapFlash = Type(Frame::Flare, true, 20, 300)
                               .Turn(0, 45, 0, 0)
@@ -404,7 +420,7 @@ std::string LightningStrip()
         for (int i = 1; i < steps; ++i)
         {
             const double t = static_cast<double>(i) / steps;
-            const double offset = jitter * std::sin(seed * 12.9898 + i * 78.233) ;
+            const double offset = jitter * std::sin(seed * 12.9898 + i * 78.233);
             cairo_line_to(cr, x0 + (x1 - x0) * t + nx / length * offset, y0 + (y1 - y0) * t + ny / length * offset);
         }
         cairo_line_to(cr, x1, y1);
@@ -440,7 +456,8 @@ magic::LibraryDesc ParticleModule::Library()
     magic::LibraryDesc library;
     library.atlases = {"particles.png"};
     library.entries = {Folder("menu", MenuEffects()), Folder("interface", InterfaceEffects()),
-                       Folder("chips", ChipEffects()), Folder("bonuses", BonusEffects()), Folder("panels", PanelEffects())};
+                       Folder("chips", ChipEffects()), Folder("bonuses", BonusEffects()),
+                       Folder("panels", PanelEffects())};
     return library;
 }
 

@@ -121,20 +121,23 @@ bool MakeBackground(DataSet& set, int chapter)
     // wider than the screen so that its sway never shows an edge.
     MeshLibraryDesc meshes;
     scenewriter::AddQuad(meshes, "sky", "bg" + c + "_sky.png", -kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight);
-    scenewriter::AddQuad(meshes, "far", "bg" + c + "_far.png", -kHalfWidth - 20, kHalfHeight - BackgroundArt::kFarHeight,
-                         kHalfWidth + 20, kHalfHeight);
+    scenewriter::AddQuad(meshes, "far", "bg" + c + "_far.png", -kHalfWidth - 20,
+                         kHalfHeight - BackgroundArt::kFarHeight, kHalfWidth + 20, kHalfHeight);
     scenewriter::AddQuad(meshes, "near", "bg" + c + "_near.png", -kHalfWidth, kHalfHeight - BackgroundArt::kNearHeight,
                          kHalfWidth, kHalfHeight);
     scenewriter::AddQuad(meshes, "cloud", "cloud.png", -160, -80, 160, 80);
     scenewriter::AddQuad(meshes, "glow", "glow.png", -128, -128, 128, 128);
     if (!sparkles.empty())
-        scenewriter::AddQuad(meshes, "sparkles", "bg" + c + "_sparkles.png", -kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight);
+        scenewriter::AddQuad(meshes, "sparkles", "bg" + c + "_sparkles.png", -kHalfWidth, -kHalfHeight, kHalfWidth,
+                             kHalfHeight);
 
     SceneDesc scene;
     scene.end = kBackgroundLength;
     scene.objects.push_back(Shown("sky", library, "sky", 0, 0, -10));
-    const float sun[8][2] = {{230, 130}, {300, 90}, {1080, 140}, {250, 200}, {1000, 170}, {220, 120}, {1050, 130}, {700, 150}};
-    SceneObjectDesc glow = Shown("sun", library, "glow", sun[chapter - 1][0] - kHalfWidth, sun[chapter - 1][1] - kHalfHeight, -9.5f);
+    const float sun[8][2] = {{230, 130},  {300, 90},  {1080, 140}, {250, 200},
+                             {1000, 170}, {220, 120}, {1050, 130}, {700, 150}};
+    SceneObjectDesc glow =
+        Shown("sun", library, "glow", sun[chapter - 1][0] - kHalfWidth, sun[chapter - 1][1] - kHalfHeight, -9.5f);
     glow.additive = 1;
     glow.channels[Channel::DISSOLVE] = Constant(0.7f);
     ScaleBoth(glow, Swing(1.0f, 1.25f, 6.0f));
@@ -144,8 +147,10 @@ bool MakeBackground(DataSet& set, int chapter)
         const float clouds[3][4] = {{-250, 1.2f, 95, 0.3f}, {-170, 0.8f, 130, 0.75f}, {-310, 0.6f, 160, 0.1f}};
         for (int i = 0; i < 3; ++i)
         {
-            SceneObjectDesc cloud = Shown("cloud" + std::to_string(i + 1), library, "cloud", 0, clouds[i][0], -9.0f + 0.1f * i);
-            cloud.channels[Channel::POSITION_X] = Drift(-kHalfWidth - 220, kHalfWidth + 220, clouds[i][2], clouds[i][3]);
+            SceneObjectDesc cloud =
+                Shown("cloud" + std::to_string(i + 1), library, "cloud", 0, clouds[i][0], -9.0f + 0.1f * i);
+            cloud.channels[Channel::POSITION_X] =
+                Drift(-kHalfWidth - 220, kHalfWidth + 220, clouds[i][2], clouds[i][3]);
             ScaleBoth(cloud, Constant(clouds[i][1]));
             cloud.channels[Channel::DISSOLVE] = Constant(0.1f + 0.15f * i);
             scene.objects.push_back(cloud);
@@ -161,7 +166,8 @@ bool MakeBackground(DataSet& set, int chapter)
         {
             SceneObjectDesc snow = Shown("snow" + std::to_string(i + 1), library, "sparkles", 0, 0, -7.5f);
             snow.additive = 1;
-            snow.channels[Channel::POSITION_Y] = Drift(-BackgroundArt::kHeight * (1.0f - i), BackgroundArt::kHeight * static_cast<float>(i), 24, 0);
+            snow.channels[Channel::POSITION_Y] =
+                Drift(-BackgroundArt::kHeight * (1.0f - i), BackgroundArt::kHeight * static_cast<float>(i), 24, 0);
             scene.objects.push_back(snow);
         }
     }
@@ -230,7 +236,8 @@ SceneDesc Slide(const std::string& name, float from, float seconds)
     SceneDesc scene;
     scene.end = seconds;
     SceneObjectDesc object(name);
-    object.channels[Channel::POSITION_X] = Sampled([from](float t) { return from * (1.0f - EaseOutBack(t)); }, seconds, 12);
+    object.channels[Channel::POSITION_X] =
+        Sampled([from](float t) { return from * (1.0f - EaseOutBack(t)); }, seconds, 12);
     object.channels[Channel::POSITION_X].keys.back().value = 0.0f;
     scene.objects = {object};
     return scene;
@@ -242,7 +249,10 @@ SceneDesc Message()
     scene.end = 2.0f;
     SceneObjectDesc object("message");
     object.channels[Channel::POSITION_X] = Constant(style::kMessageX);
-    object.channels[Channel::POSITION_Y] = scenewriter::Linear({{0, style::kMessageY + 20}, {0.4f, style::kMessageY}, {1.6f, style::kMessageY - 6}, {2.0f, style::kMessageY - 30}});
+    object.channels[Channel::POSITION_Y] = scenewriter::Linear({{0, style::kMessageY + 20},
+                                                                {0.4f, style::kMessageY},
+                                                                {1.6f, style::kMessageY - 6},
+                                                                {2.0f, style::kMessageY - 30}});
     ScaleBoth(object, scenewriter::Linear({{0, 0.3f}, {0.25f, 1.12f}, {0.4f, 1.0f}, {1.6f, 1.03f}, {2.0f, 1.15f}}));
     object.channels[Channel::DISSOLVE] = scenewriter::Linear({{0, 1}, {0.2f, 0}, {1.6f, 0}, {2.0f, 1}});
     scene.objects = {object};
@@ -265,7 +275,8 @@ SceneDesc Easing()
 
 /// A dialog's zoom about the screen's centre: scale s(t) with the position that keeps the centre
 /// in place (scaling happens about the top-left), and a fade.
-SceneDesc DialogZoom(const std::function<float(float)>& scale, const std::function<float(float)>& dissolve, float seconds)
+SceneDesc DialogZoom(const std::function<float(float)>& scale, const std::function<float(float)>& dissolve,
+                     float seconds)
 {
     SceneDesc scene;
     scene.end = seconds;

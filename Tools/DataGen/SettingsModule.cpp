@@ -37,9 +37,9 @@ SettingsModule::SettingsModule(std::vector<DialogEffect> effects) : mEffects(std
 
 const std::vector<std::string>& SettingsModule::DialogNames()
 {
-    static const std::vector<std::string> names = {"Common",        "Exit",    "IngameDialog",   "LevelStartDialog",
-                                                   "LevelSummaryDialog", "LevelSelect", "Options", "ProfilesDialog",
-                                                   "UpgradeDialog", "TutorialDialog"};
+    static const std::vector<std::string> names = {
+        "Common",      "Exit",    "IngameDialog",   "LevelStartDialog", "LevelSummaryDialog",
+        "LevelSelect", "Options", "ProfilesDialog", "UpgradeDialog",    "TutorialDialog"};
     return names;
 }
 
@@ -74,7 +74,7 @@ bool SettingsModule::Make(DataSet& set)
 
     tinyxml2::XMLElement* music = game->InsertNewChildElement("Music");
     const std::pair<const char*, std::vector<std::string>> lists[] = {{"Menu", MusicModule::MenuTracks()},
-                                                                       {"Game", MusicModule::GameTracks()}};
+                                                                      {"Game", MusicModule::GameTracks()}};
     for (const auto& [screen, tracks] : lists)
     {
         for (const std::string& track : tracks)

@@ -10,19 +10,19 @@ namespace datagen::style
 {
 
 // ---- palette --------------------------------------------------------------------------------
-constexpr Rgba kInk = Rgba::Hex(0x3A2150);       ///< plum: every outline, text edge and shadow
-constexpr Rgba kCream = Rgba::Hex(0xFFF8EC);     ///< text and highlights
+constexpr Rgba kInk = Rgba::Hex(0x3A2150);        ///< plum: every outline, text edge and shadow
+constexpr Rgba kCream = Rgba::Hex(0xFFF8EC);      ///< text and highlights
 constexpr Rgba kCreamShade = Rgba::Hex(0xFFE7BF); ///< lower half of text, shaded cream
-constexpr Rgba kSkyTop = Rgba::Hex(0x5FB8EE);    ///< sky, top of the screen
-constexpr Rgba kSkyBottom = Rgba::Hex(0xCFEFFF); ///< sky, horizon
-constexpr Rgba kMeadow = Rgba::Hex(0x6CC04A);    ///< grass, lit
+constexpr Rgba kSkyTop = Rgba::Hex(0x5FB8EE);     ///< sky, top of the screen
+constexpr Rgba kSkyBottom = Rgba::Hex(0xCFEFFF);  ///< sky, horizon
+constexpr Rgba kMeadow = Rgba::Hex(0x6CC04A);     ///< grass, lit
 constexpr Rgba kMeadowDeep = Rgba::Hex(0x2F8F3A); ///< grass, shade
-constexpr Rgba kSun = Rgba::Hex(0xFFD23F);       ///< sun, gold, stars
-constexpr Rgba kOrange = Rgba::Hex(0xFF9F1C);    ///< warm accent
-constexpr Rgba kBerry = Rgba::Hex(0xE94F64);     ///< warm accent, warnings
-constexpr Rgba kCrystal = Rgba::Hex(0x9B5DE5);   ///< crystals (the currency), magic
-constexpr Rgba kPlate = Rgba::Hex(0xFBEBD0);     ///< dialog plates
-constexpr Rgba kPlateEdge = Rgba::Hex(0xC58B52); ///< caramel rim of plates
+constexpr Rgba kSun = Rgba::Hex(0xFFD23F);        ///< sun, gold, stars
+constexpr Rgba kOrange = Rgba::Hex(0xFF9F1C);     ///< warm accent
+constexpr Rgba kBerry = Rgba::Hex(0xE94F64);      ///< warm accent, warnings
+constexpr Rgba kCrystal = Rgba::Hex(0x9B5DE5);    ///< crystals (the currency), magic
+constexpr Rgba kPlate = Rgba::Hex(0xFBEBD0);      ///< dialog plates
+constexpr Rgba kPlateEdge = Rgba::Hex(0xC58B52);  ///< caramel rim of plates
 
 // The four chip colours in the game's order of codes: 1 red, 2 blue, 3 green, 4 yellow.
 constexpr Rgba kChipRed = Rgba::Hex(0xEF4B5A);    ///< chip colour 1

@@ -21,7 +21,7 @@ constexpr int kInactive = 118; // inactive ones: about 0.7 of the active size
 constexpr int kStripTop = 110;
 constexpr int kStripLeft = 90;   // the inactive icons have faded out here
 constexpr int kStripRight = 934; // and here
-constexpr int kMark = 26; // level marks, 29 pixels apart
+constexpr int kMark = 26;        // level marks, 29 pixels apart
 constexpr LayoutRect kLevelBack{412, 468, 200, 56};
 
 } // namespace

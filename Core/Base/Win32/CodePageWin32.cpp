@@ -34,8 +34,7 @@ std::wstring AnsiToWide(const std::string& text)
     if (needed < 1)
         return {};
     std::vector<wchar_t> buffer(static_cast<std::size_t>(needed) + 1, L'\0');
-    const int written =
-        win32::MultiByteToWideChar(win32::CP_ACP, 0, text.data(), count, buffer.data(), needed);
+    const int written = win32::MultiByteToWideChar(win32::CP_ACP, 0, text.data(), count, buffer.data(), needed);
     buffer[static_cast<std::size_t>(written)] = L'\0';
     return std::wstring(buffer.data());
 }
@@ -47,13 +46,12 @@ std::string WideToAnsi(const std::wstring& text)
     const int count = static_cast<int>(text.size());
     // No default character: what the code page cannot represent becomes U+FFFD, not a NUL
     // that would cut the text there.
-    const int needed =
-        win32::WideCharToMultiByte(win32::CP_ACP, 0, text.data(), count, nullptr, 0, nullptr, nullptr);
+    const int needed = win32::WideCharToMultiByte(win32::CP_ACP, 0, text.data(), count, nullptr, 0, nullptr, nullptr);
     if (needed < 1)
         return {};
     std::vector<char> buffer(static_cast<std::size_t>(needed) + 1, '\0');
-    const int written = win32::WideCharToMultiByte(win32::CP_ACP, 0, text.data(), count, buffer.data(),
-                                                   needed, nullptr, nullptr);
+    const int written =
+        win32::WideCharToMultiByte(win32::CP_ACP, 0, text.data(), count, buffer.data(), needed, nullptr, nullptr);
     buffer[static_cast<std::size_t>(written)] = '\0';
     return std::string(buffer.data());
 }

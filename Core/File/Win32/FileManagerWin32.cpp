@@ -39,31 +39,36 @@ void FileManagerWin32::DoFindFiles(const std::wstring& prefix, const std::wstrin
                                    const std::wstring& subFolder, bool recursive, std::vector<std::wstring>& out,
                                    bool relative)
 {
-    ForEachEntry(folder + subFolder, [&](const std::wstring& name, bool isDirectory) {
-        if (!isDirectory)
-            out.push_back(relative ? subFolder + name : prefix + subFolder + name);
-        else if (recursive)
-            DoFindFiles(prefix, folder, subFolder + name + L"/", true, out, relative);
-    });
+    ForEachEntry(folder + subFolder,
+                 [&](const std::wstring& name, bool isDirectory)
+                 {
+                     if (!isDirectory)
+                         out.push_back(relative ? subFolder + name : prefix + subFolder + name);
+                     else if (recursive)
+                         DoFindFiles(prefix, folder, subFolder + name + L"/", true, out, relative);
+                 });
 }
 
 void FileManagerWin32::DoFindDirectories(const std::wstring& prefix, const std::wstring& folder,
-                                         const std::wstring& subFolder, std::vector<std::wstring>& out,
-                                         bool relative)
+                                         const std::wstring& subFolder, std::vector<std::wstring>& out, bool relative)
 {
-    ForEachEntry(folder + subFolder, [&](const std::wstring& name, bool isDirectory) {
-        if (isDirectory)
-            out.push_back(relative ? subFolder + name : prefix + subFolder + name);
-    });
+    ForEachEntry(folder + subFolder,
+                 [&](const std::wstring& name, bool isDirectory)
+                 {
+                     if (isDirectory)
+                         out.push_back(relative ? subFolder + name : prefix + subFolder + name);
+                 });
 }
 
 bool FileManagerWin32::DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count,
                                     int* outIndex)
 {
-    return ProbeExtensions(name, extensions, count, outIndex, [](const std::wstring& candidate) {
-        bool isDirectory = false;
-        return FindEntry(candidate, isDirectory) && !isDirectory;
-    });
+    return ProbeExtensions(name, extensions, count, outIndex,
+                           [](const std::wstring& candidate)
+                           {
+                               bool isDirectory = false;
+                               return FindEntry(candidate, isDirectory) && !isDirectory;
+                           });
 }
 
 bool FileManagerWin32::DoIsDirectory(const std::wstring& path)

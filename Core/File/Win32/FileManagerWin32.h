@@ -25,8 +25,7 @@ public:
                            std::vector<std::wstring>& out, bool relative) override;
 
     /// True when name (or name + an extension of the list) is an entry that is not a folder.
-    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count,
-                      int* outIndex) override;
+    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count, int* outIndex) override;
 
     /// True when path is a folder.
     bool DoIsDirectory(const std::wstring& path) override;

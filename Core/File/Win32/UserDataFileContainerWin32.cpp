@@ -21,8 +21,7 @@ void UserDataFileContainerWin32::DoFindFiles(const std::wstring& prefix, const s
                                              const std::wstring& subFolder, bool recursive,
                                              std::vector<std::wstring>& out, bool relative)
 {
-    FileManager::Instance()->FileManagerWin32::DoFindFiles(prefix, mRoot + folder, subFolder, recursive, out,
-                                                           relative);
+    FileManager::Instance()->FileManagerWin32::DoFindFiles(prefix, mRoot + folder, subFolder, recursive, out, relative);
 }
 
 void UserDataFileContainerWin32::DoFindDirectories(const std::wstring& prefix, const std::wstring& folder,

@@ -28,8 +28,7 @@ public:
                            std::vector<std::wstring>& out, bool relative) override;
 
     /// True when root + name (or root + name + an extension of the list) is a file.
-    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count,
-                      int* outIndex) override;
+    bool DoFileExists(const std::wstring& name, const wchar_t* const* extensions, int count, int* outIndex) override;
 
     /// True when root + path is a folder.
     bool DoIsDirectory(const std::wstring& path) override;

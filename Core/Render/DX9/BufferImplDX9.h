@@ -96,7 +96,8 @@ protected:
 private:
     OBResultEnum CreateDeviceBuffer()
     {
-        const d3d9::DWORD usage = mDynamic ? d3d9::D3DUSAGE_DYNAMIC | d3d9::D3DUSAGE_WRITEONLY : d3d9::D3DUSAGE_WRITEONLY;
+        const d3d9::DWORD usage =
+            mDynamic ? d3d9::D3DUSAGE_DYNAMIC | d3d9::D3DUSAGE_WRITEONLY : d3d9::D3DUSAGE_WRITEONLY;
         const d3d9::D3DPOOL pool = mDynamic ? d3d9::D3DPOOL_DEFAULT : d3d9::D3DPOOL_MANAGED;
         if (CreateOnDevice(this->GetCapacity() * this->GetElementSize(), usage, pool, &mBuffer) < 0)
         {

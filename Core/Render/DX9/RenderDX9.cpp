@@ -144,7 +144,8 @@ const wchar_t* FailureName(HRESULT result)
 
 /// Tells every object of a list that the device was lost (lost) or reset; the first failure
 /// is returned after all were told.
-template <typename T> OBResultEnum Notify(const std::vector<T*>& objects, bool lost)
+template <typename T>
+OBResultEnum Notify(const std::vector<T*>& objects, bool lost)
 {
     OBResultEnum result = OB_OK;
     for (T* object : objects)

@@ -113,7 +113,8 @@ OBResultEnum TextureDX9::OnLostDevice()
 OBResultEnum TextureDX9::Lock(unsigned& count, int& pitch, void*& pixels)
 {
     d3d9::D3DLOCKED_RECT locked{};
-    if (!mDynamic || mTexture == nullptr || mTexture->LockRect(0, &locked, nullptr, d3d9::D3DLOCK_DISCARD) != d3d9::D3D_OK)
+    if (!mDynamic || mTexture == nullptr ||
+        mTexture->LockRect(0, &locked, nullptr, d3d9::D3DLOCK_DISCARD) != d3d9::D3D_OK)
         return OB_FAIL;
     pixels = locked.pBits;
     pitch = locked.Pitch;

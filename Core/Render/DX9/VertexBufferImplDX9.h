@@ -16,8 +16,8 @@ public:
 
     /// The render's factory: a new buffer of count vertices of format, created at once, into
     /// out; nothing when the creation fails.
-    static OBResultEnum Make(Render* render, d3d9::IDirect3DDevice9* device, const VertexFormat& format,
-                             unsigned count, bool dynamic, std::unique_ptr<VertexBufferImpl>& out);
+    static OBResultEnum Make(Render* render, d3d9::IDirect3DDevice9* device, const VertexFormat& format, unsigned count,
+                             bool dynamic, std::unique_ptr<VertexBufferImpl>& out);
 
     /// Makes the device buffer of count × stride bytes with the format's FVF.
     OBResultEnum Create(const VertexFormat& format, unsigned count, bool dynamic) override;

@@ -27,9 +27,8 @@ void BonusSweep::Update(float /*dt*/)
     if (mDone || board == nullptr || board->IsExecuting())
         return;
     match3::CellCoord cell;
-    const auto holdsBonus = [](const match3::Cell&, const BrannicChip* chip) {
-        return chip != nullptr && chip->IsBonus();
-    };
+    const auto holdsBonus = [](const match3::Cell&, const BrannicChip* chip)
+    { return chip != nullptr && chip->IsBonus(); };
     if (!board->DrawCellWhere(holdsBonus, cell))
     {
         mDone = true;

@@ -101,8 +101,8 @@ BrannicBoard::~BrannicBoard()
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigned rows,
-                                const std::vector<int>& colours, file::ImageContainer* layout)
+OBResultEnum BrannicBoard::Init(GameFieldListener* field, unsigned cols, unsigned rows, const std::vector<int>& colours,
+                                file::ImageContainer* layout)
 {
     mField = field;
     mTrailTimer = math::RandomFloat(kTrailMin, kTrailMax);
@@ -179,8 +179,8 @@ OBResultEnum BrannicBoard::LoadChipImage(file::ImageContainer* layout, const std
     return OB_OK;
 }
 
-OBResultEnum BrannicBoard::LoadGrid(file::ImageContainer* layout, unsigned cols, unsigned rows,
-                                    math::Vector3& origin, math::Vector3& pitch) const
+OBResultEnum BrannicBoard::LoadGrid(file::ImageContainer* layout, unsigned cols, unsigned rows, math::Vector3& origin,
+                                    math::Vector3& pitch) const
 {
     const base::ImageInfo* first = layout->GetImageInfo(L"field/chips/l_t");
     const base::ImageInfo* last = layout->GetImageInfo(L"field/chips/r_b");

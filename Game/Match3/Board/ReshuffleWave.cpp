@@ -146,7 +146,8 @@ bool ReshuffleWave::PlanHasMove()
                     continue;
                 const int index = c * rows + r;
                 const int other = mKinds[static_cast<std::size_t>(index)];
-                if (mSeen[static_cast<std::size_t>(index)] == mStamp || other == 0 || !match3::Chip::AreCompatible(kind, other))
+                if (mSeen[static_cast<std::size_t>(index)] == mStamp || other == 0 ||
+                    !match3::Chip::AreCompatible(kind, other))
                     continue;
                 mSeen[static_cast<std::size_t>(index)] = mStamp;
                 mQueue[static_cast<std::size_t>(queued++)] = index;

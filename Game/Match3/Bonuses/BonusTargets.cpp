@@ -122,7 +122,8 @@ void BonusTargets::LightningArea(const CellCoord& origin, int n, BonusTarget& ar
     static constexpr CellCoord kSteps[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     int counts[4] = {0, 0, 0, 0};
     area.origin = origin;
-    const auto addArm = [&](int direction, int k) {
+    const auto addArm = [&](int direction, int k)
+    {
         const CellCoord cell = Add(origin, {kSteps[direction].col * k, kSteps[direction].row * k});
         if (!mBoard->GetGrid().IsInside(cell))
             return;
@@ -179,9 +180,8 @@ void BonusTargets::LightningArea(const CellCoord& origin, int n, BonusTarget& ar
 CellCoord BonusTargets::RandomFreeCell()
 {
     CellCoord free;
-    const auto isFree = [](const match3::Cell& record, const BrannicChip* chip) {
-        return !record.locked && chip != nullptr && !chip->IsBonus();
-    };
+    const auto isFree = [](const match3::Cell& record, const BrannicChip* chip)
+    { return !record.locked && chip != nullptr && !chip->IsBonus(); };
     if (mBoard->DrawCellWhere(isFree, free))
         return free;
     const int cols = static_cast<int>(mBoard->GetGrid().GetCols());

@@ -116,7 +116,8 @@ private:
     /// The slot of type, or null outside 1..4.
     const Slot* FindSlot(int type) const;
     /// field of type's slot, or its zero value outside 1..4.
-    template <typename T> T SlotValue(int type, T Slot::*field) const
+    template <typename T>
+    T SlotValue(int type, T Slot::*field) const
     {
         const Slot* slot = FindSlot(type);
         return slot != nullptr ? slot->*field : T();

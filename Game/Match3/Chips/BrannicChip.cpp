@@ -40,7 +40,9 @@ math::Vector2 Flat(const math::Vector3& position)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-BrannicChip::BrannicChip() : Chip(kWildcardKind), mWobble(1.0f, 40.0f, 100.0f, 0.3f), mSway(2.0f, 10.0f, 0.3f) {}
+BrannicChip::BrannicChip() : Chip(kWildcardKind), mWobble(1.0f, 40.0f, 100.0f, 0.3f), mSway(2.0f, 10.0f, 0.3f)
+{
+}
 
 BrannicChip::~BrannicChip()
 {

@@ -7,7 +7,8 @@
 /// Owns a layer made by hand. When the holder lets go of it (Reset, a move into the holder,
 /// destruction) the layer is first taken out of its parent, so that no tree points at a layer
 /// while it is being destroyed, and then deleted. Compares with plain pointers to the layer.
-template <typename T> class LayerHolder
+template <typename T>
+class LayerHolder
 {
 public:
     /// Holds nothing.

@@ -123,22 +123,26 @@ OBResultEnum GameConfig::LoadLevels(data::GameData& document)
     mLevels.clear();
     // The row that gave each level, 0 for none yet.
     std::vector<int> rowOfLevel;
-    const OBResultEnum read = ConfigRow::ReadSheet(document, L"levels", [this, &rowOfLevel](ConfigRow& row) {
-        LevelRecord level;
-        if (level.Read(row, kLevelCount) != OB_OK)
-            return OB_FAIL;
-        const auto index = static_cast<std::size_t>(level.GetIndex());
-        if (index >= mLevels.size())
-        {
-            mLevels.resize(index + 1);
-            rowOfLevel.resize(index + 1);
-        }
-        if (rowOfLevel[index] != 0)
-            return row.Refuse(L"num", L"the level is given by row " + std::to_wstring(rowOfLevel[index]) + L" already");
-        rowOfLevel[index] = row.GetPosition();
-        mLevels[index] = std::move(level);
-        return OB_OK;
-    });
+    const OBResultEnum read =
+        ConfigRow::ReadSheet(document, L"levels",
+                             [this, &rowOfLevel](ConfigRow& row)
+                             {
+                                 LevelRecord level;
+                                 if (level.Read(row, kLevelCount) != OB_OK)
+                                     return OB_FAIL;
+                                 const auto index = static_cast<std::size_t>(level.GetIndex());
+                                 if (index >= mLevels.size())
+                                 {
+                                     mLevels.resize(index + 1);
+                                     rowOfLevel.resize(index + 1);
+                                 }
+                                 if (rowOfLevel[index] != 0)
+                                     return row.Refuse(L"num", L"the level is given by row " +
+                                                                   std::to_wstring(rowOfLevel[index]) + L" already");
+                                 rowOfLevel[index] = row.GetPosition();
+                                 mLevels[index] = std::move(level);
+                                 return OB_OK;
+                             });
     if (read != OB_OK)
         return OB_FAIL;
     // A level without a row would have no chip colours for the refill to draw from.

@@ -95,7 +95,8 @@ OBResultEnum GameProgress::Read(const tinyxml2::XMLElement& element, const std::
     if (reader.ReadInt(element, "crystals", crystals) != OB_OK ||
         reader.ReadInRange(element, "last_cluster", kLastClusters, lastCluster) != OB_OK)
         return OB_FAIL;
-    const auto readLevel = [&](const tinyxml2::XMLElement& level) {
+    const auto readLevel = [&](const tinyxml2::XMLElement& level)
+    {
         int num = 0;
         int count = 0;
         if (reader.ReadInRange(level, "num", kLevelIndexes, num) != OB_OK ||
@@ -106,14 +107,16 @@ OBResultEnum GameProgress::Read(const tinyxml2::XMLElement& element, const std::
         stars[static_cast<std::size_t>(num)] = count;
         return OB_OK;
     };
-    const auto readSlot = [&](const tinyxml2::XMLElement& slot) {
+    const auto readSlot = [&](const tinyxml2::XMLElement& slot)
+    {
         int num = 0;
         if (reader.ReadInRange(slot, "num", kLevelIndexes, num) != OB_OK)
             return OB_FAIL;
         boughtSlots.insert(num);
         return OB_OK;
     };
-    const auto readUpgrade = [&](const tinyxml2::XMLElement& upgrade) {
+    const auto readUpgrade = [&](const tinyxml2::XMLElement& upgrade)
+    {
         int kind = 0;
         int level = 0;
         if (reader.ReadInRange(upgrade, "num", kUpgradeKinds, kind) != OB_OK ||
@@ -122,7 +125,8 @@ OBResultEnum GameProgress::Read(const tinyxml2::XMLElement& element, const std::
         upgrades[static_cast<std::size_t>(kind)] = level;
         return OB_OK;
     };
-    const auto readTutorial = [&](const tinyxml2::XMLElement& tutorial) {
+    const auto readTutorial = [&](const tinyxml2::XMLElement& tutorial)
+    {
         int id = 0;
         const char* complete = nullptr;
         if (reader.ReadInt(tutorial, "level", id) != OB_OK || reader.ReadText(tutorial, "complete", complete) != OB_OK)

@@ -50,10 +50,10 @@ struct GameProgress
     /// Writes "crystals", "last_cluster" and the children, in that order, into element.
     void Write(tinyxml2::XMLElement& element) const;
 
-    std::vector<int> stars;                                ///< stars by level index, zeros included
-    std::set<int> boughtSlots;                             ///< level indexes whose fifth slot was bought
-    std::map<int, bool> tutorials;                         ///< tutorial id → complete
+    std::vector<int> stars;                               ///< stars by level index, zeros included
+    std::set<int> boughtSlots;                            ///< level indexes whose fifth slot was bought
+    std::map<int, bool> tutorials;                        ///< tutorial id → complete
     std::array<int, UpgradeTable::kKindCount> upgrades{}; ///< level of each upgrade kind
-    int crystals = 0;                                      ///< the game's currency
-    int lastCluster = 0;                                   ///< the chapter last chosen
+    int crystals = 0;                                     ///< the game's currency
+    int lastCluster = 0;                                  ///< the chapter last chosen
 };

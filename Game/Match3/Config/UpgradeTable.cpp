@@ -14,7 +14,7 @@ namespace
 
 /// The columns of a row's entries, by upgrade level.
 constexpr std::array<const wchar_t*, UpgradeTable::kLevelCount> kLevelColumns = {L"base", L"up1", L"up2",
-                                                                                  L"up3",  L"up4", L"up5"};
+                                                                                 L"up3",  L"up4", L"up5"};
 
 constexpr const wchar_t* kSlotCapacityRow = L"slot_machine_val";
 
@@ -84,13 +84,15 @@ OBResultEnum ReadEntries(const ConfigRow& row, UpgradeTable::Row<T>& target)
 OBResultEnum UpgradeTable::Load(data::GameData& document)
 {
     mHasSlotCapacity = false;
-    const OBResultEnum read = ConfigRow::ReadSheet(document, L"upgrades", [this](ConfigRow& row) {
-        std::wstring name;
-        if (row.ReadString(L"name", name) != OB_OK)
-            return OB_FAIL;
-        row.SetLabel(L"\"" + name + L"\"");
-        return ReadRow(row, name);
-    });
+    const OBResultEnum read = ConfigRow::ReadSheet(document, L"upgrades",
+                                                   [this](ConfigRow& row)
+                                                   {
+                                                       std::wstring name;
+                                                       if (row.ReadString(L"name", name) != OB_OK)
+                                                           return OB_FAIL;
+                                                       row.SetLabel(L"\"" + name + L"\"");
+                                                       return ReadRow(row, name);
+                                                   });
     if (read != OB_OK)
         return OB_FAIL;
     if (!mHasSlotCapacity)

@@ -36,8 +36,7 @@ public:
     /// Plays scene (a loaded animation::AnimData) for duration seconds, from the scene's start
     /// or, with randomStart, from a random time that leaves duration seconds before the end;
     /// out (when given) receives the scene layer, or null on failure.
-    OBResultEnum Play(const resource::ResourcePtr& scene, float duration, bool randomStart,
-                      layer::SceneLWLayer** out);
+    OBResultEnum Play(const resource::ResourcePtr& scene, float duration, bool randomStart, layer::SceneLWLayer** out);
     /// Advances every movie by dt seconds and removes those whose end is reached. The first
     /// failure of a scene layer is returned, after every movie was advanced.
     OBResultEnum Update(float dt);

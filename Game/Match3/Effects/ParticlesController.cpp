@@ -100,7 +100,8 @@ LayerHolder<layer::ParticlesLayer> ParticlesController::Create(const std::string
     if (emitter == nullptr)
     {
         if (mReportedNames.insert(name).second)
-            OB_LOG(L"The particle effect '%s' cannot be played; it is left out\n", base::ToWide(name, base::ENCODING_UTF8));
+            OB_LOG(L"The particle effect '%s' cannot be played; it is left out\n",
+                   base::ToWide(name, base::ENCODING_UTF8));
         return {};
     }
     emitter->SetPosition(position.x, position.y, 1);

@@ -123,8 +123,7 @@ math::Vector3 Board::GetCellCentre(const CellCoord& cell) const
 CellRect Board::GetCellRect(const CellCoord& cell) const
 {
     return {mOrigin.x - 0.51f * mPitch.x + static_cast<float>(cell.col) * mPitch.x,
-            mOrigin.y - 0.51f * mPitch.y + static_cast<float>(cell.row) * mPitch.y, 1.02f * mPitch.x,
-            1.02f * mPitch.y};
+            mOrigin.y - 0.51f * mPitch.y + static_cast<float>(cell.row) * mPitch.y, 1.02f * mPitch.x, 1.02f * mPitch.y};
 }
 
 Cell& Board::GetCell(const CellCoord& cell)

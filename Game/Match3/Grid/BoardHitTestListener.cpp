@@ -8,7 +8,9 @@ namespace match3
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-BoardHitTestListener::BoardHitTestListener(Board* board) : WidgetHitTestListener(board), mBoard(board) {}
+BoardHitTestListener::BoardHitTestListener(Board* board) : WidgetHitTestListener(board), mBoard(board)
+{
+}
 
 // ---------------------------------------------------------------------------------------------
 // Events handed to the board

@@ -68,10 +68,10 @@ private:
     /// One group of the start cell prepared for the route search.
     struct SearchLayer
     {
-        std::vector<PathNode> nodes;   ///< one per group member, in member order
-        unsigned nodeCount = 0;        ///< nodes in use
-        std::vector<PathNode*> queue;  ///< the search queue, then the route found
-        unsigned queueCount = 0;       ///< entries of queue in use
+        std::vector<PathNode> nodes;  ///< one per group member, in member order
+        unsigned nodeCount = 0;       ///< nodes in use
+        std::vector<PathNode*> queue; ///< the search queue, then the route found
+        unsigned queueCount = 0;      ///< entries of queue in use
     };
 
     /// Fills layer index from group, the start cell marked in path.

@@ -32,9 +32,9 @@ void LevelResult::ComputeStars()
     for (Quest& quest : mQuests)
     {
         // A target of 0 never reaches the level (the configuration refuses it); it counts as done.
-        quest.share = quest.target > 0 ? 3.0f * static_cast<float>(quest.progress) /
-                                             (count * static_cast<float>(quest.target))
-                                       : 3.0f / count;
+        quest.share = quest.target > 0
+                          ? 3.0f * static_cast<float>(quest.progress) / (count * static_cast<float>(quest.target))
+                          : 3.0f / count;
         sum += quest.share;
         allDone = allDone && quest.progress >= quest.target;
     }

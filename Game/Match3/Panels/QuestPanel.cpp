@@ -118,11 +118,14 @@ OBResultEnum QuestPanel::BuildEntry(unsigned index, const LevelRecord::Quest& qu
     entry.check->SetAlpha(0.0f);
     const base::Rect& c = check.info->rect;
     const base::Rect& i = icon.info->rect;
-    const float iconX = std::ceil(static_cast<float>(c.x) + static_cast<float>(c.w) / 2.0f - static_cast<float>(i.w) / 2.0f);
-    const float iconY = std::ceil(static_cast<float>(c.y) + static_cast<float>(c.h) / 2.0f - static_cast<float>(i.h) / 2.0f);
+    const float iconX =
+        std::ceil(static_cast<float>(c.x) + static_cast<float>(c.w) / 2.0f - static_cast<float>(i.w) / 2.0f);
+    const float iconY =
+        std::ceil(static_cast<float>(c.y) + static_cast<float>(c.h) / 2.0f - static_cast<float>(i.h) / 2.0f);
     entry.icon->SetPosition(math::Vector3(iconX, iconY, 0.0f));
     entry.check->SetPosition(math::Vector3(std::ceil(iconX + static_cast<float>(i.w) - static_cast<float>(c.w) / 2.0f),
-                                           std::ceil(iconY + static_cast<float>(i.h) - static_cast<float>(c.h) / 2.0f), 0.0f));
+                                           std::ceil(iconY + static_cast<float>(i.h) - static_cast<float>(c.h) / 2.0f),
+                                           0.0f));
     entry.text = MakeCentredText(24);
     render::TextLayout tight = entry.text->GetLayout();
     tight.letterSpacing = kCounterSpacing;
@@ -134,8 +137,9 @@ OBResultEnum QuestPanel::BuildEntry(unsigned index, const LevelRecord::Quest& qu
         OB_LOG(L"The layout has no quest text place '%s'\n", prefix + L"90_90");
         return OB_FAIL;
     }
-    entry.textPosition = math::Vector3(static_cast<float>(place->rect.x) + static_cast<float>(place->rect.w) / 2.0f,
-                                       static_cast<float>(place->rect.y) + static_cast<float>(place->rect.h) / 2.0f, 0.0f);
+    entry.textPosition =
+        math::Vector3(static_cast<float>(place->rect.x) + static_cast<float>(place->rect.w) / 2.0f,
+                      static_cast<float>(place->rect.y) + static_cast<float>(place->rect.h) / 2.0f, 0.0f);
     entry.textRoom = TextRoom(place->rect);
     entry.kind = quest.kind;
     entry.target = static_cast<unsigned>(quest.target);
@@ -210,10 +214,8 @@ void QuestPanel::ShowProgress(unsigned index)
     if (!entry.text->IsVisible())
         return;
     entry.pulse = kPulseTime;
-    entry.text->SetText(base::WFormat(L"%d/%d")
-                            .Arg(static_cast<int>(entry.progress))
-                            .Arg(static_cast<int>(entry.target))
-                            .GetResult());
+    entry.text->SetText(
+        base::WFormat(L"%d/%d").Arg(static_cast<int>(entry.progress)).Arg(static_cast<int>(entry.target)).GetResult());
     FitText(entry);
     entry.text->SetPosition(entry.textPosition);
     entry.text->SnapToPixels();

@@ -244,8 +244,8 @@ void TimeLine::CentreCounterText()
     if (mCounter == nullptr || mMarker->GetImage() == nullptr)
         return;
     const render::Image* image = mMarker->GetImage();
-    mCounter->SetPosition({static_cast<float>(image->GetWidth() / 2),
-                           static_cast<float>(image->GetHeight() / 2) - 1.0f, 0.0f});
+    mCounter->SetPosition(
+        {static_cast<float>(image->GetWidth() / 2), static_cast<float>(image->GetHeight() / 2) - 1.0f, 0.0f});
     mCounter->SnapToPixels();
 }
 
@@ -267,8 +267,8 @@ void TimeLine::StartMarker()
     ParticlesController* overlay = mListener->GetOverlayEffects();
     if (overlay == nullptr)
         return;
-    const math::Vector2 at{mBar->GetPosition().x + (mBar->GetImage() != nullptr ? mBar->GetImage()->GetWidth() : 0) / 2.0f,
-                           mMarkerY};
+    const math::Vector2 at{
+        mBar->GetPosition().x + (mBar->GetImage() != nullptr ? mBar->GetImage()->GetWidth() : 0) / 2.0f, mMarkerY};
     if (overlay->Spawn("scroll_t1", at, &mMarkerEmitter) != OB_OK || mMarkerEmitter == nullptr)
     {
         mMarkerEmitter = nullptr;
@@ -331,6 +331,7 @@ OBResultEnum TimeLine::EffectLayer::DrawSelf(render::Graphics* graphics)
     if (visible <= 0.0f)
         return OB_OK;
     const layer::LayerDrawScope scope(*graphics, *this, IsAdditive() ? render::BLEND_ADDITIVE : render::BLEND_ALPHA);
-    graphics->DrawImageRect(image, 0.0f, h - visible, static_cast<float>(image->GetWidth()), visible).Translate(0.0f, c);
+    graphics->DrawImageRect(image, 0.0f, h - visible, static_cast<float>(image->GetWidth()), visible)
+        .Translate(0.0f, c);
     return OB_OK;
 }

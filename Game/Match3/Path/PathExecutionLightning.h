@@ -35,11 +35,11 @@ public:
         float sourceY = 0.0f;
         float sourceWidth = 0.0f;
         float sourceHeight = 0.0f;
-        float angle = 0.0f;   ///< radians
-        float alpha = 0.0f;   ///< 0..1
-        float delay = 0.0f;   ///< seconds before an activated segment lights up
-        bool active = false;  ///< lighting up
-        bool fading = false;  ///< fading out
+        float angle = 0.0f;  ///< radians
+        float alpha = 0.0f;  ///< 0..1
+        float delay = 0.0f;  ///< seconds before an activated segment lights up
+        bool active = false; ///< lighting up
+        bool fading = false; ///< fading out
     };
 
     /// No picture, no segment.

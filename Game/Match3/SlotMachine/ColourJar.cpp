@@ -46,8 +46,8 @@ bool ColourJar::Build(layer::Layer* parent, file::ImageContainer* layout)
     mCountText = gui::CreateTextLayer(layout, prefix + L"_gem_txt", L"", parent).layer;
     if (mBack == nullptr || mFill == nullptr || mGem == nullptr || fill.info == nullptr || gem.info == nullptr)
         return false;
-    mFill->SetPosition(math::Vector3(static_cast<float>(fill.info->rect.x / 2), static_cast<float>(fill.info->rect.y / 2),
-                                     0.0f));
+    mFill->SetPosition(
+        math::Vector3(static_cast<float>(fill.info->rect.x / 2), static_cast<float>(fill.info->rect.y / 2), 0.0f));
     const base::Rect& g = gem.info->rect;
     mCountText->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
     mCountText->SetPosition(math::Vector3(static_cast<float>(g.x + g.w / 2), static_cast<float>(g.y + g.h / 2), 0.0f));

@@ -13,8 +13,8 @@
 namespace
 {
 
-constexpr int kStripTop = 106;  ///< y of icon 0 at the start, and the lowest y an icon shows at
-constexpr int kIconPitch = 35;  ///< pixels between icons of the strip
+constexpr int kStripTop = 106; ///< y of icon 0 at the start, and the lowest y an icon shows at
+constexpr int kIconPitch = 35; ///< pixels between icons of the strip
 constexpr float kMaxTime = 2.0f;
 
 /// Width and height of layer's picture (0 without one).
@@ -127,8 +127,9 @@ void ShuffleAnimator::Advance(float dt)
 void ShuffleAnimator::Scroll()
 {
     const float duration = GetScrollDuration();
-    const int n = (duration > 0.0f ? static_cast<int>(mScrollTime * static_cast<float>(mScrollDistance) / duration) : 0) +
-                  kStripTop;
+    const int n =
+        (duration > 0.0f ? static_cast<int>(mScrollTime * static_cast<float>(mScrollDistance) / duration) : 0) +
+        kStripTop;
     for (std::size_t k = 0; k < mStrip.size(); ++k)
     {
         if (mStrip[k].layer == nullptr)

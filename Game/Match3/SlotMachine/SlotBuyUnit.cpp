@@ -36,7 +36,8 @@ SlotBuyUnit::SlotBuyUnit(layer::Layer* parent, file::ImageContainer* layout, int
     mPurpleBack = gui::CreateImageLayer(layout, L"slot/colors/purple/purple_back", parent).layer;
     mHitArea = new layer::RectHitLayer();
     mHitArea->SetHitTestListener(mBuyer.get());
-    gui::LayoutLayer<layer::ImageLayer> signBack = gui::CreateImageLayer(layout, L"slot/buy_slot/slot_buy_back", mHitArea);
+    gui::LayoutLayer<layer::ImageLayer> signBack =
+        gui::CreateImageLayer(layout, L"slot/buy_slot/slot_buy_back", mHitArea);
     mSignBack = signBack.layer;
     mSign = gui::CreateImageLayer(layout, L"slot/buy_slot/slot_buy", mHitArea).layer;
     if (signBack.info != nullptr)
@@ -151,5 +152,6 @@ void SlotBuyUnit::ShowBought()
             sign->SetHitTestable(false);
         }
     }
-    SetEffectState(mSparkle, mBought ? render::ParticleEmitter::STATE_INTERRUPTED : render::ParticleEmitter::STATE_PLAYING);
+    SetEffectState(mSparkle,
+                   mBought ? render::ParticleEmitter::STATE_INTERRUPTED : render::ParticleEmitter::STATE_PLAYING);
 }

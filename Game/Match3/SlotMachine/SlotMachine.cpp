@@ -229,7 +229,8 @@ void SlotMachine::SetCapacity()
     const GameProfile* profile = GameProfile::Current();
     int capacity = 0;
     if (config != nullptr)
-        capacity = config->GetUpgrades().GetSlotCapacity(profile != nullptr ? profile->GetUpgradeLevel(kSlotUpgrade) : 0);
+        capacity =
+            config->GetUpgrades().GetSlotCapacity(profile != nullptr ? profile->GetUpgradeLevel(kSlotUpgrade) : 0);
     if (capacity < 1)
     {
         // An empty jar would be full at once and spin on every chip.

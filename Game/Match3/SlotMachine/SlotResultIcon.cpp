@@ -58,7 +58,8 @@ void SlotResultIcon::Prepare(int kind)
     mScale.reset();
     mFly.reset();
     DropLayer(mIcon);
-    gui::LayoutLayer<layer::ImageLayer> icon = gui::CreateImageLayer(mLayout, ShuffleAnimator::KindIcon(mKind), mHolder);
+    gui::LayoutLayer<layer::ImageLayer> icon =
+        gui::CreateImageLayer(mLayout, ShuffleAnimator::KindIcon(mKind), mHolder);
     mIcon = icon.layer;
     if (mIcon != nullptr)
     {

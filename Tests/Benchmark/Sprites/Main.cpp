@@ -150,7 +150,8 @@ void PrintParts(const SpriteScene& scene, const std::vector<FrameStats>& stats)
 
 /// A started renderer of kind R, with the resident memory its start added; null when it did
 /// not start.
-template <typename R> std::unique_ptr<R> Start(double& megabytes)
+template <typename R>
+std::unique_ptr<R> Start(double& megabytes)
 {
     const double before = bench::MemoryMegabytes();
     auto renderer = std::make_unique<R>();

@@ -75,7 +75,8 @@ protected:
     }
 
     /// The number of resources of type T alive.
-    template <typename T> static std::size_t Alive()
+    template <typename T>
+    static std::size_t Alive()
     {
         return resource::ResourceManager::Instance()->GetResourceMap<T>().size();
     }

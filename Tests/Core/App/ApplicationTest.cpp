@@ -62,7 +62,8 @@ public:
 class FakeThread : public app::Thread
 {
 public:
-    FakeThread(bool deleteWhenDone, int* deletions) : app::Thread(deleteWhenDone, false, false, false), mDeletions(deletions)
+    FakeThread(bool deleteWhenDone, int* deletions)
+        : app::Thread(deleteWhenDone, false, false, false), mDeletions(deletions)
     {
     }
     ~FakeThread() override

@@ -1,5 +1,5 @@
-#include "Core/Base/DeferredDeletable.h"
 #include "Core/Base/DeferredDeleteManager.h"
+#include "Core/Base/DeferredDeletable.h"
 
 #include <gtest/gtest.h>
 

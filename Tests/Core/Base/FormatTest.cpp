@@ -179,7 +179,7 @@ const std::vector<WideCase> kWideCommonCases = {
     {L"\u00E9%d\U0001F600", {1}, L"\u00E91\U0001F600"},
     // characters above 127 stop a directive, also those whose low byte is a valid directive character
     {L"%\u00E9d", {1}, L"\u00E9d", true},
-    {L"%\u0164", {1}, L"\u0164", true},  // low byte 'd'
+    {L"%\u0164", {1}, L"\u0164", true},   // low byte 'd'
     {L"%\u0125d", {1}, L"\u0125d", true}, // low byte '%'
     {L"%\U0001F600", {1}, L"\U0001F600", true},
     {L"%" + kNegative + L"d", {1}, kNegative + L"d", true},

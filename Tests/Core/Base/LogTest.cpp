@@ -177,11 +177,10 @@ TEST_F(LogTest, FileHoldsTheExactHtmlAsUtf8AndIsTruncatedWhenOpened)
     OB_LOG(L"Größe %d\n", 12);
     OB_LOG_BLOCK(L"Shader error\n");
     test::ResetEngine();
-    EXPECT_EQ(ReadFile(path), std::string(kExpectedHead) +
-                                  "<div class=\"\">Gr\xC3\xB6\xC3\x9F"
-                                  "e 12\n</div>"
-                                  "<div class=\"block\">Shader error\n</div>"
-                                  "</body></html>");
+    EXPECT_EQ(ReadFile(path), std::string(kExpectedHead) + "<div class=\"\">Gr\xC3\xB6\xC3\x9F"
+                                                           "e 12\n</div>"
+                                                           "<div class=\"block\">Shader error\n</div>"
+                                                           "</body></html>");
 }
 
 TEST_F(LogTest, FileThatCannotBeOpenedDropsItsEntries)
@@ -200,7 +199,8 @@ TEST_F(LogTest, InitLogFileAnnouncesThePathOnTheDebuggerOnly)
     EXPECT_EQ(mText->back(), folder + L"log.html(0): Html log file\n");
     OB_LOG(L"after\n");
     test::ResetEngine();
-    EXPECT_EQ(ReadFile(mFolder / "log.html"), std::string(kExpectedHead) + "<div class=\"\">after\n</div></body></html>");
+    EXPECT_EQ(ReadFile(mFolder / "log.html"),
+              std::string(kExpectedHead) + "<div class=\"\">after\n</div></body></html>");
 }
 
 /// A singleton that logs while it is destroyed, after the log is gone.

@@ -1,5 +1,5 @@
-#include "Core/Base/MemberDelegate.h"
 #include "Core/Base/MessageDispatcher.h"
+#include "Core/Base/MemberDelegate.h"
 #include "Core/Base/NeverDestroyed.h"
 #include "Core/Base/Singletone.h"
 #include "Core/Base/SwitchScreenModeMessage.h"
@@ -126,9 +126,9 @@ class ScreenModeWatcher : public base::Singletone<ScreenModeWatcher>
 public:
     ScreenModeWatcher()
     {
-        ScreenModeDispatcher::Subscribe(this, new base::MemberDelegate1<ScreenModeWatcher,
-                                                                        const SwitchScreenModeMessage&, void>(
-                                                  this, &ScreenModeWatcher::OnSwitch));
+        ScreenModeDispatcher::Subscribe(
+            this, new base::MemberDelegate1<ScreenModeWatcher, const SwitchScreenModeMessage&, void>(
+                      this, &ScreenModeWatcher::OnSwitch));
     }
     ~ScreenModeWatcher() override
     {

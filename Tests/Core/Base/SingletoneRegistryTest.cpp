@@ -1,5 +1,5 @@
-#include "Core/Base/Singletone.h"
 #include "Core/Base/SingletoneRegistry.h"
+#include "Core/Base/Singletone.h"
 
 #include <gtest/gtest.h>
 

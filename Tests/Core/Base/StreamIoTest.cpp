@@ -1,7 +1,7 @@
+#include "Core/Base/StreamIo.h"
 #include "Core/Base/FrameStream.h"
 #include "Core/Base/MemoryStream.h"
 #include "Tests/Support/StreamBytes.h"
-#include "Core/Base/StreamIo.h"
 
 #include <gtest/gtest.h>
 

@@ -107,9 +107,9 @@ TEST(StreamTest, SeekClampsToTheDataOnMemoryAndFrameStreams)
         unsigned expected;
     };
     const std::vector<SeekCase> cases = {
-        {-5, base::SEEK_FROM_BEGIN, 0},  {17, base::SEEK_FROM_BEGIN, 10}, {4, base::SEEK_FROM_BEGIN, 4},
+        {-5, base::SEEK_FROM_BEGIN, 0},  {17, base::SEEK_FROM_BEGIN, 10},  {4, base::SEEK_FROM_BEGIN, 4},
         {3, base::SEEK_FROM_CURRENT, 7}, {-9, base::SEEK_FROM_CURRENT, 0}, {0, base::SEEK_FROM_END, 10},
-        {-2, base::SEEK_FROM_END, 8},    {1, base::SEEK_FROM_END, 10},    {-1, 9, 9}, // other origins: the end
+        {-2, base::SEEK_FROM_END, 8},    {1, base::SEEK_FROM_END, 10},     {-1, 9, 9}, // other origins: the end
     };
     base::MemoryStream memory("0123456789", 10);
     SpyStream source(100);

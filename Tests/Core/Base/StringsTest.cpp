@@ -78,8 +78,7 @@ const std::vector<ToNarrowCase> kToNarrowCases = {
     {"empty, utf-8", L"", ENCODING_UTF8, ""},
     {"empty, ansi", L"", ENCODING_ANSI, ""},
     {"empty, oem", L"", ENCODING_OEM, ""},
-    {"low byte", {L'a', 0xFF80, 0xFFFF, 0x1234, 0x1F600}, ENCODING_BYTES,
-     std::string("a\x80\xFF\x34\x00", 5)},
+    {"low byte", {L'a', 0xFF80, 0xFFFF, 0x1234, 0x1F600}, ENCODING_BYTES, std::string("a\x80\xFF\x34\x00", 5)},
     {"NUL kept, bytes", std::wstring(L"a\0b", 3), ENCODING_BYTES, std::string("a\0b", 3)},
     {"NUL kept, utf-8", std::wstring(L"a\0b", 3), ENCODING_UTF8, std::string("a\0b", 3)},
     {"NUL cuts, ansi", std::wstring(L"a\0b", 3), ENCODING_ANSI, "a"},
@@ -189,7 +188,7 @@ TEST(StringsTest, CompareUtf16OrdersByCodeUnits)
         {L"ab", L"abc"},
         {L"B", L"a"},
         {L"a/b", L"a0"},
-        {L"\U00010000", L"\uE000"},  // D800 DC00 before E000, unlike code-point order
+        {L"\U00010000", L"\uE000"}, // D800 DC00 before E000, unlike code-point order
         {L"\U0001F600", L"\uFFFD"},
         {L"\U00010000", L"\U00010001"},
         {{0xD800, L'x'}, L"\U00010000"}, // D800 0078 before D800 DC00

@@ -87,9 +87,17 @@ TEST(TaskTest, ChildrenJoinAtTheEndOfTheNextPassOverTheChildren)
     parent.Tick(0.0f);
 
     // Added during the pass over the children: joins at its end, ticked in the next frame.
-    first.onUpdate = [&] { parent.AddChild(&addedByChild); first.onUpdate = nullptr; };
+    first.onUpdate = [&]
+    {
+        parent.AddChild(&addedByChild);
+        first.onUpdate = nullptr;
+    };
     // Added by the parent's own update: joins at the end of the next frame's pass.
-    parent.onUpdate = [&] { parent.AddChild(&addedByParent); parent.onUpdate = nullptr; };
+    parent.onUpdate = [&]
+    {
+        parent.AddChild(&addedByParent);
+        parent.onUpdate = nullptr;
+    };
     journal.clear();
     parent.Tick(0.0f);
     EXPECT_EQ(parent.GetChildren().size(), 2u);
@@ -213,7 +221,11 @@ TEST(TaskTest, AutoFinishWaitsForAChildAddedByUpdateToJoin)
     FakeTask parent("p", journal, false, /*autoFinish*/ true, false, false);
     FakeTask child("c", journal, false, false, /*keepParentAlive*/ false);
     child.finishSetsDone = false;
-    parent.onUpdate = [&] { parent.AddChild(&child); parent.onUpdate = nullptr; };
+    parent.onUpdate = [&]
+    {
+        parent.AddChild(&child);
+        parent.onUpdate = nullptr;
+    };
     parent.Tick(0.0f);
     EXPECT_FALSE(parent.IsFinishing()); // the child is still pending
     parent.Tick(0.0f);

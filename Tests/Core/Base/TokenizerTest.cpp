@@ -78,8 +78,7 @@ TEST(TokenizerTest, EndOfTextLeavesOutputsUntouched)
 
 /// Reads each case's text as the only token and expects the value; reading starts from a sentinel.
 template <typename T>
-void ExpectReads(const std::vector<std::pair<std::string, T>>& cases,
-                 base::Tokenizer& (base::Tokenizer::*read)(T&))
+void ExpectReads(const std::vector<std::pair<std::string, T>>& cases, base::Tokenizer& (base::Tokenizer::*read)(T&))
 {
     for (const auto& [text, expected] : cases)
     {

@@ -161,7 +161,9 @@ TEST_F(ArchiverTest, PackCutAnywhereInItsIndexIsRejected)
 class CountingStream : public base::MemoryStream
 {
 public:
-    explicit CountingStream(const std::string& bytes) : MemoryStream(bytes.data(), static_cast<unsigned>(bytes.size())) {}
+    explicit CountingStream(const std::string& bytes) : MemoryStream(bytes.data(), static_cast<unsigned>(bytes.size()))
+    {
+    }
 
     unsigned Read(void* buffer, unsigned size) override
     {

@@ -25,11 +25,13 @@ TEST_F(AtomicFileTest, TheNewBytesAreWholeOnDiskBeforeTheyReplaceTheOldFile)
     mFolder.WriteFile("a.xml", "old");
     std::string atRename;
     std::string oldAtRename;
-    win32::test::SetMoveFileHook([&] {
-        atRename = mFolder.ReadFile("a.xml.tmp");
-        oldAtRename = mFolder.ReadFile("a.xml");
-        return true;
-    });
+    win32::test::SetMoveFileHook(
+        [&]
+        {
+            atRename = mFolder.ReadFile("a.xml.tmp");
+            oldAtRename = mFolder.ReadFile("a.xml");
+            return true;
+        });
     EXPECT_EQ(file::WriteFileAtomically(L"a.xml", "new bytes"), OB_OK);
     EXPECT_EQ(atRename, "new bytes");
     EXPECT_EQ(oldAtRename, "old");

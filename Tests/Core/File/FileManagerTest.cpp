@@ -95,7 +95,8 @@ TEST_F(FileManagerTest, MountServesThePackOnlyWhileItExists)
 
 TEST_F(FileManagerTest, ListingsNormaliseTheFolderOnDiskAndInPacks)
 {
-    MakeDataFolderAndPack({{"gui/a.png", "a"}, {"gui/sub/b.png", "b"}, {"gui/sub/deeper/c.png", "c"}, {"top.txt", "t"}});
+    MakeDataFolderAndPack(
+        {{"gui/a.png", "a"}, {"gui/sub/b.png", "b"}, {"gui/sub/deeper/c.png", "c"}, {"top.txt", "t"}});
     for (const bool mounted : {false, true})
     {
         SCOPED_TRACE(mounted ? "pack" : "disk");

@@ -60,8 +60,8 @@ protected:
         for (const PackedFile& file : inIndexOrder)
         {
             SCOPED_TRACE(file.path);
-            const auto info = files->OpenFile(L"data/" + base::ToWide(file.path, base::ENCODING_UTF8), nullptr, 0,
-                                              nullptr);
+            const auto info =
+                files->OpenFile(L"data/" + base::ToWide(file.path, base::ENCODING_UTF8), nullptr, 0, nullptr);
             ASSERT_NE(info, nullptr);
             EXPECT_TRUE(info->IsInArchive());
             EXPECT_EQ(test::ReadAllBytes(*info->Open()), file.body);
@@ -156,13 +156,15 @@ void Sparse(const test::TempFolder& folder, const std::string& name, std::uintma
 void OnFirstRead(std::function<void()> change)
 {
     auto done = std::make_shared<bool>(false);
-    win32::test::SetReadFileHook([done, change] {
-        if (!*done)
+    win32::test::SetReadFileHook(
+        [done, change]
         {
-            *done = true;
-            change();
-        }
-    });
+            if (!*done)
+            {
+                *done = true;
+                change();
+            }
+        });
 }
 
 TEST_F(PackWriterTest, FailuresLeaveTheOldPackUntouched)
@@ -175,7 +177,8 @@ TEST_F(PackWriterTest, FailuresLeaveTheOldPackUntouched)
          [](const test::TempFolder& f) { OnFirstRead([&f] { f.WriteFile("data/b.txt", "b"); }); }, L"data.dat",
          L"b.txt changed size"},
         {"pack passes 4 GiB",
-         [](const test::TempFolder& f) {
+         [](const test::TempFolder& f)
+         {
              Sparse(f, "data/big1", 3ull << 30);
              Sparse(f, "data/big2", 3ull << 30);
          },

@@ -86,7 +86,7 @@ TEST_F(PathDiskTest, CreatePathMakesOnlyTheMissingTail)
     EXPECT_EQ(file::CreatePath(L"a\\b\\c\\\\"), OB_OK);
     EXPECT_TRUE(std::filesystem::is_directory(mFolder.Path() / "a/b/c"));
     EXPECT_TRUE(mFolder.Exists("a/keep.txt"));
-    EXPECT_EQ(file::CreatePath(L"a/b/c"), OB_OK); // exists already
+    EXPECT_EQ(file::CreatePath(L"a/b/c"), OB_OK);                // exists already
     EXPECT_EQ(file::CreatePath(mFolder.WidePath("d/e")), OB_OK); // absolute
     EXPECT_TRUE(std::filesystem::is_directory(mFolder.Path() / "d/e"));
 

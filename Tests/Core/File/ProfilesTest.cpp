@@ -251,11 +251,13 @@ TEST_F(ProfilesTest, ACrashBetweenWritingAndRenamingLeavesTheOldList)
     // The process dies where the complete new list waits beside the old one.
     std::string oldAtCrash;
     std::string newAtCrash;
-    win32::test::SetMoveFileHook([&] {
-        oldAtCrash = mFolder.ReadFile(kFile);
-        newAtCrash = mFolder.ReadFile(kTemporaryFile);
-        return false;
-    });
+    win32::test::SetMoveFileHook(
+        [&]
+        {
+            oldAtCrash = mFolder.ReadFile(kFile);
+            newAtCrash = mFolder.ReadFile(kTemporaryFile);
+            return false;
+        });
     EXPECT_NE(List()->Save(), tinyxml2::XML_SUCCESS);
     EXPECT_EQ(oldAtCrash, old);
     EXPECT_EQ(newAtCrash, ListText("B", {"A", "B"}));

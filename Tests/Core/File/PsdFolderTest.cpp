@@ -47,8 +47,8 @@ protected:
     static std::wstring Describe(const base::ImageInfo& info)
     {
         std::wostringstream text;
-        text << info.name << L" " << info.rect.x << L"," << info.rect.y << L"," << info.rect.w << L","
-             << info.rect.h << L" o" << info.opacity << L" i" << info.index;
+        text << info.name << L" " << info.rect.x << L"," << info.rect.y << L"," << info.rect.w << L"," << info.rect.h
+             << L" o" << info.opacity << L" i" << info.index;
         if (info.isAtlas)
         {
             text << L" " << info.atlasPath << L" " << info.textureRect.u << L"," << info.textureRect.v << L","

@@ -40,7 +40,9 @@ struct LookupCase
 /// The saved form of an entry added for a miss (the literal is split so that "??" never meets "<").
 std::string Added(const std::string& id)
 {
-    return "<T id=\"" + id + "\">???" "</T>";
+    return "<T id=\"" + id +
+           "\">???"
+           "</T>";
 }
 
 class LangTest : public test::DiskFixture
@@ -130,9 +132,9 @@ TEST_F(LangTest, AuthoringModeAddsEachMissOnceAndWritesTheFileBack)
     EXPECT_EQ(lang::GetText(L"Menu", L"Title"), L"???");
     EXPECT_EQ(lang::GetText(L"GUI", L"Play"), L"Play");
     Table()->Load(L"data/en_lang.xml"); // saves the additions first
-    EXPECT_EQ(mFolder.ReadFile("data/en_lang.xml"),
-              "<Lang>\n    <GUI>\n        <T id=\"Play\">Play</T>\n        " + Added("Quit") +
-                  "\n    </GUI>\n    <Menu>\n        " + Added("Title") + "\n    </Menu>\n</Lang>\n");
+    EXPECT_EQ(mFolder.ReadFile("data/en_lang.xml"), "<Lang>\n    <GUI>\n        <T id=\"Play\">Play</T>\n        " +
+                                                        Added("Quit") + "\n    </GUI>\n    <Menu>\n        " +
+                                                        Added("Title") + "\n    </Menu>\n</Lang>\n");
     EXPECT_EQ(lang::GetText(L"GUI", L"Quit"), L"???");
 
     // A missing file starts a new table, written at exit; a malformed one is never written over.

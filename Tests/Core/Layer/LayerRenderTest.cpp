@@ -51,7 +51,8 @@ public: // for the cases' builders
     using PlainFontFixture::mPlain;
 
     /// A new layer of Kind, kept until the test ends.
-    template <typename Kind, typename... Args> Kind* Make(Args&&... args)
+    template <typename Kind, typename... Args>
+    Kind* Make(Args&&... args)
     {
         auto layer = std::make_unique<Kind>(std::forward<Args>(args)...);
         Kind* made = layer.get();

@@ -41,8 +41,8 @@ TEST(ColorTest, RoundTripKeepsEveryByte)
     for (unsigned value = 0; value < 256; ++value)
     {
         // Each channel gets a different byte, so a swapped channel shows.
-        const unsigned argb = (value << 24) | (((value + 85) & 0xFF) << 16) | (((value + 170) & 0xFF) << 8) |
-                              ((255 - value) & 0xFF);
+        const unsigned argb =
+            (value << 24) | (((value + 85) & 0xFF) << 16) | (((value + 170) & 0xFF) << 8) | ((255 - value) & 0xFF);
         math::Color c;
         c.SetARGB(argb);
         ASSERT_EQ(c.ToARGB(), argb) << std::hex << argb;

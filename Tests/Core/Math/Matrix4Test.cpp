@@ -110,8 +110,8 @@ TEST(Matrix4Test, MultiplyFormsAgreeAndAllowAliasing)
 
 TEST(Matrix4Test, SetRotationIsRollThenPitchThenYaw)
 {
-    const Vector3 angles[] = {{0.3f, 0.5f, 0.7f}, {kHalfPi, 0, 0}, {0, kHalfPi, 0}, {0, 0, kHalfPi},
-                              {-1.2f, 2.5f, -0.4f}};
+    const Vector3 angles[] = {
+        {0.3f, 0.5f, 0.7f}, {kHalfPi, 0, 0}, {0, kHalfPi, 0}, {0, 0, kHalfPi}, {-1.2f, 2.5f, -0.4f}};
     for (const Vector3& v : angles)
     {
         const Matrix4 expected = AxisRotation(2, v.z) * AxisRotation(0, v.x) * AxisRotation(1, v.y);
@@ -136,9 +136,9 @@ TEST(Matrix4Test, SetRotationTurnsAxesAtQuarterTurns)
         Vector3 out;
     };
     const Case cases[] = {
-        {{0, 0, kHalfPi}, {1, 0, 0}, {0, 1, 0}},  // roll
-        {{kHalfPi, 0, 0}, {0, 1, 0}, {0, 0, 1}},  // pitch
-        {{0, kHalfPi, 0}, {0, 0, 1}, {1, 0, 0}},  // yaw
+        {{0, 0, kHalfPi}, {1, 0, 0}, {0, 1, 0}},       // roll
+        {{kHalfPi, 0, 0}, {0, 1, 0}, {0, 0, 1}},       // pitch
+        {{0, kHalfPi, 0}, {0, 0, 1}, {1, 0, 0}},       // yaw
         {{kHalfPi, kHalfPi, 0}, {0, 1, 0}, {1, 0, 0}}, // pitch, then yaw
     };
     for (const Case& c : cases)

@@ -35,9 +35,8 @@ TEST_F(RandomTest, HashMatchesKnownValuesAndReference)
         unsigned expected;
     };
     const Case cases[] = {
-        {0u, 0x09449553u},          {1u, 0x20b1b623u},          {2u, 0x71cabd6fu},
-        {3u, 0x0cf6a810u},          {12345u, 0x16b8320bu},      {0x80000000u, 0xe47c4940u},
-        {0xFFFFFFFFu, 0xc467c93fu},
+        {0u, 0x09449553u},     {1u, 0x20b1b623u},          {2u, 0x71cabd6fu},          {3u, 0x0cf6a810u},
+        {12345u, 0x16b8320bu}, {0x80000000u, 0xe47c4940u}, {0xFFFFFFFFu, 0xc467c93fu},
     };
     for (const Case& c : cases)
     {

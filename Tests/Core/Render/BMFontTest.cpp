@@ -19,9 +19,7 @@ using Replacements = std::vector<std::pair<std::string, std::string>>;
 /// Two glyphs on one page, "b" kerned after "a".
 std::string Descriptor()
 {
-    return test::MakeFnt({"page0.png"},
-                         {{97, 0, 0, 8, 10, 1, 2, 10}, {98, 2, 4, 6, 4, 1, 2, 10}},
-                         {{97, 98, -5}});
+    return test::MakeFnt({"page0.png"}, {{97, 0, 0, 8, 10, 1, 2, 10}, {98, 2, 4, 6, 4, 1, 2, 10}}, {{97, 98, -5}});
 }
 
 /// text with every occurrence of each pair's first text replaced by its second.

@@ -1,5 +1,5 @@
-#include "Core/Base/MemoryStream.h"
 #include "Core/Render/ImageDataDDS.h"
+#include "Core/Base/MemoryStream.h"
 #include "Tests/Support/Bytes.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
@@ -63,7 +63,8 @@ TEST(ImageDataDDSTest, FixturesCopyEveryLevelAsStored)
             const DecodedLevel decoded = test::DecodeLevel(dds.data, level, rowBytes, rows);
             ASSERT_EQ(decoded.result, OB_OK);
             EXPECT_TRUE(decoded.paddingKept);
-            EXPECT_EQ(std::string(decoded.bytes.begin(), decoded.bytes.end()), file.substr(offset, decoded.bytes.size()));
+            EXPECT_EQ(std::string(decoded.bytes.begin(), decoded.bytes.end()),
+                      file.substr(offset, decoded.bytes.size()));
             offset += decoded.bytes.size();
         }
         EXPECT_EQ(offset, file.size()) << "the chain ends with the file";

@@ -1,5 +1,5 @@
-#include "Core/Base/MemoryStream.h"
 #include "Core/Render/ImageDataDevil.h"
+#include "Core/Base/MemoryStream.h"
 #include "Tests/Support/Bytes.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
@@ -175,16 +175,18 @@ TEST(ImageDataDevilTest, GifFramesOutsideTheirScreenNeverReachDevil)
 TEST(ImageDataDevilTest, PixelsIndexingPastTheirPaletteAreRefused)
 {
     // 8 x 8 pixels of one index, with a palette of colours entries (24-bit TGA, 32-bit BMP).
-    const auto tga = [](unsigned colours, std::uint8_t index) {
+    const auto tga = [](unsigned colours, std::uint8_t index)
+    {
         return std::string("\x00\x01\x01", 3) + test::U16(0) + test::U16(static_cast<std::uint16_t>(colours)) +
                test::Byte(24) + test::U32(0) + test::U16(8) + test::U16(8) + test::Byte(8) + test::Byte(0) +
                std::string(colours * 3, '\x40') + std::string(64, static_cast<char>(index));
     };
-    const auto bmp = [](unsigned colours, std::uint8_t index) {
+    const auto bmp = [](unsigned colours, std::uint8_t index)
+    {
         const unsigned offset = 14 + 40 + colours * 4;
         return "BM" + test::U32(offset + 64) + test::U32(0) + test::U32(offset) + test::U32(40) + test::I32(8) +
-               test::I32(8) + test::U16(1) + test::U16(8) + test::U32(0) + test::U32(64) + test::U32(0) +
-               test::U32(0) + test::U32(colours) + test::U32(0) + std::string(colours * 4, '\x40') +
+               test::I32(8) + test::U16(1) + test::U16(8) + test::U32(0) + test::U32(64) + test::U32(0) + test::U32(0) +
+               test::U32(colours) + test::U32(0) + std::string(colours * 4, '\x40') +
                std::string(64, static_cast<char>(index));
     };
     struct Case

@@ -1,5 +1,5 @@
-#include "Core/Base/MemoryStream.h"
 #include "Core/Render/ImageDataRaw.h"
+#include "Core/Base/MemoryStream.h"
 #include "Tests/Support/Bytes.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"

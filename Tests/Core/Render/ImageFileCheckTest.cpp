@@ -95,13 +95,12 @@ TEST(ImageFileCheckTest, HeadersGivingASideAboveTheLimitAreRefused)
         {"BMP stored top row first", L".bmp", With(bmp, 22, test::I32(-8)), L""},
         {"BMP of 8 x -16385", L".bmp", With(bmp, 22, test::I32(-16385)), L"8 x 16385 " + tooLarge},
         {"BMP of 8 x -2147483648", L".bmp", With(bmp, 22, test::I32(INT32_MIN)), L"8 x 2147483648 " + tooLarge},
-        {"old BMP header of 16385 x 8", L".bmp",
-         With(bmp, 14, test::U32(12) + test::U16(16385) + test::U16(8)), L"16385 x 8 " + tooLarge},
+        {"old BMP header of 16385 x 8", L".bmp", With(bmp, 14, test::U32(12) + test::U16(16385) + test::U16(8)),
+         L"16385 x 8 " + tooLarge},
         {"JPEG of 20000 x 8", L".jpg", WithBigEndian16(jpeg, frame + 7, 20000), L"20000 x 8 " + tooLarge},
         {"JPEG of 8 x 65535", L".jpg", WithBigEndian16(jpeg, frame + 5, 65535), L"8 x 65535 " + tooLarge},
         {"JPEG of 20000 x 8 after bytes that are no marker", L".jpg",
-         jpeg.substr(0, frame) + "\x01\x02\xFF\xFF" + WithBigEndian16(jpeg, frame + 7, 20000).substr(frame),
-         tooLarge},
+         jpeg.substr(0, frame) + "\x01\x02\xFF\xFF" + WithBigEndian16(jpeg, frame + 7, 20000).substr(frame), tooLarge},
         {"JPEG without a frame before its scan", L".jpg",
          jpeg.substr(0, frame) + std::string("\xFF\xDA\x00\x02\xFF\xD9", 6), L""},
     });
@@ -122,7 +121,8 @@ TEST(ImageFileCheckTest, JpegSegmentsAndScansMustEndWithinTheFile)
          std::string("\xFF\xD8\xFF\x00\x00\x0A\x38\xFF\x00\x00\x0A\x38\xFF\xFE\xFF\xD9", 16),
          L"ends before its picture"},
         {"a segment shorter than its length field", L".jpg", WithBigEndian16(jpeg, 4, 1), L"a length too short"},
-        {"a frame segment too short for its sides", L".jpg", WithBigEndian16(jpeg, frame + 2, 6), L"a length too short"},
+        {"a frame segment too short for its sides", L".jpg", WithBigEndian16(jpeg, frame + 2, 6),
+         L"a length too short"},
     });
 }
 

@@ -1,9 +1,9 @@
+#include "Core/Render/ImageLoader.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/MemoryStream.h"
 #include "Core/Render/ImageDataDDS.h"
 #include "Core/Render/ImageDataDevil.h"
 #include "Core/Render/ImageDataRaw.h"
-#include "Core/Render/ImageLoader.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -60,8 +60,8 @@ TEST(ImageLoaderTest, ExtensionChoosesTheDecoder)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.file << " as \"" << std::string(c.extension.begin(), c.extension.end())
-                                          << "\"");
+        SCOPED_TRACE(::testing::Message()
+                     << c.file << " as \"" << std::string(c.extension.begin(), c.extension.end()) << "\"");
         const std::string bytes = test::ReadImageFixture(c.file);
         base::MemoryStream stream(bytes.data(), static_cast<unsigned>(bytes.size()));
         const std::unique_ptr<render::ImageData> data =

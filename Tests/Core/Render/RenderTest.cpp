@@ -1,8 +1,8 @@
+#include "Core/Render/Render.h"
 #include "Core/Math/Color.h"
 #include "Core/Render/BufferDoubleCache.h"
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/IndexBuffer.h"
-#include "Core/Render/Render.h"
 #include "Core/Render/SVertex2D.h"
 #include "Core/Render/SVertexGeom.h"
 #include "Core/Render/SVertexRT.h"
@@ -108,9 +108,9 @@ Hooks FromFirstDraw(const Hooks& hooks)
 }
 
 /// The whole state recorded again after the recorded state was lost, up to the first draw.
-const Hooks kFullState = {"BeginScene", "Target backbuffer", "Shader prog", "Format 0", "VertexBuffer quads",
-                          "IndexBuffer indices", "Blend 0", "Scissor 0", "ScissorRect 0 0 0 0", "Depth 0 0",
-                          "SetVariable Proj"};
+const Hooks kFullState = {"BeginScene",          "Target backbuffer",   "Shader prog",     "Format 0",
+                          "VertexBuffer quads",  "IndexBuffer indices", "Blend 0",         "Scissor 0",
+                          "ScissorRect 0 0 0 0", "Depth 0 0",           "SetVariable Proj"};
 
 Hooks Concat(Hooks a, const Hooks& b)
 {
@@ -156,10 +156,21 @@ TEST(RenderTest, FrameRecordsTheCommandFormatByteForByteAndReplaysIt)
     EXPECT_EQ(rig.render.RecordedBytes(), expected);
 
     ASSERT_EQ(rig.render.ExecuteCommandBuffer(), OB_OK);
-    const Hooks hooks = {"BeginScene", "Target rt", "Clear 3 0.25 0.5 0.75 1 1 0", "Shader prog", "Format 0",
-                         "VertexBuffer quads", "IndexBuffer indices", "Blend 1", "Scissor 1",
-                         "ScissorRect 10 20 100 50", "Depth 1 0", "SetVariable Proj", "DrawIndexed 3 2 0 2 0 4",
-                         "EndScene", "Present"};
+    const Hooks hooks = {"BeginScene",
+                         "Target rt",
+                         "Clear 3 0.25 0.5 0.75 1 1 0",
+                         "Shader prog",
+                         "Format 0",
+                         "VertexBuffer quads",
+                         "IndexBuffer indices",
+                         "Blend 1",
+                         "Scissor 1",
+                         "ScissorRect 10 20 100 50",
+                         "Depth 1 0",
+                         "SetVariable Proj",
+                         "DrawIndexed 3 2 0 2 0 4",
+                         "EndScene",
+                         "Present"};
     EXPECT_EQ(rig.render.hooks, hooks);
     EXPECT_EQ(rig.proj->Applied(), &rig.matrix);
     EXPECT_EQ(rig.render.GetCommandBuffer().GetPosition(), 0u);
@@ -264,17 +275,19 @@ TEST(RenderTest, DrawsMergeOnlyWhenTheyContinueEachOther)
     {
         SCOPED_TRACE(c.name);
         Rig rig;
-        const Hooks hooks = rig.Frame([&] {
-            rig.Commit();
-            for (const Call& call : c.calls)
+        const Hooks hooks = rig.Frame(
+            [&]
             {
-                const OBResultEnum result =
-                    call.indexed
-                        ? rig.render.DrawIndexedPrimitive(call.type, call.first, call.count, call.lowest, call.vertices)
-                        : rig.render.DrawPrimitive(call.type, call.first, call.count);
-                EXPECT_EQ(result, OB_OK);
-            }
-        });
+                rig.Commit();
+                for (const Call& call : c.calls)
+                {
+                    const OBResultEnum result = call.indexed
+                                                    ? rig.render.DrawIndexedPrimitive(call.type, call.first, call.count,
+                                                                                      call.lowest, call.vertices)
+                                                    : rig.render.DrawPrimitive(call.type, call.first, call.count);
+                    EXPECT_EQ(result, OB_OK);
+                }
+            });
         EXPECT_EQ(test::RecordingRender::DrawsOnly(hooks), c.draws);
     }
 }
@@ -312,15 +325,17 @@ TEST(RenderTest, AChangeBetweenDrawsRecordsOnlyWhatChanged)
     {
         SCOPED_TRACE(c.name);
         Rig rig;
-        const Hooks hooks = rig.Frame([&] {
-            rig.Commit();
-            rig.Draw(0, 2);
-            c.change(rig);
-            rig.Commit(c.force);
-            rig.Draw(6, 3);
-        });
-        const Hooks expected = c.between.empty() ? Hooks{"Draw 3 0 5"}
-                                                 : Concat(Concat({"Draw 3 0 2"}, c.between), {"Draw 3 6 3"});
+        const Hooks hooks = rig.Frame(
+            [&]
+            {
+                rig.Commit();
+                rig.Draw(0, 2);
+                c.change(rig);
+                rig.Commit(c.force);
+                rig.Draw(6, 3);
+            });
+        const Hooks expected =
+            c.between.empty() ? Hooks{"Draw 3 0 5"} : Concat(Concat({"Draw 3 0 2"}, c.between), {"Draw 3 6 3"});
         EXPECT_EQ(FromFirstDraw(hooks), expected);
     }
 }
@@ -332,31 +347,35 @@ TEST(RenderTest, VertexFormatIsRecordedOnlyWhenItChanges)
     test::RecordingVertexBuffer lines(&rig.render, "lines");
     ASSERT_EQ(quads2.Create(*render::VertexFormatRegistry::Get(render::SVertex2D::kFormatId), 8, true), OB_OK);
     ASSERT_EQ(lines.Create(*render::VertexFormatRegistry::Get(render::SVertexGeom::kFormatId), 8, true), OB_OK);
-    const Hooks hooks = rig.Frame([&] {
-        rig.Commit();
-        rig.Draw(0, 1);
-        rig.state.vertexBuffer = &quads2;
-        rig.Commit();
-        rig.Draw(3, 1);
-        rig.state.vertexBuffer = &lines;
-        rig.Commit();
-        rig.Draw(6, 1);
-    });
-    const Hooks expected = {"Draw 3 0 1", "VertexBuffer quads2", "Draw 3 3 1", "Format 1", "VertexBuffer lines",
-                            "Draw 3 6 1"};
+    const Hooks hooks = rig.Frame(
+        [&]
+        {
+            rig.Commit();
+            rig.Draw(0, 1);
+            rig.state.vertexBuffer = &quads2;
+            rig.Commit();
+            rig.Draw(3, 1);
+            rig.state.vertexBuffer = &lines;
+            rig.Commit();
+            rig.Draw(6, 1);
+        });
+    const Hooks expected = {"Draw 3 0 1", "VertexBuffer quads2", "Draw 3 3 1",
+                            "Format 1",   "VertexBuffer lines",  "Draw 3 6 1"};
     EXPECT_EQ(FromFirstDraw(hooks), expected);
 }
 
 TEST(RenderTest, AProgramSwitchUnbindsTheOldProgramAndBindsTheNew)
 {
     Rig rig;
-    rig.Frame([&] {
-        rig.Commit();
-        rig.Draw(0, 1);
-        rig.state.shader = rig.render.GetTexturedTintShader()->GetImpl();
-        rig.Commit();
-        rig.Draw(3, 1);
-    });
+    rig.Frame(
+        [&]
+        {
+            rig.Commit();
+            rig.Draw(0, 1);
+            rig.state.shader = rig.render.GetTexturedTintShader()->GetImpl();
+            rig.Commit();
+            rig.Draw(3, 1);
+        });
     Hooks bindings;
     for (const std::string& event : rig.render.events)
     {
@@ -375,22 +394,23 @@ TEST(RenderTest, ATargetSwitchRecordsTheTargetOnceAndTheScissorAgainWhenAsked)
         rig.render.SetScissorReRecord(reRecord);
         rig.state.scissorEnable = true;
         rig.state.scissorRect[2] = 30.0f;
-        const Hooks hooks = rig.Frame([&] {
-            rig.Commit();
-            rig.Draw(0, 1);
-            rig.state.target = &rig.target;
-            rig.Commit();
-            rig.Draw(3, 1);
-            rig.Draw(6, 1);
-            rig.state.target = nullptr;
-            rig.Commit();
-            rig.Draw(9, 1);
-        });
+        const Hooks hooks = rig.Frame(
+            [&]
+            {
+                rig.Commit();
+                rig.Draw(0, 1);
+                rig.state.target = &rig.target;
+                rig.Commit();
+                rig.Draw(3, 1);
+                rig.Draw(6, 1);
+                rig.state.target = nullptr;
+                rig.Commit();
+                rig.Draw(9, 1);
+            });
         const Hooks scissor = reRecord ? Hooks{"Scissor 1", "ScissorRect 0 0 30 0"} : Hooks{};
-        const Hooks expected =
-            Concat(Concat(Concat(Concat({"Draw 3 0 1", "Target rt"}, scissor), {"Draw 3 3 2", "Target backbuffer"}),
-                          scissor),
-                   {"Draw 3 9 1"});
+        const Hooks expected = Concat(
+            Concat(Concat(Concat({"Draw 3 0 1", "Target rt"}, scissor), {"Draw 3 3 2", "Target backbuffer"}), scissor),
+            {"Draw 3 9 1"});
         EXPECT_EQ(FromFirstDraw(hooks), expected);
     }
 }
@@ -400,14 +420,26 @@ TEST(RenderTest, AClearAfterATargetChangeRecordsTheTargetFirstAndTheScissorAtThe
     Rig rig;
     const math::Color black(0.0f, 0.0f, 0.0f, 1.0f);
     rig.state.target = &rig.target;
-    const Hooks hooks = rig.Frame([&] {
-        rig.Commit();
-        EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
-        rig.Draw(0, 2);
-    });
-    const Hooks expected = {"BeginScene", "Target rt", "Clear 1 0 0 0 1 1 0", "Shader prog", "Format 0",
-                            "VertexBuffer quads", "IndexBuffer indices", "Scissor 0", "ScissorRect 0 0 0 0",
-                            "SetVariable Proj", "Draw 3 0 2", "EndScene", "Present"};
+    const Hooks hooks = rig.Frame(
+        [&]
+        {
+            rig.Commit();
+            EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
+            rig.Draw(0, 2);
+        });
+    const Hooks expected = {"BeginScene",
+                            "Target rt",
+                            "Clear 1 0 0 0 1 1 0",
+                            "Shader prog",
+                            "Format 0",
+                            "VertexBuffer quads",
+                            "IndexBuffer indices",
+                            "Scissor 0",
+                            "ScissorRect 0 0 0 0",
+                            "SetVariable Proj",
+                            "Draw 3 0 2",
+                            "EndScene",
+                            "Present"};
     EXPECT_EQ(hooks, expected);
 }
 
@@ -418,18 +450,21 @@ TEST(RenderTest, AClearOnAnotherTargetRecordsTheScissorAgainAtTheNextDrawOnTheFi
     rig.state.scissorEnable = true;
     rig.state.scissorRect[2] = 30.0f;
     const math::Color black(0.0f, 0.0f, 0.0f, 1.0f);
-    const Hooks hooks = rig.Frame([&] {
-        rig.Commit();
-        rig.Draw(0, 1);
-        rig.state.target = &rig.target;
-        rig.Commit();
-        EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
-        rig.state.target = nullptr;
-        rig.Commit();
-        rig.Draw(3, 1);
-    });
-    const Hooks expected = {"Draw 3 0 1", "Target rt", "Clear 1 0 0 0 1 1 0", "Target backbuffer",
-                            "Scissor 1", "ScissorRect 0 0 30 0", "Draw 3 3 1"};
+    const Hooks hooks = rig.Frame(
+        [&]
+        {
+            rig.Commit();
+            rig.Draw(0, 1);
+            rig.state.target = &rig.target;
+            rig.Commit();
+            EXPECT_EQ(rig.render.Clear(render::CLEAR_TARGET, &black, 1.0f, 0), OB_OK);
+            rig.state.target = nullptr;
+            rig.Commit();
+            rig.Draw(3, 1);
+        });
+    const Hooks expected = {"Draw 3 0 1",        "Target rt", "Clear 1 0 0 0 1 1 0",
+                            "Target backbuffer", "Scissor 1", "ScissorRect 0 0 30 0",
+                            "Draw 3 3 1"};
     EXPECT_EQ(FromFirstDraw(hooks), expected);
 }
 
@@ -488,8 +523,8 @@ TEST(RenderTest, AFailedReplayEndsTheOpenSceneAndTheNextFrameRecordsTheWholeStat
         const char* failing;
         Hooks hooks;
     };
-    const Hooks drawn = {"BeginScene", "Shader prog", "Format 0", "VertexBuffer quads", "IndexBuffer indices",
-                         "SetVariable Proj", "Draw 3 0 2"};
+    const Hooks drawn = {"BeginScene",          "Shader prog",      "Format 0",  "VertexBuffer quads",
+                         "IndexBuffer indices", "SetVariable Proj", "Draw 3 0 2"};
     const Case cases[] = {
         {"Draw", Concat(drawn, {"EndScene"})},
         {"Shader", {"BeginScene", "Shader prog", "EndScene"}},
@@ -501,7 +536,8 @@ TEST(RenderTest, AFailedReplayEndsTheOpenSceneAndTheNextFrameRecordsTheWholeStat
     {
         SCOPED_TRACE(c.failing);
         Rig rig;
-        const auto body = [&] {
+        const auto body = [&]
+        {
             rig.Commit();
             rig.Draw(0, 2);
         };
@@ -518,7 +554,8 @@ TEST(RenderTest, AFailedReplayEndsTheOpenSceneAndTheNextFrameRecordsTheWholeStat
 TEST(RenderTest, FramesNeverReplayCommandsOfAnEarlierFrame)
 {
     Rig rig;
-    const auto body = [&] {
+    const auto body = [&]
+    {
         rig.Commit();
         rig.Draw(0, 2);
     };
@@ -570,9 +607,8 @@ TEST(RenderTest, DrawsWithoutTheirProgramOrBuffersAreDropped)
         ASSERT_TRUE(rig.render.BeginFrame());
         c.change(rig.state);
         rig.Commit();
-        const OBResultEnum result = c.indexed
-                                        ? rig.render.DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, 0, 1, 0, 3)
-                                        : rig.render.DrawPrimitive(PRIMITIVE_TRIANGLE_LIST, 0, 1);
+        const OBResultEnum result = c.indexed ? rig.render.DrawIndexedPrimitive(PRIMITIVE_TRIANGLE_LIST, 0, 1, 0, 3)
+                                              : rig.render.DrawPrimitive(PRIMITIVE_TRIANGLE_LIST, 0, 1);
         EXPECT_EQ(result, OB_FAIL);
         EXPECT_EQ(rig.render.FlushDraw(), OB_OK);
         EXPECT_EQ(rig.render.RecordedBytes(), "");
@@ -589,7 +625,8 @@ TEST(RenderTest, ADestroyedTargetIsForgottenEvenWhenAnotherIsMadeAtItsAddress)
         alignas(test::RecordingTexture) unsigned char storage[sizeof(test::RecordingTexture)];
         auto* first = new (storage) test::RecordingTexture(&rig.render, "first");
         rig.state.target = first;
-        const auto body = [&] {
+        const auto body = [&]
+        {
             rig.Commit();
             rig.Draw(0, 1);
         };
@@ -652,9 +689,9 @@ TEST(RenderTest, InitRenderMakesTheShadersCachesAndProjection)
 TEST(RenderTest, InitRenderStopsAtTheFirstFailure)
 {
     test::LogCapture log;
-    for (const char* failing :
-         {"CreateGeomShaderImpl", "CreateTexturedMultShaderImpl", "CreateTexturedTintShaderImpl",
-          "CreateScalarVariable Proj", "CreateTextureVariable TextureSampler", "CreateVertexBuffer", "CreateIndexBuffer"})
+    for (const char* failing : {"CreateGeomShaderImpl", "CreateTexturedMultShaderImpl", "CreateTexturedTintShaderImpl",
+                                "CreateScalarVariable Proj", "CreateTextureVariable TextureSampler",
+                                "CreateVertexBuffer", "CreateIndexBuffer"})
     {
         SCOPED_TRACE(failing);
         test::RecordingRender recorder;
@@ -729,8 +766,9 @@ TEST(RenderTest, QuadIndicesComeFromTheCacheUntilItsMainBufferIsFullThenFromTheP
         for (unsigned quad = 0; quad < c.count; ++quad)
         {
             const auto a = static_cast<unsigned short>(c.firstVertex + 4 * quad);
-            expected.insert(expected.end(), {a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2),
-                                             a, static_cast<unsigned short>(a + 2), static_cast<unsigned short>(a + 3)});
+            expected.insert(expected.end(),
+                            {a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2), a,
+                             static_cast<unsigned short>(a + 2), static_cast<unsigned short>(a + 3)});
         }
         EXPECT_EQ(test::RecordedElements<unsigned short>(quads.buffer, quads.first, 6 * c.count), expected);
         EXPECT_EQ(recorder.EndScene(), OB_OK);
@@ -778,10 +816,12 @@ TEST(RenderTest, WithoutAQuadPatternQuadsKeepTakingTheCachesRoom)
         ASSERT_EQ(recorder.AllocateQuadIndices(first, 1, quads), OB_OK);
         EXPECT_EQ(test::NameOf(quads.buffer), "ib3") << "an extra buffer of the cache";
         const auto a = static_cast<unsigned short>(first);
-        EXPECT_EQ(test::RecordedElements<unsigned short>(quads.buffer, quads.first, 3),
-                  (std::vector<unsigned short>{a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2)}));
+        EXPECT_EQ(
+            test::RecordedElements<unsigned short>(quads.buffer, quads.first, 3),
+            (std::vector<unsigned short>{a, static_cast<unsigned short>(a + 1), static_cast<unsigned short>(a + 2)}));
     }
-    const auto made = [](const std::wstring& text) { return text.find(L"pattern cannot be made") != std::wstring::npos; };
+    const auto made = [](const std::wstring& text)
+    { return text.find(L"pattern cannot be made") != std::wstring::npos; };
     EXPECT_EQ(std::count_if(log.Texts().begin(), log.Texts().end(), made), 1) << "said once, not tried again";
     EXPECT_EQ(recorder.EndScene(), OB_OK);
 }

@@ -88,7 +88,8 @@ TEST(ShaderImplTest, AProgramHoldsAtMost255Variables)
 {
     ProgramRig rig;
     for (unsigned i = 2; i < render::ShaderImpl::kMaxVariables; ++i)
-        ASSERT_EQ(rig.program.AppendVariable(std::make_unique<test::RecordingShaderVariable>(&rig.program, "v")), OB_OK);
+        ASSERT_EQ(rig.program.AppendVariable(std::make_unique<test::RecordingShaderVariable>(&rig.program, "v")),
+                  OB_OK);
     EXPECT_EQ(rig.program.AppendVariable(std::make_unique<test::RecordingShaderVariable>(&rig.program, "v")), OB_FAIL);
     EXPECT_TRUE(rig.log.Mentions(L"at most 255"));
 }

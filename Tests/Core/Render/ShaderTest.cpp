@@ -31,10 +31,7 @@ using Hooks = std::vector<std::string>;
 /// A started recording render and a texture "picture".
 struct ShaderRig
 {
-    ShaderRig()
-    {
-        EXPECT_EQ(render.Start(64, 32), OB_OK);
-    }
+    ShaderRig() { EXPECT_EQ(render.Start(64, 32), OB_OK); }
 
     render::ShaderTextured& Mult() { return *render.GetTexturedMultShader(); }
 
@@ -55,8 +52,8 @@ TEST(ShaderTest, FlaggedVariablesRecordTheirIndicesAndPointersAndApplyAtReplay)
     EXPECT_EQ(stream.GetPosition(), 19u);
     // Count 2, then index 0 with the matrix's address, index 1 with the texture's: values are
     // pointer-sized (8 bytes), so 19 bytes in all.
-    const std::string expected =
-        test::Byte(2) + test::Byte(0) + test::AddressBytes(&projection) + test::Byte(1) + test::AddressBytes(&rig.picture);
+    const std::string expected = test::Byte(2) + test::Byte(0) + test::AddressBytes(&projection) + test::Byte(1) +
+                                 test::AddressBytes(&rig.picture);
     EXPECT_EQ(test::ReadAllBytes(stream).substr(0, expected.size()), expected);
 
     stream.Rewind();

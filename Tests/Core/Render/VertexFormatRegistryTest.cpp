@@ -1,5 +1,5 @@
-#include "Core/Render/BufferDoubleCacheCreator.h"
 #include "Core/Render/VertexFormatRegistry.h"
+#include "Core/Render/BufferDoubleCacheCreator.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>

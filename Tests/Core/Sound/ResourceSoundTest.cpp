@@ -1,6 +1,6 @@
+#include "Core/Sound/ResourceSound.h"
 #include "Core/File/FileManager.h"
 #include "Core/Resource/ResourceManager.h"
-#include "Core/Sound/ResourceSound.h"
 #include "Core/Sound/Sound.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Platform/Bass/TestHooks.h"

@@ -1,7 +1,7 @@
+#include "Core/Sound/SoundEffects.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Core/Sound/ResourceSound.h"
 #include "Core/Sound/Sound.h"
-#include "Core/Sound/SoundEffects.h"
 #include "Core/Sound/SoundSystem.h"
 #include "Tests/Core/Sound/SoundFixture.h"
 
@@ -144,10 +144,10 @@ TEST_F(SoundEffectsTest, ThrottledRepeatsWithinTheIntervalAreDropped)
     const struct
     {
         const char* name;
-        float first;    // clock of the first play
-        float second;   // clock of the second
+        float first;  // clock of the first play
+        float second; // clock of the second
         float interval;
-        bool plays;     // whether the second plays
+        bool plays; // whether the second plays
     } cases[] = {
         {"within the interval", 5.0f, 5.05f, 0.1f, false},
         {"after the interval", 5.0f, 5.25f, 0.1f, true},

@@ -8,7 +8,6 @@
 
 #include <SDL2/SDL_mixer.h>
 
-
 namespace test
 {
 
@@ -52,10 +51,12 @@ void SoundFixture::WriteWav(const std::string& path, int milliseconds) const
 
 bool SoundFixture::WaitUntil(const std::function<bool()>& done)
 {
-    return PollUntil(done, [] {
-        bass::AdvanceClock(0);
-        SoundSystem::Instance()->Update();
-    });
+    return PollUntil(done,
+                     []
+                     {
+                         bass::AdvanceClock(0);
+                         SoundSystem::Instance()->Update();
+                     });
 }
 
 bool SoundFixture::WaitForTrack(const std::string& track)

@@ -1,7 +1,7 @@
+#include "Core/Sound/SoundSystem.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/Path.h"
 #include "Core/Sound/Sound.h"
-#include "Core/Sound/SoundSystem.h"
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Core/Sound/SoundFixture.h"
 #include "Tests/Support/PackBytes.h"

@@ -1,5 +1,5 @@
-#include "Core/Layer/Layer.h"
 #include "Core/Widget/FrameManager.h"
+#include "Core/Layer/Layer.h"
 #include "Tests/Support/JournalFrame.h"
 #include "Tests/Support/JournalWidget.h"
 #include "Tests/Support/LogCapture.h"
@@ -252,7 +252,10 @@ TEST_F(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
     EXPECT_EQ(deleted, 1);
 
     manager.DeleteLater(new CountedWidget(deleted));
-    { FrameManager other; other.DeleteLater(new CountedWidget(deleted)); }
+    {
+        FrameManager other;
+        other.DeleteLater(new CountedWidget(deleted));
+    }
     EXPECT_EQ(deleted, 2); // the manager's destructor deletes what is queued
 }
 

@@ -1,5 +1,5 @@
-#include "Core/Widget/Frame.h"
 #include "Core/Widget/TypeId.h"
+#include "Core/Widget/Frame.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ using widget::TypeId;
 struct Hierarchy
 {
     TypeId root;
-    TypeId first{root};          // 1
-    TypeId second{root};         // 2
-    TypeId secondA{second};      // 0x102
-    TypeId secondB{second};      // 0x202
-    TypeId secondAA{secondA};    // 0x10102
-    TypeId level4{secondAA};     // 0x0110102
-    TypeId level5{level4};       // no byte left: 0
+    TypeId first{root};       // 1
+    TypeId second{root};      // 2
+    TypeId secondA{second};   // 0x102
+    TypeId secondB{second};   // 0x202
+    TypeId secondAA{secondA}; // 0x10102
+    TypeId level4{secondAA};  // 0x0110102
+    TypeId level5{level4};    // no byte left: 0
 };
 
 TEST(TypeIdTest, EachDerivationTakesTheNextOrdinalInTheByteOfItsDepth)
@@ -30,8 +30,8 @@ TEST(TypeIdTest, EachDerivationTakesTheNextOrdinalInTheByteOfItsDepth)
         std::uint32_t value;
         int depth;
     } cases[] = {
-        {h.root, 0, 0},          {h.first, 1, 1},          {h.second, 2, 1},        {h.secondA, 0x102, 2},
-        {h.secondB, 0x202, 2},   {h.secondAA, 0x10102, 3}, {h.level4, 0x1010102, 4}, {h.level5, 0, 5},
+        {h.root, 0, 0},        {h.first, 1, 1},          {h.second, 2, 1},         {h.secondA, 0x102, 2},
+        {h.secondB, 0x202, 2}, {h.secondAA, 0x10102, 3}, {h.level4, 0x1010102, 4}, {h.level5, 0, 5},
     };
     for (const auto& c : cases)
     {

@@ -1,7 +1,7 @@
+#include "Core/Widget/Widget.h"
 #include "Core/Layer/Layer.h"
 #include "Core/Layer/RectHitLayer.h"
 #include "Core/Widget/FrameManager.h"
-#include "Core/Widget/Widget.h"
 #include "Tests/Support/JournalFrame.h"
 #include "Tests/Support/JournalWidget.h"
 #include "Tests/Support/LogCapture.h"
@@ -34,8 +34,8 @@ private:
 class CountedWidget : public JournalWidget
 {
 public:
-    CountedWidget(std::string name, Journal& journal, int& deleted) : JournalWidget(std::move(name), journal),
-                                                                      mDeleted(deleted)
+    CountedWidget(std::string name, Journal& journal, int& deleted)
+        : JournalWidget(std::move(name), journal), mDeleted(deleted)
     {
     }
     ~CountedWidget() override { ++mDeleted; }
@@ -75,7 +75,7 @@ TEST(WidgetTest, DisablingPassesDownOnceAndOnlyChangesAreTold)
     } steps[] = {
         {t.parent, true, {"a.disable(1)", "a1.disable(1)", "b.disable(1)"}},
         {t.parent, true, {}},
-        {t.a, true, {}}, // a1 inherits already
+        {t.a, true, {}},                                     // a1 inherits already
         {t.parent, false, {"a.disable(0)", "b.disable(0)"}}, // a1 stays disabled through a
         {t.a, false, {"a1.disable(0)"}},
         {t.a1, true, {}}, // a widget's own listener is not told
@@ -311,7 +311,7 @@ TEST(WidgetTest, DrawHooksCallTheListenersOverridesAroundTheSubtree)
                                   "b.postDraw", "p.postDraw"}));
 
     t.journal.clear();
-    t.a.SetListener(&t.a, false); // no hooks for a
+    t.a.SetListener(&t.a, false);   // no hooks for a
     t.b.SetListener(nullptr, true); // no listener: no hooks
     ASSERT_EQ(t.parent.GetLayer()->Draw(nullptr), OB_OK);
     EXPECT_EQ(t.journal, (Journal{"p.preDraw", "a1.preDraw", "a1.postDraw", "p.postDraw"}));

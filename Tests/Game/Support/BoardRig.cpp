@@ -62,7 +62,9 @@ void CopyDataSet(const TempFolder& folder, const std::filesystem::path& root)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-BoardRig::BoardRig(const TempFolder& folder) : BoardRig(folder, Options()) {}
+BoardRig::BoardRig(const TempFolder& folder) : BoardRig(folder, Options())
+{
+}
 
 BoardRig::BoardRig(const TempFolder& folder, const Options& options)
     : mRender(options.render != nullptr ? options.render : &mRecording), mEffects(options.effects)

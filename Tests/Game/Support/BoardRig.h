@@ -36,16 +36,16 @@ public:
     /// What the rig is made with.
     struct Options
     {
-        BoardGeometry geometry;              ///< layout geometry and board size
+        BoardGeometry geometry;               ///< layout geometry and board size
         std::vector<int> colours{1, 2, 3, 4}; ///< the level's colours
-        bool effects = false;                ///< write and load the effects of WriteBoardEffects
-        bool lightning = true;               ///< write the lightning picture
-        bool scenes = true;                  ///< write the lightning strip scenes
-        render::Render* render = nullptr;    ///< the render pictures are made by (a recording one when null)
-        std::filesystem::path dataRoot;      ///< a data set whose interface layout, scenes and effects
-                                             ///< are copied in place of the test's own (empty: none)
-        std::vector<int> figures;            ///< the figure types the level recognises
-        bool panel = false;                  ///< make the field's figure panel from the layout
+        bool effects = false;                 ///< write and load the effects of WriteBoardEffects
+        bool lightning = true;                ///< write the lightning picture
+        bool scenes = true;                   ///< write the lightning strip scenes
+        render::Render* render = nullptr;     ///< the render pictures are made by (a recording one when null)
+        std::filesystem::path dataRoot;       ///< a data set whose interface layout, scenes and effects
+                                              ///< are copied in place of the test's own (empty: none)
+        std::vector<int> figures;             ///< the figure types the level recognises
+        bool panel = false;                   ///< make the field's figure panel from the layout
     };
 
     /// Writes the files into folder (or copies them from the data set given) and sets the board

@@ -58,8 +58,8 @@ void AddElement(std::ostringstream& xml, const std::string& name, int x, int y, 
 }
 
 /// A picture element at (x, y) of side pixels, with its centre marker.
-void AddChipArt(std::ostringstream& xml, const TempFolder& folder, const std::string& picture, const std::string& marker,
-                int x, int y, unsigned side, std::uint32_t fill)
+void AddChipArt(std::ostringstream& xml, const TempFolder& folder, const std::string& picture,
+                const std::string& marker, int x, int y, unsigned side, std::uint32_t fill)
 {
     AddElement(xml, picture, x, y, side, side);
     AddElement(xml, marker, x + static_cast<int>(side / 2), y + static_cast<int>(side / 2), 0, 0);
@@ -148,12 +148,12 @@ void WriteLightningScenes(const TempFolder& folder)
 void WriteBoardEffects(const TempFolder& folder)
 {
     static const char* const names[] = {
-        "red_t",         "blue_t",        "green_t",       "yellow_t",      "red_t_fast",    "blue_t_fast",
-        "green_t_fast",  "yellow_t_fast", "red_crust_a",   "blue_crust_a",  "green_crust_a", "yellow_crust_a",
-        "red_crust_b",   "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",     "meteor",
-        "blow_01",       "blow_02",       "blow_03",       "blow_04",       "blow_05",      "la_target2",
-        "sq_01",         "la_target_3"};
-        WriteSparkEffects(folder, std::vector<std::string>(std::begin(names), std::end(names)), 3);
+        "red_t",        "blue_t",        "green_t",       "yellow_t",       "red_t_fast",    "blue_t_fast",
+        "green_t_fast", "yellow_t_fast", "red_crust_a",   "blue_crust_a",   "green_crust_a", "yellow_crust_a",
+        "red_crust_b",  "blue_crust_b",  "green_crust_b", "yellow_crust_b", "bonus_sp",      "meteor",
+        "blow_01",      "blow_02",       "blow_03",       "blow_04",        "blow_05",       "la_target2",
+        "sq_01",        "la_target_3"};
+    WriteSparkEffects(folder, std::vector<std::string>(std::begin(names), std::end(names)), 3);
 }
 
 void WriteSparkEffects(const TempFolder& folder, const std::vector<std::string>& names, std::uint32_t seed)

@@ -79,26 +79,25 @@ const std::vector<Element>& InterfaceElements()
 const std::vector<std::string>& QuestIconNames()
 {
     static const std::vector<std::string> names = {
-        "any_chips",  "red_chip",   "blue_chip", "green_chip", "yellow_chip", "any_figures",
-        "g_figure",   "line_figure", "z_figure", "bomb_figure", "any_bonus",  "bomb",
-        "lightning",  "chain_bomb", "chain_light", "scores",    "slot"};
+        "any_chips", "red_chip",    "blue_chip",   "green_chip",  "yellow_chip", "any_figures",
+        "g_figure",  "line_figure", "z_figure",    "bomb_figure", "any_bonus",   "bomb",
+        "lightning", "chain_bomb",  "chain_light", "scores",      "slot"};
     return names;
 }
 
 /// A 5 × 7 glyph of character c: digits, "/" and the blank.
 GlyphShape Glyph(char c)
 {
-    static const char* const digits[10][7] = {
-        {"XXXXX", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXXX"},
-        {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."},
-        {"XXXXX", "....X", "....X", "XXXXX", "X....", "X....", "XXXXX"},
-        {"XXXXX", "....X", "....X", ".XXXX", "....X", "....X", "XXXXX"},
-        {"X...X", "X...X", "X...X", "XXXXX", "....X", "....X", "....X"},
-        {"XXXXX", "X....", "X....", "XXXXX", "....X", "....X", "XXXXX"},
-        {"XXXXX", "X....", "X....", "XXXXX", "X...X", "X...X", "XXXXX"},
-        {"XXXXX", "....X", "...X.", "..X..", "..X..", "..X..", "..X.."},
-        {"XXXXX", "X...X", "X...X", "XXXXX", "X...X", "X...X", "XXXXX"},
-        {"XXXXX", "X...X", "X...X", "XXXXX", "....X", "....X", "XXXXX"}};
+    static const char* const digits[10][7] = {{"XXXXX", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXXX"},
+                                              {"..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."},
+                                              {"XXXXX", "....X", "....X", "XXXXX", "X....", "X....", "XXXXX"},
+                                              {"XXXXX", "....X", "....X", ".XXXX", "....X", "....X", "XXXXX"},
+                                              {"X...X", "X...X", "X...X", "XXXXX", "....X", "....X", "....X"},
+                                              {"XXXXX", "X....", "X....", "XXXXX", "....X", "....X", "XXXXX"},
+                                              {"XXXXX", "X....", "X....", "XXXXX", "X...X", "X...X", "XXXXX"},
+                                              {"XXXXX", "....X", "...X.", "..X..", "..X..", "..X..", "..X.."},
+                                              {"XXXXX", "X...X", "X...X", "XXXXX", "X...X", "X...X", "XXXXX"},
+                                              {"XXXXX", "X...X", "X...X", "XXXXX", "....X", "....X", "XXXXX"}};
     static const char* const slash[7] = {"....X", "...X.", "...X.", "..X..", ".X...", ".X...", "X...."};
     const char* const* rows = c == '/' ? slash : (c >= '0' && c <= '9' ? digits[c - '0'] : nullptr);
     GlyphShape glyph{c, {}, 0.0f, 4.0f, 7.0f};
@@ -117,7 +116,6 @@ void WriteFont(const TempFolder& folder, const std::string& name)
     folder.WriteFile("data/font/" + name + ".fnt", font.descriptor);
     folder.WriteFile("data/font/font" + name + ".png", EncodePng(font.pageWidth, font.pageHeight, font.page));
 }
-
 
 } // namespace
 

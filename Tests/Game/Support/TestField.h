@@ -51,23 +51,23 @@ public:
     /// Advances the three controllers by dt seconds.
     void Update(float dt);
 
-    std::vector<int> collected;             ///< colours of the chips collected, in order
-    std::vector<int> bonusesUsed;           ///< kinds of the bonuses fired, in order
-    std::vector<match3::CellCoord> randomBonuses; ///< cells given a random bonus, in order
-    std::vector<int> figuresCollected;      ///< types of the figures collected, in order
-    std::vector<int> availableFigures;      ///< the figure types the level recognises (none)
-    ShapePanel* shapePanel = nullptr;       ///< the figure panel (not owned), or null
-    int movesMade = 0;                      ///< OnMoveMade calls
-    int checks = 0;                         ///< CheckAfterMove calls
-    int reshufflesDone = 0;                 ///< OnReshuffleDone calls
-    int startTexts = 0;                     ///< ShowStartText calls
-    int movesUsed = 0;                      ///< UseMove calls
-    bool lockOnCheck = false;               ///< CheckAfterMove locks the board
+    std::vector<int> collected;                        ///< colours of the chips collected, in order
+    std::vector<int> bonusesUsed;                      ///< kinds of the bonuses fired, in order
+    std::vector<match3::CellCoord> randomBonuses;      ///< cells given a random bonus, in order
+    std::vector<int> figuresCollected;                 ///< types of the figures collected, in order
+    std::vector<int> availableFigures;                 ///< the figure types the level recognises (none)
+    ShapePanel* shapePanel = nullptr;                  ///< the figure panel (not owned), or null
+    int movesMade = 0;                                 ///< OnMoveMade calls
+    int checks = 0;                                    ///< CheckAfterMove calls
+    int reshufflesDone = 0;                            ///< OnReshuffleDone calls
+    int startTexts = 0;                                ///< ShowStartText calls
+    int movesUsed = 0;                                 ///< UseMove calls
+    bool lockOnCheck = false;                          ///< CheckAfterMove locks the board
     math::Vector3 counterCentre{700.0f, 600.0f, 0.0f}; ///< where meteors start
-    BrannicBoard* board = nullptr;          ///< the board (not owned)
-    ParticlesController underBoard;         ///< beneath the chips
-    ParticlesController overlay;            ///< above everything
-    MoviesController movies;                ///< the scene movies
+    BrannicBoard* board = nullptr;                     ///< the board (not owned)
+    ParticlesController underBoard;                    ///< beneath the chips
+    ParticlesController overlay;                       ///< above everything
+    MoviesController movies;                           ///< the scene movies
 };
 
 } // namespace test

@@ -27,7 +27,8 @@ bass::DWORD Read(void* buffer, bass::DWORD length, void* user)
 {
     auto* file = static_cast<MemoryFile*>(user);
     ++file->reads;
-    const std::size_t count = std::min<std::size_t>(length, file->bytes.size() - std::min(file->position, file->bytes.size()));
+    const std::size_t count =
+        std::min<std::size_t>(length, file->bytes.size() - std::min(file->position, file->bytes.size()));
     std::memcpy(buffer, file->bytes.data() + file->position, count);
     file->position += count;
     return static_cast<bass::DWORD>(count);

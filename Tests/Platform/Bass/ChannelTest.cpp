@@ -129,7 +129,8 @@ TEST_F(ChannelTest, ARemovedSyncIsNotCalled)
     test::SyncLog kept;
     test::SyncLog removed;
     bass::BASS_ChannelSetSync(channel, bass::BASS_SYNC_SLIDE, 0, &test::SyncLog::Record, &kept);
-    const bass::HSYNC sync = bass::BASS_ChannelSetSync(channel, bass::BASS_SYNC_SLIDE, 0, &test::SyncLog::Record, &removed);
+    const bass::HSYNC sync =
+        bass::BASS_ChannelSetSync(channel, bass::BASS_SYNC_SLIDE, 0, &test::SyncLog::Record, &removed);
     EXPECT_EQ(bass::BASS_ChannelRemoveSync(channel, sync), bass::TRUE);
     EXPECT_EQ(bass::BASS_ChannelRemoveSync(channel, sync), bass::FALSE);
     bass::BASS_ChannelSlideAttribute(channel, bass::BASS_ATTRIB_VOL, 0.5f, 0);
@@ -145,7 +146,8 @@ TEST_F(ChannelTest, RemovingASyncWaitsForItsRunningProcedure)
         std::atomic<bool> entered{false};
         std::atomic<bool> left{false};
     } slow;
-    const auto procedure = [](bass::HSYNC, bass::DWORD, bass::DWORD, void* user) {
+    const auto procedure = [](bass::HSYNC, bass::DWORD, bass::DWORD, void* user)
+    {
         auto* state = static_cast<Slow*>(user);
         state->entered = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -164,7 +166,8 @@ TEST_F(ChannelTest, RemovingASyncWaitsForItsRunningProcedure)
 TEST_F(ChannelTest, ASyncProcedureMayCallTheLibrary)
 {
     const bass::HCHANNEL channel = Channel(20);
-    const auto procedure = [](bass::HSYNC, bass::DWORD channel, bass::DWORD, void*) {
+    const auto procedure = [](bass::HSYNC, bass::DWORD channel, bass::DWORD, void*)
+    {
         bass::BASS_ChannelSetAttribute(channel, bass::BASS_ATTRIB_VOL, 0.25f);
         bass::BASS_ChannelStop(channel);
     };

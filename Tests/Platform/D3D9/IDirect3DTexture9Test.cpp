@@ -1,5 +1,5 @@
-#include "Tests/Support/DeviceFixture.h"
 #include "Tests/Platform/D3D9/S3tcBlocks.h"
+#include "Tests/Support/DeviceFixture.h"
 
 #include "Platform/D3D9/TestHooks.h"
 

@@ -134,10 +134,10 @@ TEST(EmitterTest, SizeAndColourFollowTheirKeysOverLife)
         {&sizes, &colors, 250.0, 20.0f, 0xC0008080u}, // halves round up: 191.5 -> 192, 127.5 -> 128
         {&sizes, &colors, 500.0, 30.0f, 0x8000FF00u},
         {&sizes, &colors, 750.0, 15.0f, 0x40808000u},
-        {&inner, &step, 100.0, 8.0f, 0xFF000000u},   // before the first key
-        {&inner, &step, 500.0, 12.0f, 0xFF000000u},  // two keys at one position: the first up to it
+        {&inner, &step, 100.0, 8.0f, 0xFF000000u},  // before the first key
+        {&inner, &step, 500.0, 12.0f, 0xFF000000u}, // two keys at one position: the first up to it
         {&inner, &step, 600.0, 13.333333f, 0x00FFFFFFu},
-        {&inner, &step, 900.0, 16.0f, 0x00FFFFFFu},  // after the last key
+        {&inner, &step, 900.0, 16.0f, 0x00FFFFFFu}, // after the last key
     };
     for (const Case& c : cases)
     {
@@ -296,13 +296,15 @@ TEST(EmitterTest, RandomDrawsStayInTheirSpreadAndRepeatBySeed)
     type.speed = 100.0f;
     type.directionSpread = 30.0f;
     const EmitterDesc desc = MakeEmitter({type});
-    const auto directions = [](MagicEmitter emitter) {
+    const auto directions = [](MagicEmitter emitter)
+    {
         std::vector<double> degrees;
         for (const MagicParticleQuad& quad : Quads(emitter))
             degrees.push_back(std::atan2(Centre(quad).y, Centre(quad).x) * 180.0 / std::numbers::pi);
         return degrees;
     };
-    const auto play = [&](MagicEmitter emitter) {
+    const auto play = [&](MagicEmitter emitter)
+    {
         Magic_EmitterToInterval1(emitter, 1.0f, 0);
         Advance(emitter, {1000.0});
         return directions(emitter);
@@ -315,8 +317,8 @@ TEST(EmitterTest, RandomDrawsStayInTheirSpreadAndRepeatBySeed)
     EXPECT_LE(*high, 30.0);
     EXPECT_GT(*high - *low, 30.0); // spread over the range, not one value
 
-    EXPECT_EQ(first, play(emitter));           // random mode repeat: the same draws again
-    EXPECT_EQ(first, play(Start(desc)));       // the same seed, another emitter
+    EXPECT_EQ(first, play(emitter));     // random mode repeat: the same draws again
+    EXPECT_EQ(first, play(Start(desc))); // the same seed, another emitter
     EmitterDesc reseeded = desc;
     reseeded.seed = 8;
     EXPECT_NE(first, play(Start(reseeded)));
@@ -361,7 +363,8 @@ TEST(EmitterTest, UnknownHandlesAndBadArgumentsFailSoftly)
         {"to interval 1", [&] { return Magic_EmitterToInterval1(unknown, 1.0f, 0) == MAGIC_FAILED; }, "unknown"},
         {"position", [&] { return Magic_GetEmitterPosition(unknown, &point) == MAGIC_FAILED; }, "unknown"},
         {"loop mode 3", [&] { return Magic_SetLoopMode(emitter, 3) == MAGIC_FAILED; }, "mode 3 is not 0, 1 or 2"},
-        {"position mode 2", [&] { return Magic_SetEmitterPositionMode(emitter, 2) == MAGIC_FAILED; }, "mode 2 is not 0 or 1"},
+        {"position mode 2", [&] { return Magic_SetEmitterPositionMode(emitter, 2) == MAGIC_FAILED; },
+         "mode 2 is not 0 or 1"},
         {"random mode -1", [&] { return Magic_SetRandomMode(emitter, -1) == MAGIC_FAILED; }, "mode -1 is not 0 or 1"},
         {"no speed", [&] { return Magic_EmitterToInterval1(emitter, 0.0f, 0) == MAGIC_FAILED; }, "speed factor"},
         {"no position", [&] { return Magic_SetEmitterPosition(emitter, nullptr) == MAGIC_FAILED; }, "no position"},
@@ -371,7 +374,8 @@ TEST(EmitterTest, UnknownHandlesAndBadArgumentsFailSoftly)
     for (const Case& c : cases)
     {
         EXPECT_TRUE(c.fails()) << c.name;
-        EXPECT_NE(std::string::npos, magic::test::LastError().find(c.reason)) << c.name << ": " << magic::test::LastError();
+        EXPECT_NE(std::string::npos, magic::test::LastError().find(c.reason))
+            << c.name << ": " << magic::test::LastError();
     }
     EXPECT_EQ(5u, Count(emitter)); // the bad calls changed nothing
 }

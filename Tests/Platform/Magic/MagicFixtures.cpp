@@ -73,7 +73,8 @@ std::vector<std::uint8_t> Reseal(std::vector<std::uint8_t> bytes)
 {
     if (bytes.size() < format::kHeaderSize)
         return bytes;
-    const auto put = [&bytes](std::size_t offset, std::uint32_t value) {
+    const auto put = [&bytes](std::size_t offset, std::uint32_t value)
+    {
         for (std::size_t i = 0; i < 4; ++i)
             bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
     };

@@ -27,9 +27,9 @@ MagicEmitter Start(const EmitterDesc& emitter, int loopMode = MAGIC_LOOP_REPEAT)
 /// One rendered list as read back through the list and quad calls.
 struct DrawnList
 {
-    int texture;                           ///< the list's atlas index
-    bool additive;                         ///< the list's blending
-    std::vector<MagicParticleQuad> quads;  ///< its particles
+    int texture;                          ///< the list's atlas index
+    bool additive;                        ///< the list's blending
+    std::vector<MagicParticleQuad> quads; ///< its particles
 };
 
 /// Every rendered list of the emitter, read through the library's calls.

@@ -29,9 +29,10 @@ LibraryDesc Tree()
 {
     LibraryDesc library;
     library.atlases = {"one.png", "two.png"};
-    library.entries = {EmitterEntry("a"),
-                       FolderEntry("f1", {EmitterEntry("b"), FolderEntry("f2", {EmitterEntry("c")}), EmitterEntry("d")}),
-                       EmitterEntry("e"), FolderEntry("empty", {})};
+    library.entries = {
+        EmitterEntry("a"),
+        FolderEntry("f1", {EmitterEntry("b"), FolderEntry("f2", {EmitterEntry("c")}), EmitterEntry("d")}),
+        EmitterEntry("e"), FolderEntry("empty", {})};
     return library;
 }
 
@@ -95,7 +96,7 @@ TEST(ParticleFileTest, FoldersThatDoNotExistLeaveTheCurrentFolder)
 {
     const MagicFile file = Open(Tree());
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, ".."));
-    EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, "a")); // an emitter, not a folder
+    EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, "a"));  // an emitter, not a folder
     EXPECT_EQ(MAGIC_FAILED, Magic_SetCurrentFolder(file, "f2")); // not from the root
     EXPECT_NE(std::string::npos, magic::test::LastError().find("no folder \"f2\""));
     EXPECT_EQ(4u, List(file, MAGIC_FIND_ALL).size());

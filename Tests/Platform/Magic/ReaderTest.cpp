@@ -153,7 +153,8 @@ TEST(ReaderTest, ValuesOutsideTheirRangeAreRejected)
         {"key 1's position 1.5 is outside [0, 1]", [&](LibraryDesc& l) { spark(l).colors[1].position = 1.5f; }},
         {"the colour key count 0 is outside 1..16", [&](LibraryDesc& l) { spark(l).colors.clear(); }},
         {"keep up to 21010 particles alive, more than 10000",
-         [&](LibraryDesc& l) {
+         [&](LibraryDesc& l)
+         {
              spark(l).rate = 10000.0f;
              spark(l).life = 2000.0f;
          }},
@@ -162,7 +163,8 @@ TEST(ReaderTest, ValuesOutsideTheirRangeAreRejected)
         {"an entry name is empty", [](LibraryDesc& l) { l.entries[1].name.clear(); }},
         {"an atlas image name holds a NUL byte", [](LibraryDesc& l) { l.atlases[0] = std::string("a\0b", 3); }},
         {"nests deeper than 16 folders",
-         [](LibraryDesc& l) {
+         [](LibraryDesc& l)
+         {
              for (int depth = 0; depth < 17; ++depth)
                  l.entries = {EntryDesc{"f", false, {}, l.entries}};
          }},

@@ -38,8 +38,8 @@ float ClockwiseArea(const MagicParticleQuad& quad)
 TEST(RenderedListsTest, ConsecutiveTypesOfOneAtlasAndBlendShareAList)
 {
     // Rates 1, 2, 3, 4 and 5 a second give that many particles after a second.
-    const MagicEmitter emitter = Start(MakeEmitter(
-        {Drawn(1.0f, 0, false), Drawn(2.0f, 0, false), Drawn(3.0f, 1, false), Drawn(4.0f, 1, true), Drawn(5.0f, 0, false)}));
+    const MagicEmitter emitter = Start(MakeEmitter({Drawn(1.0f, 0, false), Drawn(2.0f, 0, false), Drawn(3.0f, 1, false),
+                                                    Drawn(4.0f, 1, true), Drawn(5.0f, 0, false)}));
     Magic_Update(emitter, 1000.0);
     const std::vector<DrawnList> lists = Render(emitter);
     struct Expected

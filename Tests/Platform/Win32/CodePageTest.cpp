@@ -20,8 +20,7 @@ std::wstring Decode(UINT codePage, const std::string& bytes)
     return result;
 }
 
-std::string Encode(UINT codePage, const std::wstring& text, LPCSTR defaultChar = nullptr,
-                   BOOL* usedDefault = nullptr)
+std::string Encode(UINT codePage, const std::wstring& text, LPCSTR defaultChar = nullptr, BOOL* usedDefault = nullptr)
 {
     const int count = static_cast<int>(text.size());
     const int needed = WideCharToMultiByte(codePage, 0, text.data(), count, nullptr, 0, defaultChar, nullptr);
@@ -81,8 +80,8 @@ TEST(CodePageTest, ConversionsFailWithoutWritingOnBadArguments)
 {
     wchar_t wide[2] = {L'x', L'x'};
     char narrow[2] = {'x', 'x'};
-    EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, "abc", 3, wide, 2));   // too small
-    EXPECT_EQ(0, MultiByteToWideChar(437, 0, "abc", 3, nullptr, 0));   // unknown code page
+    EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, "abc", 3, wide, 2));    // too small
+    EXPECT_EQ(0, MultiByteToWideChar(437, 0, "abc", 3, nullptr, 0));    // unknown code page
     EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, "abc", 0, nullptr, 0)); // nothing to convert
     EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, nullptr, 3, nullptr, 0));
     EXPECT_EQ(0, MultiByteToWideChar(CP_ACP, 0, "abc", -2, nullptr, 0));
@@ -141,7 +140,8 @@ TEST(CodePageTest, WideCharToMultiByteUsesTheGivenDefaultCharacter)
 
 TEST(CodePageTest, OemToCharBuffWDecodesAndClearsTheRest)
 {
-    const std::string bytes = "\xC3\xA9\xFF" "a";
+    const std::string bytes = "\xC3\xA9\xFF"
+                              "a";
     std::vector<wchar_t> buffer(bytes.size(), L'x');
     ASSERT_TRUE(OemToCharBuffW(bytes.data(), buffer.data(), static_cast<DWORD>(bytes.size())));
     const std::vector<wchar_t> expected = {L'\u00E9', kFffd, L'a', L'\0'};
@@ -153,7 +153,9 @@ TEST(CodePageTest, CharToOemBuffWNeedsFourBytesPerCharacterAndClearsTheRest)
     const std::wstring text = std::wstring(L"\U0001F600a") + wchar_t(0xDC00);
     std::vector<char> buffer(4 * text.size(), 'x');
     ASSERT_TRUE(CharToOemBuffW(text.data(), buffer.data(), static_cast<DWORD>(text.size())));
-    const std::string expected = "\xF0\x9F\x98\x80" "a" + kFffdBytes + std::string(4, '\0');
+    const std::string expected = "\xF0\x9F\x98\x80"
+                                 "a" +
+                                 kFffdBytes + std::string(4, '\0');
     EXPECT_EQ(expected, std::string(buffer.begin(), buffer.end()));
 }
 

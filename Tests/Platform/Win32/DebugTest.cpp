@@ -55,10 +55,12 @@ TEST(DebugTest, MessagesFromSeveralThreadsStayWhole)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
     {
-        threads.emplace_back([&messages, t] {
-            for (int i = 0; i < kMessages; ++i)
-                win32::OutputDebugStringW(messages[t].c_str());
-        });
+        threads.emplace_back(
+            [&messages, t]
+            {
+                for (int i = 0; i < kMessages; ++i)
+                    win32::OutputDebugStringW(messages[t].c_str());
+            });
     }
     for (auto& thread : threads)
         thread.join();

@@ -37,7 +37,7 @@ std::string ReadAll(HANDLE file, DWORD size)
 struct OpenCase
 {
     const char* name;
-    std::string path;    // relative to the temporary folder
+    std::string path; // relative to the temporary folder
     DWORD access;
     DWORD disposition;
     bool opens;
@@ -56,8 +56,7 @@ TEST(FileTest, CreateFileAnswersEachDispositionAsWin32)
         {"new file", "new.txt", win32::GENERIC_WRITE, win32::CREATE_NEW, true, win32::ERROR_SUCCESS},
         {"new over existing", "old.txt", win32::GENERIC_WRITE, win32::CREATE_NEW, false, win32::ERROR_FILE_EXISTS},
         {"always, missing", "fresh.txt", win32::GENERIC_WRITE, win32::CREATE_ALWAYS, true, win32::ERROR_SUCCESS},
-        {"always, existing", "old.txt", win32::GENERIC_WRITE, win32::CREATE_ALWAYS, true,
-         win32::ERROR_ALREADY_EXISTS},
+        {"always, existing", "old.txt", win32::GENERIC_WRITE, win32::CREATE_ALWAYS, true, win32::ERROR_ALREADY_EXISTS},
         {"unknown disposition", "old.txt", win32::GENERIC_READ, 0, false, win32::ERROR_INVALID_PARAMETER},
         {"folder", "dir", win32::GENERIC_READ, win32::OPEN_EXISTING, false, win32::ERROR_ACCESS_DENIED},
         {"folder for writing", "dir", win32::GENERIC_WRITE, win32::CREATE_ALWAYS, false, win32::ERROR_ACCESS_DENIED},
@@ -231,10 +230,12 @@ TEST(FileTest, ReadHookRunsBeforeEachRead)
     folder.WriteFile("a.txt", "abc");
     const HANDLE file = Open(folder.WidePath("a.txt"), win32::GENERIC_READ, win32::OPEN_EXISTING);
     int calls = 0;
-    win32::test::SetReadFileHook([&] {
-        if (calls++ == 0)
-            folder.WriteFile("a.txt", "abcdef");
-    });
+    win32::test::SetReadFileHook(
+        [&]
+        {
+            if (calls++ == 0)
+                folder.WriteFile("a.txt", "abcdef");
+        });
     EXPECT_EQ(ReadAll(file, 10), "abcdef");
     win32::test::SetReadFileHook(nullptr);
     EXPECT_EQ(calls, 1);

@@ -1,5 +1,5 @@
-#include "Platform/Win32/Error.h"
 #include "Platform/Win32/Module.h"
+#include "Platform/Win32/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,7 @@ TEST_F(ModuleTest, ExactFitIsNotCut)
     const std::wstring path = FullPath();
     std::vector<wchar_t> buffer(path.size() + 1, L'#');
     win32::SetLastError(0);
-    EXPECT_EQ(win32::GetModuleFileNameW(nullptr, buffer.data(), static_cast<win32::DWORD>(buffer.size())),
-              path.size());
+    EXPECT_EQ(win32::GetModuleFileNameW(nullptr, buffer.data(), static_cast<win32::DWORD>(buffer.size())), path.size());
     EXPECT_EQ(std::wstring(buffer.data()), path);
     EXPECT_EQ(win32::GetLastError(), 0u);
 }

@@ -12,11 +12,13 @@ namespace
 bool FreeForOtherThread(win32::CRITICAL_SECTION& section)
 {
     bool taken = false;
-    std::thread other([&] {
-        taken = section.mutex.try_lock();
-        if (taken)
-            section.mutex.unlock();
-    });
+    std::thread other(
+        [&]
+        {
+            taken = section.mutex.try_lock();
+            if (taken)
+                section.mutex.unlock();
+        });
     other.join();
     return taken;
 }
@@ -51,17 +53,19 @@ TEST_F(SyncTest, ExcludesConcurrentWriters)
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
     {
-        threads.emplace_back([&] {
-            for (int i = 0; i < kIncrements; ++i)
+        threads.emplace_back(
+            [&]
             {
-                win32::EnterCriticalSection(&mSection);
-                win32::EnterCriticalSection(&mSection);
-                const long read = total;
-                win32::LeaveCriticalSection(&mSection);
-                total = read + 1;
-                win32::LeaveCriticalSection(&mSection);
-            }
-        });
+                for (int i = 0; i < kIncrements; ++i)
+                {
+                    win32::EnterCriticalSection(&mSection);
+                    win32::EnterCriticalSection(&mSection);
+                    const long read = total;
+                    win32::LeaveCriticalSection(&mSection);
+                    total = read + 1;
+                    win32::LeaveCriticalSection(&mSection);
+                }
+            });
     }
     for (auto& thread : threads)
         thread.join();

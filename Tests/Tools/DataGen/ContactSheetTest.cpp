@@ -1,8 +1,8 @@
 #include "Core/Animation/AnimData.h"
 #include "Core/Layer/SceneLWLayer.h"
 #include "Core/Math/Color.h"
-#include "Core/Math/Vector3.h"
 #include "Core/Math/Transform.h"
+#include "Core/Math/Vector3.h"
 #include "Core/Render/BMFont.h"
 #include "Core/Render/BlendMode.h"
 #include "Core/Render/Graphics.h"
@@ -52,24 +52,25 @@ TEST_F(ContactSheetTest, Fonts)
     };
     const std::wstring paragraph =
         L"Drag a path across three or more touching chips of one colour, then let go to collect them.";
-    Sheet("fonts.png", [&](render::Graphics& graphics)
-    {
-        // The same texts on a light dialog plate (left) and on the sky (right).
-        graphics.SetColor(Hex(0xFBEBD0));
-        graphics.FillRect(0, 0, 512, 768);
-        graphics.SetColor(Hex(0x5FB8EE));
-        graphics.FillRect(512, 0, 512, 768);
-        for (const float column : {0.0f, 512.0f})
-        {
-            float y = 12;
-            for (const auto& [font, line] : lines)
-            {
-                Text(graphics, font, line, column + 12, y);
-                y += Font(font)->GetSize() + 8;
-            }
-            Text(graphics, 1, paragraph, column + 16, y + 16, 1.0f, 480, 2);
-        }
-    });
+    Sheet("fonts.png",
+          [&](render::Graphics& graphics)
+          {
+              // The same texts on a light dialog plate (left) and on the sky (right).
+              graphics.SetColor(Hex(0xFBEBD0));
+              graphics.FillRect(0, 0, 512, 768);
+              graphics.SetColor(Hex(0x5FB8EE));
+              graphics.FillRect(512, 0, 512, 768);
+              for (const float column : {0.0f, 512.0f})
+              {
+                  float y = 12;
+                  for (const auto& [font, line] : lines)
+                  {
+                      Text(graphics, font, line, column + 12, y);
+                      y += Font(font)->GetSize() + 8;
+                  }
+                  Text(graphics, 1, paragraph, column + 16, y + 16, 1.0f, 480, 2);
+              }
+          });
     ExpectCleanLog();
 }
 
@@ -80,9 +81,9 @@ TEST_F(ContactSheetTest, ParticleEffectsAtThreeMoments)
     system->Load("fx2.ptc", GetRender());
     const std::vector<std::string> names = datagen::ParticleModule::EffectNames();
     // The effects the game keeps playing are shown looping.
-    const std::set<std::string> looped = {"clouds", "vol_a", "fly", "btn_over_2", "star", "btn_ef_0", "scroll",
-                                          "bonus_lg", "bonus_sp", "meteor", "sshh", "scroll_t1", "slot",
-                                          "slot_flash", "flash_00"};
+    const std::set<std::string> looped = {"clouds",   "vol_a",     "fly",      "btn_over_2", "star",
+                                          "btn_ef_0", "scroll",    "bonus_lg", "bonus_sp",   "meteor",
+                                          "sshh",     "scroll_t1", "slot",     "slot_flash", "flash_00"};
     constexpr int kPerSheet = 15;
     constexpr float kCellWidth = 1024.0f / 9.0f;
     constexpr float kCellHeight = 768.0f / 5.0f;
@@ -113,24 +114,26 @@ TEST_F(ContactSheetTest, ParticleEffectsAtThreeMoments)
                 const float x = name == "clouds" ? (column + 0.95f) * kCellWidth : (column + 0.5f) * kCellWidth;
                 place.Translate(x, (static_cast<float>(slot / 3) + 0.45f) * kCellHeight, 0);
                 places.push_back(place);
-                labels.push_back(std::wstring(name.begin(), name.end()) + L" " + std::to_wstring(static_cast<int>(moments[m] * 1000)) + L"ms");
+                labels.push_back(std::wstring(name.begin(), name.end()) + L" " +
+                                 std::to_wstring(static_cast<int>(moments[m] * 1000)) + L"ms");
             }
         }
-        Sheet("particles_" + std::to_string(first / kPerSheet + 1) + ".png", [&](render::Graphics& graphics)
-        {
-            graphics.SetColor(Hex(0x2A2F55));
-            graphics.FillRect(0, 0, 1024, 768);
-            for (std::size_t e = 0; e < effects.size(); ++e)
-            {
-                graphics.SetColor(kWhite);
-                graphics.SetTransform(&places[e]);
-                graphics.DrawParticles(effects[e].get());
-                graphics.SetTransform(nullptr);
-                const float column = static_cast<float>(e % 9);
-                const float row = static_cast<float>((e / 9));
-                Text(graphics, 0, labels[e], column * kCellWidth + 4, (row + 0.86f) * kCellHeight, 0.5f);
-            }
-        });
+        Sheet("particles_" + std::to_string(first / kPerSheet + 1) + ".png",
+              [&](render::Graphics& graphics)
+              {
+                  graphics.SetColor(Hex(0x2A2F55));
+                  graphics.FillRect(0, 0, 1024, 768);
+                  for (std::size_t e = 0; e < effects.size(); ++e)
+                  {
+                      graphics.SetColor(kWhite);
+                      graphics.SetTransform(&places[e]);
+                      graphics.DrawParticles(effects[e].get());
+                      graphics.SetTransform(nullptr);
+                      const float column = static_cast<float>(e % 9);
+                      const float row = static_cast<float>((e / 9));
+                      Text(graphics, 0, labels[e], column * kCellWidth + 4, (row + 0.86f) * kCellHeight, 0.5f);
+                  }
+              });
     }
     ExpectCleanLog();
 }
@@ -158,11 +161,16 @@ TEST_F(ContactSheetTest, BackgroundsAtThreeMoments)
             for (int column = 0; column < 3; ++column)
             {
                 ASSERT_EQ(background.SetTime(moments[column]), OB_OK);
-                ASSERT_EQ(mScreen->Frame([&](render::Graphics& graphics)
-                {
-                    EXPECT_EQ(background.Draw(&graphics), OB_OK);
-                    Text(graphics, 1, std::to_wstring(chapter) + L"_bg " + std::to_wstring(static_cast<int>(moments[column])) + L" s", 16, 16);
-                }), OB_OK);
+                ASSERT_EQ(mScreen->Frame(
+                              [&](render::Graphics& graphics)
+                              {
+                                  EXPECT_EQ(background.Draw(&graphics), OB_OK);
+                                  Text(graphics, 1,
+                                       std::to_wstring(chapter) + L"_bg " +
+                                           std::to_wstring(static_cast<int>(moments[column])) + L" s",
+                                       16, 16);
+                              }),
+                          OB_OK);
                 const test::SurfacePixels frame = mScreen->ReadBackBuffer();
                 ASSERT_EQ(frame.width, kWidth);
                 // Each sheet pixel is the mean of a 4 × 4 block of the screen.
@@ -183,7 +191,8 @@ TEST_F(ContactSheetTest, BackgroundsAtThreeMoments)
                         std::uint32_t mean = 0xFF000000u;
                         for (int c = 0; c < 3; ++c)
                             mean |= (sums[c] / (kCell * kCell)) << (16 - 8 * c);
-                        pixels[(static_cast<std::size_t>(row) * 192 + y) * 768 + static_cast<std::size_t>(column) * 256 + x] = mean;
+                        pixels[(static_cast<std::size_t>(row) * 192 + y) * 768 +
+                               static_cast<std::size_t>(column) * 256 + x] = mean;
                     }
                 }
             }
@@ -207,25 +216,26 @@ TEST_F(ContactSheetTest, LogosCursorAndPictures)
     ASSERT_EQ(render->CreateImage(L"data/fx/particles", nullptr, atlas, nullptr), OB_OK);
     const std::string notice = ReadDisk("logo/copyright.txt");
     const std::wstring noticeLine(notice.begin(), notice.end() - 1);
-    Sheet("logos.png", [&](render::Graphics& graphics)
-    {
-        graphics.SetColor(Hex(0x2A2F55));
-        graphics.FillRect(0, 0, 1024, 768);
-        graphics.SetColor(kWhite);
-        graphics.DrawImage(maker.get()).Scale(0.5f, 0.5f);
-        graphics.DrawImage(game.get()).Scale(0.5f, 0.5f).Translate(512, 0);
-        graphics.SetColor(Hex(0x5FB8EE));
-        graphics.FillRect(16, 400, 160, 160);
-        graphics.SetColor(kWhite);
-        graphics.DrawImage(cursor.get()).Scale(4, 4).Translate(32, 416);
-        graphics.DrawImage(cursor.get()).Translate(136, 520);
-        graphics.DrawImage(atlas.get()).Translate(200, 400);
-        graphics.SetBlendMode(render::BLEND_ADDITIVE);
-        graphics.DrawImage(lightning.get()).Translate(480, 400);
-        graphics.SetBlendMode(render::BLEND_ALPHA);
-        Text(graphics, 0, noticeLine, 760, 420, 0.5f);
-        Text(graphics, 0, noticeLine, 520, 700, 1.0f);
-    });
+    Sheet("logos.png",
+          [&](render::Graphics& graphics)
+          {
+              graphics.SetColor(Hex(0x2A2F55));
+              graphics.FillRect(0, 0, 1024, 768);
+              graphics.SetColor(kWhite);
+              graphics.DrawImage(maker.get()).Scale(0.5f, 0.5f);
+              graphics.DrawImage(game.get()).Scale(0.5f, 0.5f).Translate(512, 0);
+              graphics.SetColor(Hex(0x5FB8EE));
+              graphics.FillRect(16, 400, 160, 160);
+              graphics.SetColor(kWhite);
+              graphics.DrawImage(cursor.get()).Scale(4, 4).Translate(32, 416);
+              graphics.DrawImage(cursor.get()).Translate(136, 520);
+              graphics.DrawImage(atlas.get()).Translate(200, 400);
+              graphics.SetBlendMode(render::BLEND_ADDITIVE);
+              graphics.DrawImage(lightning.get()).Translate(480, 400);
+              graphics.SetBlendMode(render::BLEND_ALPHA);
+              Text(graphics, 0, noticeLine, 760, 420, 0.5f);
+              Text(graphics, 0, noticeLine, 520, 700, 1.0f);
+          });
     ExpectCleanLog();
 }
 

@@ -37,9 +37,9 @@ TEST_F(DataSetFilesTest, HoldsEveryFileTheGameOpensForTheseContents)
     // The fixed names of the inventory; the files named inside them (pages, sounds, tracks,
     // atlases, logos) are checked with their readers.
     const char* const required[] = {
-        "data.dat",          "logo/logo.ini",        "logo/copyright.txt", "data/en_lang.xml",
-        "data/game.xml",     "data/sounds.ini",      "data/font/24.fnt",   "data/font/32.fnt",
-        "data/font/42.fnt",  "data/fx/fx2.ptc",      "data/fx/lightning.png", "data/gui/cursor.png",
+        "data.dat",         "logo/logo.ini",   "logo/copyright.txt",    "data/en_lang.xml",
+        "data/game.xml",    "data/sounds.ini", "data/font/24.fnt",      "data/font/32.fnt",
+        "data/font/42.fnt", "data/fx/fx2.ptc", "data/fx/lightning.png", "data/gui/cursor.png",
     };
     const std::set<std::string> files = DiskFiles();
     for (const char* name : required)
@@ -98,7 +98,8 @@ TEST_F(DataSetFilesTest, ThePackHoldsTheFolderAsTheGamesPackWriterWritesIt)
     EXPECT_TRUE(shipped == scratch.ReadFile("data.dat")) << "data.dat differs from a pack written now";
 
     // Served through the mount, a file reads as the folder's copy.
-    const std::unique_ptr<file::FileInfo> found = file::FileManager::Instance()->OpenFile(L"data/sounds.ini", nullptr, 0, nullptr);
+    const std::unique_ptr<file::FileInfo> found =
+        file::FileManager::Instance()->OpenFile(L"data/sounds.ini", nullptr, 0, nullptr);
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(found->IsInArchive());
     ExpectCleanLog();

@@ -14,7 +14,8 @@ class FontTest : public test::DataRenderFixture
 
 TEST_F(FontTest, TheThreeFontsLoadWithTheirPagesAndKerning)
 {
-    const std::pair<const wchar_t*, float> fonts[] = {{L"data/font/24", 24}, {L"data/font/32", 32}, {L"data/font/42", 42}};
+    const std::pair<const wchar_t*, float> fonts[] = {
+        {L"data/font/24", 24}, {L"data/font/32", 32}, {L"data/font/42", 42}};
     for (const auto& [name, size] : fonts)
     {
         SCOPED_TRACE(std::string(name, name + wcslen(name)));

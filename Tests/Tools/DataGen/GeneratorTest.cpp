@@ -1,8 +1,8 @@
-#include "Tests/Support/TempFolder.h"
-#include "Tools/DataGen/DataSet.h"
 #include "Tools/DataGen/Generator.h"
-#include "Tools/DataGen/MusicModule.h"
+#include "Tests/Support/TempFolder.h"
 #include "Tests/Support/TestApplication.h"
+#include "Tools/DataGen/DataSet.h"
+#include "Tools/DataGen/MusicModule.h"
 
 #include <gtest/gtest.h>
 

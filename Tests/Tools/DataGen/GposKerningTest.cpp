@@ -1,5 +1,5 @@
-#include "Tools/DataGen/FaceText.h"
 #include "Tools/DataGen/GposKerning.h"
+#include "Tools/DataGen/FaceText.h"
 
 #include <gtest/gtest.h>
 

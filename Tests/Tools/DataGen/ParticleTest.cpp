@@ -13,9 +13,10 @@ namespace
 /// Every effect the game spawns: the fixed names and the blasts of every bomb size up to 45 cells.
 std::vector<std::string> EffectNames()
 {
-    std::vector<std::string> names = {"clouds", "vol_a", "fly", "btn_over_0", "btn_over_1", "btn_over_2", "star",
-                                      "btn_ef_0", "scroll", "bonus_lg", "bonus_sp", "meteor", "la_target2",
-                                      "la_target_3", "sq_01", "sshh", "scroll_t1", "slot", "slot_flash", "flash_00"};
+    std::vector<std::string> names = {"clouds",     "vol_a",     "fly",        "btn_over_0",  "btn_over_1",
+                                      "btn_over_2", "star",      "btn_ef_0",   "scroll",      "bonus_lg",
+                                      "bonus_sp",   "meteor",    "la_target2", "la_target_3", "sq_01",
+                                      "sshh",       "scroll_t1", "slot",       "slot_flash",  "flash_00"};
     for (const char* colour : {"red", "blue", "green", "yellow"})
     {
         for (const char* kind : {"_t", "_t_fast", "_crust_a", "_crust_b"})
@@ -62,7 +63,8 @@ TEST_F(ParticleTest, EveryEffectPlayedOnceStopsByItself)
             effect->Update(0.25);
             seconds += 0.25;
         }
-        EXPECT_EQ(effect->GetState(), render::ParticleEmitter::STATE_STOPPED) << name << " still plays after " << seconds << " s";
+        EXPECT_EQ(effect->GetState(), render::ParticleEmitter::STATE_STOPPED)
+            << name << " still plays after " << seconds << " s";
     }
 }
 

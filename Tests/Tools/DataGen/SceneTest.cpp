@@ -35,8 +35,9 @@ float At(const SceneObject& object, int channel, float time)
 /// Object 0 of scene at time rests: at the origin, unturned, scale 1, opaque.
 void ExpectRest(const SceneObject& object, float time)
 {
-    for (const int channel : {SceneObject::CHANNEL_POSITION_X, SceneObject::CHANNEL_POSITION_Y, SceneObject::CHANNEL_POSITION_Z,
-                              SceneObject::CHANNEL_HEADING, SceneObject::CHANNEL_PITCH, SceneObject::CHANNEL_BANK, SceneObject::CHANNEL_DISSOLVE})
+    for (const int channel : {SceneObject::CHANNEL_POSITION_X, SceneObject::CHANNEL_POSITION_Y,
+                              SceneObject::CHANNEL_POSITION_Z, SceneObject::CHANNEL_HEADING, SceneObject::CHANNEL_PITCH,
+                              SceneObject::CHANNEL_BANK, SceneObject::CHANNEL_DISSOLVE})
         EXPECT_NEAR(At(object, channel, time), 0.0f, 1e-4f) << "channel " << channel;
     for (const int channel : {SceneObject::CHANNEL_SCALE_X, SceneObject::CHANNEL_SCALE_Y, SceneObject::CHANNEL_SCALE_Z})
         EXPECT_NEAR(At(object, channel, time), 1.0f, 1e-4f) << "channel " << channel;
@@ -76,7 +77,8 @@ TEST_F(SceneTest, EverySceneLoadsWithItsMeshesAndTextures)
         for (std::size_t i = 0; i < scene->GetObjectCount(); ++i)
         {
             const SceneObject& object = *scene->GetObject(i);
-            for (const int channel : {SceneObject::CHANNEL_SCALE_X, SceneObject::CHANNEL_SCALE_Y, SceneObject::CHANNEL_SCALE_Z})
+            for (const int channel :
+                 {SceneObject::CHANNEL_SCALE_X, SceneObject::CHANNEL_SCALE_Y, SceneObject::CHANNEL_SCALE_Z})
                 EXPECT_GT(object.GetEnvelope(channel).GetKeys().size(), 0u) << name << " " << object.GetName();
             // Only bank turns in the screen's plane: heading and pitch would make the layer 3-D.
             EXPECT_TRUE(object.GetEnvelope(SceneObject::CHANNEL_HEADING).GetKeys().empty() ||
@@ -107,7 +109,8 @@ TEST_F(SceneTest, DialogAndPanelScenesEndAtRest)
         ExpectRest(*scene->GetObject(0), scene->GetEndTime());
         // They come from elsewhere: off screen, smaller or faded.
         const SceneObject& object = *scene->GetObject(0);
-        EXPECT_TRUE(std::fabs(At(object, SceneObject::CHANNEL_POSITION_X, 0)) >= 500 || At(object, SceneObject::CHANNEL_DISSOLVE, 0) > 0.5f);
+        EXPECT_TRUE(std::fabs(At(object, SceneObject::CHANNEL_POSITION_X, 0)) >= 500 ||
+                    At(object, SceneObject::CHANNEL_DISSOLVE, 0) > 0.5f);
     }
     const animation::AnimData* show = Load("dialog_show");
     const animation::AnimData* hide = Load("dialog_hide");
@@ -124,7 +127,8 @@ TEST_F(SceneTest, DialogAndPanelScenesEndAtRest)
     for (float t = 0; t <= show->GetEndTime(); t += 0.05f)
     {
         const SceneObject& object = *show->GetObject(0);
-        EXPECT_NEAR(At(object, SceneObject::CHANNEL_POSITION_X, t), 512.0f * (1.0f - At(object, SceneObject::CHANNEL_SCALE_X, t)), 0.5f);
+        EXPECT_NEAR(At(object, SceneObject::CHANNEL_POSITION_X, t),
+                    512.0f * (1.0f - At(object, SceneObject::CHANNEL_SCALE_X, t)), 0.5f);
     }
 }
 

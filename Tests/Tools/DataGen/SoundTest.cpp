@@ -47,8 +47,9 @@ struct Source
     static int Seek(void* user, ogg_int64_t offset, int whence)
     {
         auto* source = static_cast<Source*>(user);
-        const auto base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(source->at)
-                                                                      : static_cast<ogg_int64_t>(source->bytes->size());
+        const auto base = whence == SEEK_SET   ? 0
+                          : whence == SEEK_CUR ? static_cast<ogg_int64_t>(source->at)
+                                               : static_cast<ogg_int64_t>(source->bytes->size());
         if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(source->bytes->size()))
             return -1;
         source->at = static_cast<std::size_t>(base + offset);
@@ -77,7 +78,10 @@ Decoded Decode(const std::string& bytes, std::int64_t first = 0, std::int64_t co
     {
         float** pcm = nullptr;
         int section = 0;
-        const long frames = ov_read_float(&file, &pcm, static_cast<int>(std::min<std::int64_t>(4096, wanted - static_cast<std::int64_t>(decoded.Frames()))), &section);
+        const long frames = ov_read_float(
+            &file, &pcm,
+            static_cast<int>(std::min<std::int64_t>(4096, wanted - static_cast<std::int64_t>(decoded.Frames()))),
+            &section);
         if (frames == 0)
             break;
         if (frames < 0)
@@ -86,7 +90,8 @@ Decoded Decode(const std::string& bytes, std::int64_t first = 0, std::int64_t co
             break;
         }
         for (int c = 0; c < decoded.channels; ++c)
-            decoded.samples[static_cast<std::size_t>(c)].insert(decoded.samples[static_cast<std::size_t>(c)].end(), pcm[c], pcm[c] + frames);
+            decoded.samples[static_cast<std::size_t>(c)].insert(decoded.samples[static_cast<std::size_t>(c)].end(),
+                                                                pcm[c], pcm[c] + frames);
     }
     ov_clear(&file);
     return decoded;
@@ -128,10 +133,15 @@ protected:
 TEST_F(SoundTest, EveryLogicalSoundIsListedWithAShortCleanFile)
 {
     const char* const logical[] = {
-        "button_over", "button_click", "upgrade_increase", "game_chip_select", "game_chip_collect",
-        "game_chip_fall_red", "game_chip_fall_blue", "game_chip_fall_green", "game_chip_fall_yellow",
-        "game_chip_fall_bonus", "game_bonus_bomb", "game_bonus_chained_bomb", "game_bonus_lightning",
-        "game_bonus_chained_lightning", "game_quest_done", "shuffle_start", "shuffle_end",
+        "button_over",           "button_click",
+        "upgrade_increase",      "game_chip_select",
+        "game_chip_collect",     "game_chip_fall_red",
+        "game_chip_fall_blue",   "game_chip_fall_green",
+        "game_chip_fall_yellow", "game_chip_fall_bonus",
+        "game_bonus_bomb",       "game_bonus_chained_bomb",
+        "game_bonus_lightning",  "game_bonus_chained_lightning",
+        "game_quest_done",       "shuffle_start",
+        "shuffle_end",
     };
     const std::map<std::string, std::string> names = SoundList(ReadDisk("data/sounds.ini"));
     EXPECT_EQ(names.size(), std::size(logical));
@@ -181,7 +191,8 @@ TEST_F(SoundTest, MusicTracksAreMinuteLongStereoLoopsWithoutAClick)
             }
             std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
             const float usual = steps[steps.size() * 999 / 1000];
-            const float seam = std::fabs(start.samples[static_cast<std::size_t>(c)].front() - end.samples[static_cast<std::size_t>(c)].back());
+            const float seam = std::fabs(start.samples[static_cast<std::size_t>(c)].front() -
+                                         end.samples[static_cast<std::size_t>(c)].back());
             EXPECT_LE(seam, usual) << "a step at the loop's seam";
         }
     }

@@ -11,6 +11,7 @@ namespace
 {
 
 /// The fixed ids of section "GUI" the game looks up.
+// clang-format off
 const char* const kFixedIds[] = {
     "MenuPlay", "MenuProfiles", "MenuOptions", "MenuExit", "Guest", "ExitTitle", "ExitText", "OptionsTitle",
     "OptionsSounds", "OptionsWindowType", "OptionsWindowMain", "OptionsWindowAdd", "OptionsFullscreen",
@@ -23,6 +24,7 @@ const char* const kFixedIds[] = {
     "TutorialDescription_6_1", "TutorialDescription_6_2", "TutorialDescription_15_1", "TutorialDescription_15_2",
     "TutorialDescription_16", "TutorialDescription_bonus", "Pause", "PauseHint",
 };
+// clang-format on
 
 /// Every id of section "GUI": the fixed ones and the numbered series.
 std::vector<std::string> GuiIds()

@@ -107,11 +107,14 @@ void ReadEveryFile(benchmark::State& state, bool mounted)
 }
 
 // Registered pack, loose, pack, loose, so that each size's two figures are printed together.
-const bool kRegistered = [] {
+const bool kRegistered = []
+{
     for (const int files : {400, 2000})
     {
         benchmark::RegisterBenchmark("BM_ReadFromPack", ReadEveryFile, true)->Arg(files)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReadLooseFiles", ReadEveryFile, false)->Arg(files)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReadLooseFiles", ReadEveryFile, false)
+            ->Arg(files)
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -87,7 +87,8 @@ TEST(FileStreamTest, WritesReadsAndFailsSoftlyWhenNotOpen)
 {
     const test::TempFolder folder;
     file::FileStream failed;
-    EXPECT_EQ(failed.GetHandle().Open(folder.WidePath("none.txt"), file::FILE_ACCESS_READ, file::FILE_OPEN_EXISTING), 1);
+    EXPECT_EQ(failed.GetHandle().Open(folder.WidePath("none.txt"), file::FILE_ACCESS_READ, file::FILE_OPEN_EXISTING),
+              1);
     char buffer[8] = {};
     EXPECT_EQ(failed.GetSize(), 0u);
     EXPECT_EQ(failed.Read(buffer, 8), 0u);

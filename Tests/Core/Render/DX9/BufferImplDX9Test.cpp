@@ -46,7 +46,8 @@ OBResultEnum MakeVertices(render::Render* render, d3d9::IDirect3DDevice9* device
 Maker IndexMaker(unsigned size)
 {
     return [size](render::Render* render, d3d9::IDirect3DDevice9* device, bool dynamic,
-                  std::unique_ptr<render::Buffer>& out) {
+                  std::unique_ptr<render::Buffer>& out)
+    {
         std::unique_ptr<render::IndexBufferImpl> made;
         const OBResultEnum result = render::IndexBufferImplDX9::Make(render, device, size, 6, dynamic, made);
         out.reset(made.release());
@@ -113,17 +114,19 @@ TEST_F(DeviceDX9Test, DynamicBuffersComeBackAfterALossStaticOnesStay)
         ASSERT_EQ(Kinds()[i].make(&mRender, mDevice, false, managed[i]), OB_OK);
     }
     ASSERT_EQ(dynamic[0]->Lock(), OB_OK) << "a lock the loss ends";
-    ASSERT_TRUE(LoseAndReset([&] {
-        for (std::size_t i = 0; i < Kinds().size(); ++i)
+    ASSERT_TRUE(LoseAndReset(
+        [&]
         {
-            EXPECT_EQ(dynamic[i]->OnLostDevice(), OB_OK);
-            EXPECT_EQ(managed[i]->OnLostDevice(), OB_OK);
-            EXPECT_EQ(Kinds()[i].resource(*dynamic[i]), nullptr);
-            EXPECT_NE(Kinds()[i].resource(*managed[i]), nullptr);
-        }
-        EXPECT_FALSE(dynamic[0]->IsLocked());
-        EXPECT_EQ(dynamic[0]->Lock(), OB_FAIL) << "nothing to lock while lost";
-    }));
+            for (std::size_t i = 0; i < Kinds().size(); ++i)
+            {
+                EXPECT_EQ(dynamic[i]->OnLostDevice(), OB_OK);
+                EXPECT_EQ(managed[i]->OnLostDevice(), OB_OK);
+                EXPECT_EQ(Kinds()[i].resource(*dynamic[i]), nullptr);
+                EXPECT_NE(Kinds()[i].resource(*managed[i]), nullptr);
+            }
+            EXPECT_FALSE(dynamic[0]->IsLocked());
+            EXPECT_EQ(dynamic[0]->Lock(), OB_FAIL) << "nothing to lock while lost";
+        }));
     for (std::size_t i = 0; i < Kinds().size(); ++i)
     {
         SCOPED_TRACE(Kinds()[i].name);

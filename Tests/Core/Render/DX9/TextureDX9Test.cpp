@@ -1,6 +1,6 @@
+#include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Base/ImageInfo.h"
 #include "Core/Base/MemoryStream.h"
-#include "Core/Render/DX9/TextureDX9.h"
 #include "Core/Render/ImageData.h"
 #include "Core/Render/ImageLoader.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
@@ -100,8 +100,8 @@ TEST_F(DeviceDX9Test, TexturesFromEveryDecoderHoldTheirPictures)
         CreateDevice(software);
         for (const Case& c : cases)
         {
-            SCOPED_TRACE(::testing::Message() << (c.file != nullptr ? c.file : "raw layer")
-                                              << (software ? ", DXT decoded on the CPU" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << (c.file != nullptr ? c.file : "raw layer") << (software ? ", DXT decoded on the CPU" : ""));
             const std::string file = c.file != nullptr ? ReadImageFixture(c.file) : rawPixels;
             FilledTexture filled(&mRender, mDevice, file, c.extension, c.file != nullptr ? nullptr : &rawLayer);
             ASSERT_EQ(filled.result, OB_OK);
@@ -180,11 +180,13 @@ TEST_F(DeviceDX9Test, RenderTargetsComeBackAfterALossManagedTexturesStay)
     EXPECT_EQ(picture.texture.Lock(count, pitch, pixels), OB_FAIL) << "not dynamic";
     EXPECT_EQ(picture.texture.Unlock(), OB_FAIL);
 
-    ASSERT_TRUE(LoseAndReset([&] {
-        EXPECT_EQ(target.OnLostDevice(), OB_OK);
-        EXPECT_EQ(picture.texture.OnLostDevice(), OB_OK);
-        EXPECT_EQ(target.GetDeviceTexture(), nullptr);
-    }));
+    ASSERT_TRUE(LoseAndReset(
+        [&]
+        {
+            EXPECT_EQ(target.OnLostDevice(), OB_OK);
+            EXPECT_EQ(picture.texture.OnLostDevice(), OB_OK);
+            EXPECT_EQ(target.GetDeviceTexture(), nullptr);
+        }));
     EXPECT_EQ(target.OnResetDevice(), OB_OK);
     EXPECT_EQ(picture.texture.OnResetDevice(), OB_OK);
     ASSERT_NE(target.GetSurface(), nullptr);

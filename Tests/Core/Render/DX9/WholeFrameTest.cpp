@@ -223,15 +223,15 @@ protected:
         for (const Placed& p : placed)
         {
             const auto& glyphs = test::SceneAssets::SceneGlyphs();
-            const auto shape = std::find_if(glyphs.begin(), glyphs.end(), [&](const test::GlyphShape& g)
-                                            { return g.id == p.glyph; });
+            const auto shape =
+                std::find_if(glyphs.begin(), glyphs.end(), [&](const test::GlyphShape& g) { return g.id == p.glyph; });
             for (std::size_t row = 0; row < shape->rows.size(); ++row)
             {
                 for (std::size_t column = 0; column < shape->rows[row].size(); ++column)
                 {
                     if (shape->rows[row][column] == 'X')
-                        set(kTextX + p.x + static_cast<int>(column), kTextY + p.y + 2 + static_cast<int>(row),
-                            kYellow, "text");
+                        set(kTextX + p.x + static_cast<int>(column), kTextY + p.y + 2 + static_cast<int>(row), kYellow,
+                            "text");
                 }
             }
         }
@@ -282,8 +282,8 @@ protected:
 
 TEST_F(WholeFrameTest, EveryDrawLandsOnItsPixels)
 {
-    const std::unique_ptr<render::ParticleEmitter> sparks = test::SceneAssets::CreateSparks(
-        static_cast<float>(kEmitterX), static_cast<float>(kEmitterY), kEffectAge);
+    const std::unique_ptr<render::ParticleEmitter> sparks =
+        test::SceneAssets::CreateSparks(static_cast<float>(kEmitterX), static_cast<float>(kEmitterY), kEffectAge);
     ASSERT_NE(sparks, nullptr);
     const std::vector<Expected> expected = ExpectedFrame();
     // The second frame writes the caches' other buffers and records its state over the first's.

@@ -94,7 +94,7 @@ TEST_F(BoardReadBackTest, ABoardMidMoveShowsItsChipsFallingAndADraggedPathWithAr
 {
     BrannicBoard& board = mRig->Board();
     mRig->Play({{0, 4}, {0, 5}, {0, 6}, {0, 7}});
-    mRig->Step(0.02f, 27); // the four collected and shrinking out, the chips above them falling
+    mRig->Step(0.02f, 27);                        // the four collected and shrinking out, the chips above them falling
     mRig->Drag({{4, 0}, {3, 0}, {3, 1}, {3, 2}}); // over to the red column and down it
     mRig->Step(0.02f, 5);
     DrawFrame();

@@ -145,9 +145,15 @@ protected:
     }
 
     /// Sends "event" at the centre of cell.
-    void Mouse(const std::string& event, const CellCoord& cell) { mMouse.Send(event, cell); }
+    void Mouse(const std::string& event, const CellCoord& cell)
+    {
+        mMouse.Send(event, cell);
+    }
     /// The path's cells.
-    Cells Path() const { return mMouse.Path(); }
+    Cells Path() const
+    {
+        return mMouse.Path();
+    }
 
     /// The board as one line, rows joined by "/".
     std::string BoardText()

@@ -144,7 +144,7 @@ struct CellCase
 TEST_F(BrannicBoardTest, PointsOfTheHitLayerFallInTheCellsOfTheBoardAndItsMargin)
 {
     BrannicBoard& board = MakeRig().Board();
-    const CellCase cases[] = {{0.0f, -1}, {63.9f, -1}, {64.0f, 0}, {127.9f, 0}, {128.0f, 1},
+    const CellCase cases[] = {{0.0f, -1},  {63.9f, -1}, {64.0f, 0},  {127.9f, 0},  {128.0f, 1},
                               {575.9f, 7}, {576.0f, 8}, {639.9f, 8}, {-10.0f, -1}, {-64.0f, -2}};
     for (const CellCase& c : cases)
     {

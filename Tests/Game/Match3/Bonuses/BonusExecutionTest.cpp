@@ -45,7 +45,8 @@ TEST_F(BonusExecutionTest, ABombTakesItsOwnCellAtOnceAndEachFurtherCell0_14sLate
     constexpr float dt = 0.005f;
     bool ownCellAtOnce = false;
     bool fired = false;
-    const auto watch = [&](float) {
+    const auto watch = [&](float)
+    {
         // At the frame the bonus goes, its link has taken its own cell, at distance 0.
         const auto& executors = board.GetExecutors();
         if (fired || executors.empty() || executors.front()->GetBonusExecutions().empty())

@@ -147,7 +147,8 @@ TEST_F(BonusTargetsTest, APathOfThreeShowsTheBombsPullUntilItShrinksOrIsExecuted
     test::BoardRig& rig = Rig();
     BrannicBoard& board = rig.Board();
     rig.Paint({"", "", "", "RR1R"});
-    const auto attracted = [&board]() {
+    const auto attracted = [&board]()
+    {
         int count = 0;
         for (const auto& chip : board.GetChips())
             count += static_cast<int>(static_cast<const BrannicChip*>(chip.get())->GetAttractors().size());

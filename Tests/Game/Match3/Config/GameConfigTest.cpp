@@ -273,7 +273,8 @@ TEST_F(GameConfigTest, ChipColoursAreForcedFirstThenDistinctDrawsUnderAFixedCoun
 {
     test::LevelSheets sheets;
     sheets.levels = {Row(1, R"(chips="3" A2="5")"), Row(2, R"(chips="2" A1="1" A2="1" A3="1")"),
-                     Row(3, R"(chips="4" A4="2" A1="2")"), Row(4, R"(chips="4" AA="9")"), Row(5, R"(chips="1" S1="9")")};
+                     Row(3, R"(chips="4" A4="2" A1="2")"), Row(4, R"(chips="4" AA="9")"),
+                     Row(5, R"(chips="1" S1="9")")};
     ASSERT_EQ(Load(sheets), OB_OK);
 
     struct Case
@@ -298,7 +299,8 @@ TEST_F(GameConfigTest, ChipColoursAreForcedFirstThenDistinctDrawsUnderAFixedCoun
             ASSERT_EQ(colours.size(), c.count);
             EXPECT_TRUE(std::equal(c.forced.begin(), c.forced.end(), colours.begin()));
             EXPECT_EQ(std::set<int>(colours.begin(), colours.end()).size(), colours.size());
-            EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](int colour) { return colour >= 1 && colour <= 4; }));
+            EXPECT_TRUE(
+                std::all_of(colours.begin(), colours.end(), [](int colour) { return colour >= 1 && colour <= 4; }));
             EXPECT_EQ(*math::RandomSeed(), counter + c.count - c.forced.size());
             outcomes.insert(colours);
         }
@@ -355,8 +357,8 @@ TEST_F(GameConfigTest, AwardedStarsPayFiveTenAndFifteenCrystalsOnceSavedTogether
         int kept;
     };
     const std::vector<Case> cases = {
-        {0, 1, 5, 1},  {0, 2, 15, 2}, {0, 3, 30, 3}, {1, 2, 10, 2}, {2, 3, 15, 3},
-        {3, 1, 0, 3},  {2, 2, 0, 2},  {0, 0, 0, 0},  {1, 4, 0, 1},  {1, -1, 0, 1},
+        {0, 1, 5, 1}, {0, 2, 15, 2}, {0, 3, 30, 3}, {1, 2, 10, 2}, {2, 3, 15, 3},
+        {3, 1, 0, 3}, {2, 2, 0, 2},  {0, 0, 0, 0},  {1, 4, 0, 1},  {1, -1, 0, 1},
     };
     for (const Case& c : cases)
     {

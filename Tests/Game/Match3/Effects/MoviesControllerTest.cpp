@@ -73,7 +73,8 @@ TEST_F(MoviesControllerTest, ARandomStartLeavesTheMovieItsTimeBeforeTheScenesEnd
 
 TEST_F(MoviesControllerTest, AMovieWithoutALoadedSceneIsLeftOutAndLoggedOnce)
 {
-    const resource::ResourcePtr missing = resource::ResourceManager::Instance()->Get<animation::AnimData>(L"scenes/none.scn");
+    const resource::ResourcePtr missing =
+        resource::ResourceManager::Instance()->Get<animation::AnimData>(L"scenes/none.scn");
     layer::SceneLWLayer* movie = nullptr;
     EXPECT_EQ(mController->Play(missing, 0.5f, false, &movie), OB_FAIL);
     EXPECT_EQ(mController->Play(resource::ResourcePtr(), 0.5f, false, &movie), OB_FAIL);

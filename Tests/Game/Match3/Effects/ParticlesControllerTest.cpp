@@ -28,9 +28,10 @@ protected:
         ParticleFixture::SetUp();
         magic::EmitterDesc shortOne = test::particles::MakeEmitter({test::particles::Type(20.0f, 300.0f)});
         shortOne.duration = 500.0f;
-        WriteEffects({{"picture.png"},
-                      {test::particles::Effect("short", shortOne),
-                       test::particles::Effect("long", test::particles::MakeEmitter({test::particles::Type(20.0f, 300.0f)}))}});
+        WriteEffects(
+            {{"picture.png"},
+             {test::particles::Effect("short", shortOne),
+              test::particles::Effect("long", test::particles::MakeEmitter({test::particles::Type(20.0f, 300.0f)}))}});
         LoadEffects();
     }
 

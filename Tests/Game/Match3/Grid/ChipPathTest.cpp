@@ -112,15 +112,15 @@ TEST(ChipPathHooksTest, PreviewsShowFromThreeCellsAndHideBelowThem)
     path.DragTo(2, 0);
     path.DragTo(3, 0);
     EXPECT_EQ(board.journal, (std::vector<std::string>{"select R(2,0)", "add (2, 0)", "show R(0,0)", "show R(1,0)",
-                                                        "show R(2,0)", "select R(3,0)", "add (3, 0)", "show R(3,0)"}));
+                                                       "show R(2,0)", "select R(3,0)", "add (3, 0)", "show R(3,0)"}));
     board.journal.clear();
     path.DragTo(1, 0);
     EXPECT_EQ(board.journal, (std::vector<std::string>{"clear R(3,0)", "remove", "hide R(3,0)", "clear R(2,0)",
-                                                        "remove", "hide R(0,0)", "hide R(1,0)", "hide R(2,0)"}));
+                                                       "remove", "hide R(0,0)", "hide R(1,0)", "hide R(2,0)"}));
     board.journal.clear();
     path.Clear(true);
     EXPECT_EQ(board.journal, (std::vector<std::string>{"clear R(1,0)", "hide R(1,0)", "remove", "clear R(0,0)",
-                                                        "hide R(0,0)", "remove"}));
+                                                       "hide R(0,0)", "remove"}));
     EXPECT_EQ(path.GetLength(), 0u);
 }
 

@@ -67,7 +67,8 @@ OBResultEnum TextBoard::FillChips()
                 continue;
             std::ostringstream name;
             name << letter << "(" << col << "," << row << ")";
-            auto chip = std::make_unique<TextChip>(static_cast<int>(kind) + 1, GetCellCentre({col, row}), &journal, name.str());
+            auto chip =
+                std::make_unique<TextChip>(static_cast<int>(kind) + 1, GetCellCentre({col, row}), &journal, name.str());
             GetCell({col, row}).chip = chip.get();
             MutableChips().push_back(std::move(chip));
         }

@@ -161,14 +161,15 @@ TEST_F(PanelsReadBackTest, ThePanelsMidLevelFromTheGeneratedLayouts)
     EXPECT_FALSE(LogMentions(L"cannot"));
     EXPECT_FALSE(LogMentions(L"misses a picture"));
     const std::uint32_t background = Pixel(kWidth / 2, kHeight / 2);
-    for (const char* element : {"quests/quests_back", "time_score/score_back", "timer/timer_back",
-                                "slot/frames/frame_5"})
+    for (const char* element :
+         {"quests/quests_back", "time_score/score_back", "timer/timer_back", "slot/frames/frame_5"})
     {
         const auto layout = Open(L"data/gui/interface");
         const base::ImageInfo* info = layout->GetImageInfo(std::wstring(element, element + std::strlen(element)));
         ASSERT_NE(info, nullptr) << element;
-        EXPECT_NE(Pixel(static_cast<unsigned>(info->rect.x + info->rect.w / 2), static_cast<unsigned>(info->rect.y + 3)),
-                  background)
+        EXPECT_NE(
+            Pixel(static_cast<unsigned>(info->rect.x + info->rect.w / 2), static_cast<unsigned>(info->rect.y + 3)),
+            background)
             << element;
     }
 }

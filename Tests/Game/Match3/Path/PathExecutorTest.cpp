@@ -241,7 +241,8 @@ TEST_F(PathExecutorTest, AnLShapedPathLightsFourSegmentsTheMiddleTwoAtTheCorner)
         CellCoord cell;
         float sourceX, sourceY, angle;
     };
-    const Expected expected[] = {{{3, 0}, 0, 0, 0.0f}, {{4, 0}, 32, 32, -half}, {{4, 0}, 0, 32, -half}, {{4, 1}, 0, 0, half}};
+    const Expected expected[] = {
+        {{3, 0}, 0, 0, 0.0f}, {{4, 0}, 32, 32, -half}, {{4, 0}, 0, 32, -half}, {{4, 1}, 0, 0, half}};
     for (std::size_t i = 0; i < 4; ++i)
     {
         SCOPED_TRACE(i);
@@ -298,7 +299,7 @@ TEST_F(PathExecutorTest, AChipThatBecameABonusInAMoveIsDeletedWhenItIsCollectedL
         waited = waited || (board.IsExecuting() && bonus->IsTurningIntoBonus() && bonus->IsSwapConfirmed() &&
                             Executor().GetFallingGroups().empty());
     }
-    EXPECT_TRUE(waited); // the execution waits for the swap
+    EXPECT_TRUE(waited);                         // the execution waits for the swap
     EXPECT_EQ(rig.Field().collected.size(), 4u); // the chip was scored like the others
     ASSERT_EQ(board.GetChipAt({5, 1}), bonus);
     EXPECT_TRUE(bonus->IsBonus());

@@ -84,8 +84,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&mPid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(),
-                                        Pointers(envp).data());
+        const int spawned =
+            posix_spawn(&mPid, argv[0].c_str(), &actions, nullptr, Pointers(argv).data(), Pointers(envp).data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0)
             mPid = 0;
@@ -196,9 +196,8 @@ protected:
     /// The environment of a user with a home and data folder of the test's own.
     std::vector<std::string> Environment() const
     {
-        return {"HOME=" + (mFolder.Path() / "home").string(),
-                "XDG_DATA_HOME=" + (mFolder.Path() / "userdata").string(), "SDL_VIDEODRIVER=offscreen",
-                "SDL_AUDIODRIVER=dummy"};
+        return {"HOME=" + (mFolder.Path() / "home").string(), "XDG_DATA_HOME=" + (mFolder.Path() / "userdata").string(),
+                "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     }
 
     /// Starts the program as run number run.
@@ -327,8 +326,7 @@ TEST_F(ProgramTest, AFailedPackBuildKeepsTheOldPackAndEndsWithOne)
     Program pack;
     Start(pack, {"--pack", "data"});
     EXPECT_EQ(pack.Wait(), 1);
-    EXPECT_NE(ErrorsOf().find("Start-up failed: the pack files could not be built"), std::string::npos)
-        << ErrorsOf();
+    EXPECT_NE(ErrorsOf().find("Start-up failed: the pack files could not be built"), std::string::npos) << ErrorsOf();
     EXPECT_EQ(mFolder.ReadFile("bin/data.dat"), "an old pack");
 }
 
@@ -365,8 +363,7 @@ TEST_F(ProgramTest, AStructuralErrorInTheDialogEffectsEndsTheStartWithOne)
     Program program;
     Start(program, {});
     EXPECT_EQ(program.Wait(), 1);
-    EXPECT_NE(ErrorsOf().find("Start-up failed: the dialog effects of data/game.xml cannot be read"),
-              std::string::npos)
+    EXPECT_NE(ErrorsOf().find("Start-up failed: the dialog effects of data/game.xml cannot be read"), std::string::npos)
         << ErrorsOf();
 }
 

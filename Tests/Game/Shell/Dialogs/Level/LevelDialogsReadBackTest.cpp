@@ -44,10 +44,7 @@ protected:
     }
 
     /// Draws the frames over a sky blue, reads the frame back and leaves it as name.
-    test::SurfacePixels Draw(const std::string& name)
-    {
-        return mScreen.Shoot(Frames(), name);
-    }
+    test::SurfacePixels Draw(const std::string& name) { return mScreen.Shoot(Frames(), name); }
 
     /// The number of pixels along row y from x0 to x1 darker than a brightness (red + green +
     /// blue) of 300: the letters of a text.

@@ -38,10 +38,7 @@ protected:
     }
 
     /// Draws the frames over a sky blue, reads the picture back and keeps it as name.
-    test::SurfacePixels Draw(const std::string& name)
-    {
-        return mScreen.Shoot(Frames(), name);
-    }
+    test::SurfacePixels Draw(const std::string& name) { return mScreen.Shoot(Frames(), name); }
 
     /// The brightness (red, green and blue summed) of the screen on the face of the button of
     /// position, clear of its label.
