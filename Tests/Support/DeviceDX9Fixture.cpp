@@ -76,7 +76,7 @@ std::vector<std::uint32_t> DeviceDX9Test::ReadLevel(d3d9::IDirect3DTexture9* tex
         ADD_FAILURE() << "no level " << level;
         return pixels;
     }
-    EXPECT_EQ(d3d9::ReadSurface(mDevice, surface.get(), pixels), d3d9::D3D_OK);
+    EXPECT_EQ(d3d9::ReadSurface(mDevice, surface.Get(), pixels), d3d9::D3D_OK);
     return pixels;
 }
 

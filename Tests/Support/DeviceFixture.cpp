@@ -78,7 +78,7 @@ void DeviceTest::SetUp()
     ASSERT_NE(mWindow, nullptr) << SDL_GetError();
     SetWindowResolver(&WindowOfHandle);
     *mDirect3D.Out() = Direct3DCreate9(D3D_SDK_VERSION);
-    ASSERT_NE(mDirect3D.get(), nullptr);
+    ASSERT_NE(mDirect3D.Get(), nullptr);
     CreateDevice(true);
 }
 
@@ -142,7 +142,7 @@ void DeviceTest::UseRenderTarget(UINT size, Ref<IDirect3DTexture9>& texture, Ref
                                      texture.Out(), nullptr),
               D3D_OK);
     ASSERT_EQ(texture->GetSurfaceLevel(0, surface.Out()), D3D_OK);
-    ASSERT_EQ(mDevice->SetRenderTarget(0, surface.get()), D3D_OK);
+    ASSERT_EQ(mDevice->SetRenderTarget(0, surface.Get()), D3D_OK);
 }
 
 void DeviceTest::UseProgram(BuiltinProgram program, UINT width, UINT height, IDirect3DTexture9* texture)
@@ -163,7 +163,7 @@ void DeviceTest::UseProgram(BuiltinProgram program, UINT width, UINT height, IDi
     ASSERT_EQ(mDevice->SetPixelShader(pixelShader), D3D_OK);
 
     const D3DXMATRIX projection = PixelProjection(width, height);
-    ASSERT_EQ(vertexTable->SetMatrix(mDevice.get(), vertexTable->GetConstantByName(nullptr, "Proj"), &projection),
+    ASSERT_EQ(vertexTable->SetMatrix(mDevice.Get(), vertexTable->GetConstantByName(nullptr, "Proj"), &projection),
               D3D_OK);
     if (program == BuiltinProgram::Geometry)
         return;
@@ -199,7 +199,7 @@ void DeviceTest::Draw(DWORD fvf, UINT stride, const void* vertices, UINT vertexC
     std::memcpy(static_cast<std::uint8_t*>(data) + static_cast<UINT>(base) * stride, vertices, vertexCount * stride);
     ASSERT_EQ(vertexBuffer->Unlock(), D3D_OK);
     ASSERT_EQ(mDevice->SetFVF(fvf), D3D_OK);
-    ASSERT_EQ(mDevice->SetStreamSource(0, vertexBuffer.get(), 0, stride), D3D_OK);
+    ASSERT_EQ(mDevice->SetStreamSource(0, vertexBuffer.Get(), 0, stride), D3D_OK);
     ASSERT_EQ(mDevice->BeginScene(), D3D_OK);
     if (indices.empty())
     {
@@ -221,7 +221,7 @@ void DeviceTest::Draw(DWORD fvf, UINT stride, const void* vertices, UINT vertexC
                 static_cast<std::uint16_t*>(data)[i] = static_cast<std::uint16_t>(indices[i]);
         }
         ASSERT_EQ(indexBuffer->Unlock(), D3D_OK);
-        ASSERT_EQ(mDevice->SetIndices(indexBuffer.get()), D3D_OK);
+        ASSERT_EQ(mDevice->SetIndices(indexBuffer.Get()), D3D_OK);
         EXPECT_EQ(mDevice->DrawIndexedPrimitive(type, base, 0, vertexCount, 0, primitives), D3D_OK);
     }
     ASSERT_EQ(mDevice->EndScene(), D3D_OK);
@@ -248,13 +248,13 @@ void DeviceTest::FillRect(float x0, float y0, float x1, float y1, std::uint32_t 
 std::vector<std::uint32_t> DeviceTest::Read(IDirect3DSurface9* surface)
 {
     std::vector<std::uint32_t> pixels;
-    EXPECT_EQ(ReadSurface(mDevice.get(), surface, pixels), D3D_OK);
+    EXPECT_EQ(ReadSurface(mDevice.Get(), surface, pixels), D3D_OK);
     return pixels;
 }
 
 std::vector<std::uint32_t> DeviceTest::ReadBackBuffer()
 {
-    return Read(mBackBuffer.get());
+    return Read(mBackBuffer.Get());
 }
 
 void DeviceTest::ClearTo(std::uint32_t color)

@@ -48,7 +48,7 @@ public:
         return &mObject;
     }
     /// The object, or null.
-    T* get() const { return mObject; }
+    T* Get() const { return mObject; }
     /// The object's members.
     T* operator->() const { return mObject; }
 

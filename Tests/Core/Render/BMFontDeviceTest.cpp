@@ -39,7 +39,7 @@ protected:
         DeviceTest::SetUp();
         if (HasFatalFailure())
             return;
-        mRender.device = mDevice.get();
+        mRender.device = mDevice.Get();
         ASSERT_EQ(mRender.Start(kSize, kSize), OB_OK);
     }
 

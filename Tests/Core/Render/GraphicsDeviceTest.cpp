@@ -109,7 +109,7 @@ TEST_F(GraphicsDeviceTest, AnImageOnePixelWideLandsOnExactlyOneColumn)
     };
     const std::vector<std::uint32_t> white(8, 0xFFFFFFFF);
     test::Ref<d3d9::IDirect3DTexture9> texture(MakeTexture(1, 8, d3d9::D3DFMT_A8R8G8B8, white.data()));
-    UseProgram(d3d9::BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(d3d9::BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

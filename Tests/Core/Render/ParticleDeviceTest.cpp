@@ -99,7 +99,7 @@ TEST_F(ParticleDeviceTest, ANormalAndAnAdditiveListLandOnTheirPixels)
     static_assert(sizeof(test::Vertex2D) == sizeof(render::SVertex2D));
     const std::vector<std::uint32_t> atlas = test::PicturePixels();
     test::Ref<d3d9::IDirect3DTexture9> texture(MakeTexture(8, 8, d3d9::D3DFMT_A8R8G8B8, atlas.data()));
-    UseProgram(d3d9::BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(d3d9::BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     ClearTo(kBlack);
     DrawEffect();
 

@@ -65,8 +65,8 @@ private:
 class FrameManagerTest : public testing::Test
 {
 protected:
-    Journal journal;
-    FrameManager manager;
+    Journal mJournal;
+    FrameManager mManager;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -76,7 +76,7 @@ TEST_F(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
 {
     std::map<std::string, std::unique_ptr<JournalFrame>> frames;
     for (const char* name : {"A", "B", "C", "T", "U", "M", "N"})
-        frames[name] = std::make_unique<JournalFrame>(name, journal);
+        frames[name] = std::make_unique<JournalFrame>(name, mJournal);
 
     // op: "normal X", "topmost X", "modal X", "remove X", each immediate or, with a "later "
     // prefix, deferred and applied by an update.
@@ -99,7 +99,7 @@ TEST_F(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
         {"remove N", "A C T U"},
         {"normal B", "A C B T U"},
     };
-    frames["X"] = std::make_unique<JournalFrame>("X", journal);
+    frames["X"] = std::make_unique<JournalFrame>("X", mJournal);
     for (const auto& step : steps)
     {
         std::istringstream words(step.op);
@@ -114,53 +114,53 @@ TEST_F(FrameManagerTest, FramesStackByModeInTheOrderTheyCome)
         widget::Frame* frame = frames.at(name).get();
         OBResultEnum result = OB_FAIL;
         if (op == "normal" || op == "topmost")
-            result = manager.ShowFrame(frame, op == "topmost", false, later);
+            result = mManager.ShowFrame(frame, op == "topmost", false, later);
         else if (op == "modal")
-            result = manager.ShowModal(frame, later);
+            result = mManager.ShowModal(frame, later);
         else if (op == "remove")
-            result = manager.RemoveFrame(frame, false, later);
+            result = mManager.RemoveFrame(frame, false, later);
         EXPECT_EQ(result, OB_OK) << step.op;
         if (later)
         {
-            EXPECT_EQ(manager.Update(0.0f), OB_OK) << step.op;
+            EXPECT_EQ(mManager.Update(0.0f), OB_OK) << step.op;
         }
-        EXPECT_EQ(StackText(manager), step.stack) << step.op;
+        EXPECT_EQ(StackText(mManager), step.stack) << step.op;
     }
     EXPECT_EQ(frames["N"]->GetFrameManager(), nullptr);
-    EXPECT_EQ(frames["A"]->GetFrameManager(), &manager);
+    EXPECT_EQ(frames["A"]->GetFrameManager(), &mManager);
 }
 
 TEST_F(FrameManagerTest, ShowingAndRemovingTellTheFramesTreeAndActivateWhenAsked)
 {
-    JournalFrame a("a", journal);
-    JournalFrame m("m", journal);
-    JournalWidget w("w", journal);
+    JournalFrame a("a", mJournal);
+    JournalFrame m("m", mJournal);
+    JournalWidget w("w", mJournal);
     a.AttachChild(&w);
-    journal.clear();
+    mJournal.clear();
 
-    manager.ShowFrame(&a, false, true, false);
-    manager.ShowModal(&m, false);
-    EXPECT_EQ(journal, (Journal{"a.show", "w.show", "a.activate", "m.show", "a.deactivate", "m.activate"}));
-    EXPECT_EQ(manager.GetActiveFrame(), &m);
-    journal.clear();
-    manager.RemoveFrame(&a, false, false);
-    EXPECT_EQ(journal, (Journal{"a.hide", "w.hide"}));
-    manager.RemoveFrame(&m, false, false);
+    mManager.ShowFrame(&a, false, true, false);
+    mManager.ShowModal(&m, false);
+    EXPECT_EQ(mJournal, (Journal{"a.show", "w.show", "a.activate", "m.show", "a.deactivate", "m.activate"}));
+    EXPECT_EQ(mManager.GetActiveFrame(), &m);
+    mJournal.clear();
+    mManager.RemoveFrame(&a, false, false);
+    EXPECT_EQ(mJournal, (Journal{"a.hide", "w.hide"}));
+    mManager.RemoveFrame(&m, false, false);
 }
 
 TEST_F(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
 {
-    JournalFrame a("a", journal);
+    JournalFrame a("a", mJournal);
     test::LogCapture log;
-    EXPECT_EQ(manager.ShowFrame(&a, false, false, false), OB_OK);
-    EXPECT_EQ(manager.ShowFrame(&a, true, false, false), OB_FAIL);
-    EXPECT_EQ(manager.ShowModal(&a, false), OB_FAIL);
-    EXPECT_EQ(manager.ShowFrame(nullptr, false, false, true), OB_FAIL);
-    EXPECT_EQ(StackText(manager), "a");
+    EXPECT_EQ(mManager.ShowFrame(&a, false, false, false), OB_OK);
+    EXPECT_EQ(mManager.ShowFrame(&a, true, false, false), OB_FAIL);
+    EXPECT_EQ(mManager.ShowModal(&a, false), OB_FAIL);
+    EXPECT_EQ(mManager.ShowFrame(nullptr, false, false, true), OB_FAIL);
+    EXPECT_EQ(StackText(mManager), "a");
     EXPECT_TRUE(log.Mentions(L"shown already"));
 
-    EXPECT_EQ(manager.RemoveFrame(&a, false, false), OB_OK);
-    EXPECT_EQ(manager.RemoveFrame(&a, false, false), OB_FAIL);
+    EXPECT_EQ(mManager.RemoveFrame(&a, false, false), OB_OK);
+    EXPECT_EQ(mManager.RemoveFrame(&a, false, false), OB_FAIL);
     EXPECT_TRUE(log.Mentions(L"not shown"));
 }
 
@@ -169,94 +169,94 @@ TEST_F(FrameManagerTest, AFrameIsShownOnceAndRemovingAFrameThatIsNotShownFails)
 
 TEST_F(FrameManagerTest, DeferredShowsWaitForTheUpdateAfterTheStackedFramesUpdated)
 {
-    JournalFrame a("a", journal);
-    JournalFrame b("b", journal);
-    JournalFrame c("c", journal);
-    manager.ShowFrame(&a, false, false, false);
-    manager.ShowFrame(&b, false, false, true);
-    EXPECT_EQ(StackText(manager), "a");
+    JournalFrame a("a", mJournal);
+    JournalFrame b("b", mJournal);
+    JournalFrame c("c", mJournal);
+    mManager.ShowFrame(&a, false, false, false);
+    mManager.ShowFrame(&b, false, false, true);
+    EXPECT_EQ(StackText(mManager), "a");
     // c is asked for while b is being shown: it waits for the next update.
-    b.During("show", [&] { manager.ShowFrame(&c, false, false, true); });
-    journal.clear();
+    b.During("show", [&] { mManager.ShowFrame(&c, false, false, true); });
+    mJournal.clear();
 
-    ASSERT_EQ(manager.Update(0.1f), OB_OK);
-    EXPECT_EQ(journal, (Journal{"a.update", "b.show"}));
-    EXPECT_EQ(StackText(manager), "a b");
+    ASSERT_EQ(mManager.Update(0.1f), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"a.update", "b.show"}));
+    EXPECT_EQ(StackText(mManager), "a b");
 
-    journal.clear();
-    ASSERT_EQ(manager.Update(0.1f), OB_OK);
-    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "c.show"}));
-    EXPECT_EQ(StackText(manager), "a b c");
+    mJournal.clear();
+    ASSERT_EQ(mManager.Update(0.1f), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"a.update", "b.update", "c.show"}));
+    EXPECT_EQ(StackText(mManager), "a b c");
 }
 
 TEST_F(FrameManagerTest, AShowAskedForByAFramesUpdateTakesEffectInThatUpdateAfterTheFrames)
 {
-    JournalFrame a("a", journal);
-    JournalFrame b("b", journal);
-    JournalFrame d("d", journal);
-    manager.ShowFrame(&a, false, false, false);
-    manager.ShowFrame(&b, false, false, false);
-    a.During("update", [&] { manager.ShowModal(&d, true); });
-    journal.clear();
+    JournalFrame a("a", mJournal);
+    JournalFrame b("b", mJournal);
+    JournalFrame d("d", mJournal);
+    mManager.ShowFrame(&a, false, false, false);
+    mManager.ShowFrame(&b, false, false, false);
+    a.During("update", [&] { mManager.ShowModal(&d, true); });
+    mJournal.clear();
 
-    ASSERT_EQ(manager.Update(0.1f), OB_OK);
-    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "d.show", "d.activate"}));
-    EXPECT_EQ(StackText(manager), "a b d");
+    ASSERT_EQ(mManager.Update(0.1f), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"a.update", "b.update", "d.show", "d.activate"}));
+    EXPECT_EQ(StackText(mManager), "a b d");
 }
 
 TEST_F(FrameManagerTest, ShowsAreAppliedBeforeRemovals)
 {
-    auto* first = new JournalFrame("first", journal);
-    JournalFrame second("second", journal);
+    auto* first = new JournalFrame("first", mJournal);
+    JournalFrame second("second", mJournal);
     // A board replaced twice within one frame: both shows, then the removal of the first.
-    manager.ShowFrame(first, false, true, true);
-    manager.RemoveFrame(first, true, true);
-    manager.ShowFrame(&second, false, true, true);
-    journal.clear();
+    mManager.ShowFrame(first, false, true, true);
+    mManager.RemoveFrame(first, true, true);
+    mManager.ShowFrame(&second, false, true, true);
+    mJournal.clear();
 
-    ASSERT_EQ(manager.Update(0.0f), OB_OK);
-    EXPECT_EQ(journal, (Journal{"first.show", "first.activate", "second.show", "first.deactivate", "second.activate",
-                                "first.hide"}));
-    EXPECT_EQ(StackText(manager), "second");
-    EXPECT_EQ(manager.GetActiveFrame(), &second);
+    ASSERT_EQ(mManager.Update(0.0f), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"first.show", "first.activate", "second.show", "first.deactivate", "second.activate",
+                                 "first.hide"}));
+    EXPECT_EQ(StackText(mManager), "second");
+    EXPECT_EQ(mManager.GetActiveFrame(), &second);
 }
 
 TEST_F(FrameManagerTest, AFailingShowIsAppliedOnceAndTheRestOfTheQueueStillRuns)
 {
-    JournalFrame bad("bad", journal);
-    JournalFrame good("good", journal);
-    JournalFrame gone("gone", journal);
-    manager.ShowFrame(&gone, false, false, false);
+    JournalFrame bad("bad", mJournal);
+    JournalFrame good("good", mJournal);
+    JournalFrame gone("gone", mJournal);
+    mManager.ShowFrame(&gone, false, false, false);
     bad.Answer("show", kError);
-    manager.ShowFrame(&bad, false, false, true);
-    manager.ShowFrame(&good, true, false, true);
-    manager.RemoveFrame(&gone, false, true);
-    journal.clear();
+    mManager.ShowFrame(&bad, false, false, true);
+    mManager.ShowFrame(&good, true, false, true);
+    mManager.RemoveFrame(&gone, false, true);
+    mJournal.clear();
 
-    EXPECT_EQ(manager.Update(0.0f), kError);
-    EXPECT_EQ(journal, (Journal{"gone.update", "bad.show", "good.show", "gone.hide"}));
-    EXPECT_EQ(StackText(manager), "bad good");
+    EXPECT_EQ(mManager.Update(0.0f), kError);
+    EXPECT_EQ(mJournal, (Journal{"gone.update", "bad.show", "good.show", "gone.hide"}));
+    EXPECT_EQ(StackText(mManager), "bad good");
 
-    journal.clear();
-    EXPECT_EQ(manager.Update(0.0f), OB_OK);
-    EXPECT_EQ(journal, (Journal{"bad.update", "good.update"}));
-    EXPECT_EQ(StackText(manager), "bad good");
+    mJournal.clear();
+    EXPECT_EQ(mManager.Update(0.0f), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"bad.update", "good.update"}));
+    EXPECT_EQ(StackText(mManager), "bad good");
 }
 
 TEST_F(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
 {
     int deleted = 0;
-    manager.DeleteLater(new CountedWidget(deleted));
+    mManager.DeleteLater(new CountedWidget(deleted));
     EXPECT_EQ(deleted, 0);
-    manager.Update(0.0f);
+    mManager.Update(0.0f);
     EXPECT_EQ(deleted, 1);
 
-    manager.DeleteLater(new CountedWidget(deleted));
+    mManager.DeleteLater(new CountedWidget(deleted));
     {
         FrameManager other;
         other.DeleteLater(new CountedWidget(deleted));
     }
-    EXPECT_EQ(deleted, 2); // the manager's destructor deletes what is queued
+    EXPECT_EQ(deleted, 2); // the mManager's destructor deletes what is queued
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,37 +264,37 @@ TEST_F(FrameManagerTest, DeferredDeletionsGoAtTheEndOfTheUpdate)
 
 TEST_F(FrameManagerTest, RemovingTheHoverOrActiveFrameClearsThemWithoutTellingTheFrame)
 {
-    JournalFrame f("f", journal);
-    JournalWidget w("w", journal, 0, 0, 10, 10);
+    JournalFrame f("f", mJournal);
+    JournalWidget w("w", mJournal, 0, 0, 10, 10);
     f.AttachChild(&w);
-    manager.ShowFrame(&f, false, false, false);
-    manager.OnMouseDown({5, 5}, 1);
-    manager.OnMouseMove({5, 5});
-    ASSERT_EQ(manager.GetActiveFrame(), &f);
-    ASSERT_EQ(manager.GetHoverFrame(), &f);
-    journal.clear();
+    mManager.ShowFrame(&f, false, false, false);
+    mManager.OnMouseDown({5, 5}, 1);
+    mManager.OnMouseMove({5, 5});
+    ASSERT_EQ(mManager.GetActiveFrame(), &f);
+    ASSERT_EQ(mManager.GetHoverFrame(), &f);
+    mJournal.clear();
 
-    EXPECT_EQ(manager.RemoveFrame(&f, false, false), OB_OK);
-    EXPECT_EQ(journal, (Journal{"f.hide", "w.hide"})); // no deactivate, no hover change
-    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
-    EXPECT_EQ(manager.GetHoverFrame(), nullptr);
+    EXPECT_EQ(mManager.RemoveFrame(&f, false, false), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"f.hide", "w.hide"})); // no deactivate, no hover change
+    EXPECT_EQ(mManager.GetActiveFrame(), nullptr);
+    EXPECT_EQ(mManager.GetHoverFrame(), nullptr);
 }
 
 TEST_F(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace)
 {
-    JournalFrame f("f", journal);
-    JournalFrame g("g", journal);
-    JournalWidget b1("b1", journal, 0, 0, 10, 10);
-    JournalWidget b2("b2", journal, 0, 0, 10, 10);
-    JournalWidget c("c", journal, 0, 0, 10, 10);
+    JournalFrame f("f", mJournal);
+    JournalFrame g("g", mJournal);
+    JournalWidget b1("b1", mJournal, 0, 0, 10, 10);
+    JournalWidget b2("b2", mJournal, 0, 0, 10, 10);
+    JournalWidget c("c", mJournal, 0, 0, 10, 10);
     b2.GetLayer()->SetX(20);
     c.GetLayer()->SetX(40);
     f.AttachChild(&b1);
     f.AttachChild(&b2);
     g.AttachChild(&c);
-    manager.ShowFrame(&f, false, false, false);
-    manager.ShowFrame(&g, false, false, false);
-    journal.clear();
+    mManager.ShowFrame(&f, false, false, false);
+    mManager.ShowFrame(&g, false, false, false);
+    mJournal.clear();
 
     const struct
     {
@@ -309,11 +309,11 @@ TEST_F(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace
     };
     for (const auto& move : moves)
     {
-        journal.clear();
-        EXPECT_EQ(manager.OnMouseMove({move.x, 5}), OB_OK);
-        EXPECT_EQ(journal, move.expected) << move.x;
+        mJournal.clear();
+        EXPECT_EQ(mManager.OnMouseMove({move.x, 5}), OB_OK);
+        EXPECT_EQ(mJournal, move.expected) << move.x;
     }
-    EXPECT_EQ(manager.GetHoverFrame(), nullptr);
+    EXPECT_EQ(mManager.GetHoverFrame(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,14 +321,14 @@ TEST_F(FrameManagerTest, HoverMovesBetweenWidgetsAndFramesAndLeavesForEmptySpace
 
 TEST_F(FrameManagerTest, NothingBelowAModalFrameSeesInput)
 {
-    JournalFrame board("board", journal, 0, 0, 200, 200);
-    JournalFrame modal("modal", journal);
-    JournalWidget ok("ok", journal, 0, 0, 10, 10);
+    JournalFrame board("board", mJournal, 0, 0, 200, 200);
+    JournalFrame modal("modal", mJournal);
+    JournalWidget ok("ok", mJournal, 0, 0, 10, 10);
     ok.GetLayer()->SetPosition({50, 50, 0});
     modal.AttachChild(&ok);
-    manager.ShowFrame(&board, false, true, false);
-    manager.ShowModal(&modal, false);
-    journal.clear();
+    mManager.ShowFrame(&board, false, true, false);
+    mManager.ShowModal(&modal, false);
+    mJournal.clear();
 
     const struct
     {
@@ -343,64 +343,64 @@ TEST_F(FrameManagerTest, NothingBelowAModalFrameSeesInput)
     };
     for (const auto& c : cases)
     {
-        journal.clear();
-        EXPECT_EQ(c.press ? manager.OnMouseDown({c.x, c.x}, 1) : manager.OnMouseMove({c.x, c.x}), OB_OK);
-        EXPECT_EQ(journal, c.expected) << c.what;
-        EXPECT_EQ(manager.GetActiveFrame(), &modal) << c.what;
+        mJournal.clear();
+        EXPECT_EQ(c.press ? mManager.OnMouseDown({c.x, c.x}, 1) : mManager.OnMouseMove({c.x, c.x}), OB_OK);
+        EXPECT_EQ(mJournal, c.expected) << c.what;
+        EXPECT_EQ(mManager.GetActiveFrame(), &modal) << c.what;
         EXPECT_TRUE(modal.IsActive()) << c.what;
     }
 
     // Without the modal frame the board takes the press; a press outside everything then
     // deactivates it.
-    manager.RemoveFrame(&modal, false, false);
-    journal.clear();
-    manager.OnMouseDown({5, 5}, 1);
-    manager.OnMouseDown({500, 500}, 1);
-    EXPECT_EQ(journal, (Journal{"board.activate", "board.press(5,5)", "board.deactivate"}));
-    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+    mManager.RemoveFrame(&modal, false, false);
+    mJournal.clear();
+    mManager.OnMouseDown({5, 5}, 1);
+    mManager.OnMouseDown({500, 500}, 1);
+    EXPECT_EQ(mJournal, (Journal{"board.activate", "board.press(5,5)", "board.deactivate"}));
+    EXPECT_EQ(mManager.GetActiveFrame(), nullptr);
 }
 
 TEST_F(FrameManagerTest, TheTopFrameThatTakesAnEventEndsTheWalk)
 {
-    JournalFrame low("low", journal, 0, 0, 100, 100);
-    JournalFrame high("high", journal, 50, 0, 100, 100);
-    manager.ShowFrame(&low, false, false, false);
-    manager.ShowFrame(&high, false, false, false);
-    journal.clear();
-    manager.OnMouseUp({60, 5}, 1);
-    manager.OnMouseUp({10, 5}, 1);
-    manager.OnDoubleClick({10, 5}, 1); // double clicks take the press walk
-    EXPECT_EQ(journal, (Journal{"high.release(60,5)", "low.release(10,5)", "low.activate", "low.press(10,5)"}));
+    JournalFrame low("low", mJournal, 0, 0, 100, 100);
+    JournalFrame high("high", mJournal, 50, 0, 100, 100);
+    mManager.ShowFrame(&low, false, false, false);
+    mManager.ShowFrame(&high, false, false, false);
+    mJournal.clear();
+    mManager.OnMouseUp({60, 5}, 1);
+    mManager.OnMouseUp({10, 5}, 1);
+    mManager.OnDoubleClick({10, 5}, 1); // double clicks take the press walk
+    EXPECT_EQ(mJournal, (Journal{"high.release(60,5)", "low.release(10,5)", "low.activate", "low.press(10,5)"}));
 
-    journal.clear();
+    mJournal.clear();
     high.Answer("release", kError);
-    EXPECT_EQ(manager.OnMouseUp({60, 5}, 1), kError);
+    EXPECT_EQ(mManager.OnMouseUp({60, 5}, 1), kError);
 }
 
 TEST_F(FrameManagerTest, TouchesArriveAsTheLeftButtonAndDrags)
 {
-    JournalFrame board("board", journal, 0, 0, 100, 100);
-    manager.ShowFrame(&board, false, true, false);
-    journal.clear();
-    manager.OnTouchDown({1, 10, 20});
-    manager.OnTouchMove({1, 11, 21});
-    manager.OnTouchUp({1, 12, 22});
-    EXPECT_EQ(journal, (Journal{"board.press(10,20)", "board.over(1)", "board.drag(11,21)", "board.release(12,22)"}));
-    EXPECT_EQ(test::PointText({manager.GetMousePoint().x, manager.GetMousePoint().y, 0}), "12,22");
+    JournalFrame board("board", mJournal, 0, 0, 100, 100);
+    mManager.ShowFrame(&board, false, true, false);
+    mJournal.clear();
+    mManager.OnTouchDown({1, 10, 20});
+    mManager.OnTouchMove({1, 11, 21});
+    mManager.OnTouchUp({1, 12, 22});
+    EXPECT_EQ(mJournal, (Journal{"board.press(10,20)", "board.over(1)", "board.drag(11,21)", "board.release(12,22)"}));
+    EXPECT_EQ(test::PointText({mManager.GetMousePoint().x, mManager.GetMousePoint().y, 0}), "12,22");
 }
 
 TEST_F(FrameManagerTest, KeysGoToTheActiveFrame)
 {
-    JournalFrame a("a", journal);
-    JournalFrame b("b", journal);
-    EXPECT_EQ(manager.OnKeyDown(13), OB_OK); // no active frame
-    manager.ShowFrame(&a, false, true, false);
-    manager.ShowFrame(&b, false, false, false);
-    journal.clear();
-    manager.OnKeyDown(13);
-    manager.OnKeyUp(13);
-    manager.OnChar(u'x');
-    EXPECT_EQ(journal, (Journal{"a.keyDown(13)", "a.keyUp(13)", "a.char(120)"}));
+    JournalFrame a("a", mJournal);
+    JournalFrame b("b", mJournal);
+    EXPECT_EQ(mManager.OnKeyDown(13), OB_OK); // no active frame
+    mManager.ShowFrame(&a, false, true, false);
+    mManager.ShowFrame(&b, false, false, false);
+    mJournal.clear();
+    mManager.OnKeyDown(13);
+    mManager.OnKeyUp(13);
+    mManager.OnChar(u'x');
+    EXPECT_EQ(mJournal, (Journal{"a.keyDown(13)", "a.keyUp(13)", "a.char(120)"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,42 +521,42 @@ TEST_F(FrameManagerTest, RemovingOrDestroyingTheCapturingFrameReleasesTheCapture
 
 TEST_F(FrameManagerTest, FramesDrawBottomToTopAndTheCursorLastAtTheMousePoint)
 {
-    JournalFrame a("a", journal);
-    JournalFrame t("t", journal);
-    JournalFrame b("b", journal);
-    auto* cursor = new JournalWidget("cursor", journal);
-    manager.ShowFrame(&a, false, false, false);
-    manager.ShowFrame(&t, true, false, false);
-    manager.ShowFrame(&b, false, false, false);
-    manager.SetCursor(cursor, true);
-    manager.OnMouseMove({30, 40});
+    JournalFrame a("a", mJournal);
+    JournalFrame t("t", mJournal);
+    JournalFrame b("b", mJournal);
+    auto* cursor = new JournalWidget("cursor", mJournal);
+    mManager.ShowFrame(&a, false, false, false);
+    mManager.ShowFrame(&t, true, false, false);
+    mManager.ShowFrame(&b, false, false, false);
+    mManager.SetCursor(cursor, true);
+    mManager.OnMouseMove({30, 40});
     EXPECT_EQ(test::PointText(cursor->GetLayer()->GetPosition()), "30,40");
-    journal.clear();
+    mJournal.clear();
 
-    ASSERT_EQ(manager.Draw(nullptr), OB_OK);
-    EXPECT_EQ(journal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw", "b.postDraw", "t.preDraw", "t.postDraw",
-                                "cursor.preDraw", "cursor.postDraw"}));
-    journal.clear();
+    ASSERT_EQ(mManager.Draw(nullptr), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw", "b.postDraw", "t.preDraw", "t.postDraw",
+                                 "cursor.preDraw", "cursor.postDraw"}));
+    mJournal.clear();
     b.Answer("preDraw", kError);
-    EXPECT_EQ(manager.Draw(nullptr), kError);
-    EXPECT_EQ(journal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw"}));
+    EXPECT_EQ(mManager.Draw(nullptr), kError);
+    EXPECT_EQ(mJournal, (Journal{"a.preDraw", "a.postDraw", "b.preDraw"}));
 
-    journal.clear();
-    manager.Update(0.1f);
-    EXPECT_EQ(journal, (Journal{"a.update", "b.update", "t.update", "cursor.update"}));
+    mJournal.clear();
+    mManager.Update(0.1f);
+    EXPECT_EQ(mJournal, (Journal{"a.update", "b.update", "t.update", "cursor.update"}));
 }
 
 TEST_F(FrameManagerTest, AnOwnedCursorIsDeletedWhenReplacedOrWithTheManager)
 {
     int deleted = 0;
-    manager.SetCursor(new CountedWidget(deleted), true);
-    manager.SetCursor(new CountedWidget(deleted), true);
+    mManager.SetCursor(new CountedWidget(deleted), true);
+    mManager.SetCursor(new CountedWidget(deleted), true);
     EXPECT_EQ(deleted, 1);
     {
         CountedWidget borrowed(deleted);
-        manager.SetCursor(&borrowed, false);
+        mManager.SetCursor(&borrowed, false);
         EXPECT_EQ(deleted, 2);
-        manager.SetCursor(nullptr, false);
+        mManager.SetCursor(nullptr, false);
     }
     EXPECT_EQ(deleted, 3); // the borrowed one, at the end of its scope
     {
@@ -569,18 +569,18 @@ TEST_F(FrameManagerTest, AnOwnedCursorIsDeletedWhenReplacedOrWithTheManager)
 TEST_F(FrameManagerTest, RemoveAllFramesHidesAndDestroysWhenAsked)
 {
     int deleted = 0;
-    auto* a = new JournalFrame("a", journal);
-    auto* b = new JournalFrame("b", journal);
+    auto* a = new JournalFrame("a", mJournal);
+    auto* b = new JournalFrame("b", mJournal);
     b->AttachChild(new CountedWidget(deleted));
-    manager.ShowFrame(a, false, true, false);
-    manager.ShowModal(b, false);
-    journal.clear();
+    mManager.ShowFrame(a, false, true, false);
+    mManager.ShowModal(b, false);
+    mJournal.clear();
 
-    EXPECT_EQ(manager.RemoveAllFrames(true, true), OB_OK);
-    EXPECT_EQ(journal, (Journal{"a.hide", "b.hide"}));
+    EXPECT_EQ(mManager.RemoveAllFrames(true, true), OB_OK);
+    EXPECT_EQ(mJournal, (Journal{"a.hide", "b.hide"}));
     EXPECT_EQ(deleted, 1);
-    EXPECT_TRUE(manager.GetStack().empty());
-    EXPECT_EQ(manager.GetActiveFrame(), nullptr);
+    EXPECT_TRUE(mManager.GetStack().empty());
+    EXPECT_EQ(mManager.GetActiveFrame(), nullptr);
 }
 
 TEST_F(FrameManagerTest, RemoveAllFramesMeetsNoFrameThatWentWithItsOwner)
@@ -589,9 +589,9 @@ TEST_F(FrameManagerTest, RemoveAllFramesMeetsNoFrameThatWentWithItsOwner)
     class Owner : public CountedFrame
     {
     public:
-        Owner(Journal& journal, int& deleted)
-            : CountedFrame("owner", journal, deleted),
-              overlay(std::make_unique<CountedFrame>("overlay", journal, deleted))
+        Owner(Journal& mJournal, int& deleted)
+            : CountedFrame("owner", mJournal, deleted),
+              overlay(std::make_unique<CountedFrame>("overlay", mJournal, deleted))
         {
         }
         std::unique_ptr<CountedFrame> overlay;
@@ -600,14 +600,14 @@ TEST_F(FrameManagerTest, RemoveAllFramesMeetsNoFrameThatWentWithItsOwner)
     {
         SCOPED_TRACE(waiting ? "the overlay waits for its show" : "the overlay is shown");
         int deleted = 0;
-        auto* owner = new Owner(journal, deleted);
-        manager.ShowFrame(owner, false, true, false);
-        manager.ShowModal(owner->overlay.get(), waiting);
-        journal.clear();
-        EXPECT_EQ(manager.RemoveAllFrames(true, true), OB_OK);
+        auto* owner = new Owner(mJournal, deleted);
+        mManager.ShowFrame(owner, false, true, false);
+        mManager.ShowModal(owner->overlay.get(), waiting);
+        mJournal.clear();
+        EXPECT_EQ(mManager.RemoveAllFrames(true, true), OB_OK);
         EXPECT_EQ(deleted, 2) << "each once, the overlay by its owner";
-        EXPECT_EQ(journal, (Journal{"owner.hide"}));
-        EXPECT_TRUE(manager.GetStack().empty());
+        EXPECT_EQ(mJournal, (Journal{"owner.hide"}));
+        EXPECT_TRUE(mManager.GetStack().empty());
     }
 }
 
@@ -618,46 +618,46 @@ TEST_F(FrameManagerTest, RemoveAllFramesTakesTheFramesWaitingForTheirShowAsWell)
         SCOPED_TRACE(destroy ? "destroy" : "keep");
         int deleted = 0;
         std::vector<std::unique_ptr<CountedFrame>> kept;
-        auto* shown = new CountedFrame("shown", journal, deleted);
-        manager.ShowFrame(shown, false, true, false);
+        auto* shown = new CountedFrame("shown", mJournal, deleted);
+        mManager.ShowFrame(shown, false, true, false);
         // Waiting: one frame asked for twice and to be removed too, one modal, one shown already.
-        auto* twice = new CountedFrame("twice", journal, deleted);
-        auto* modal = new CountedFrame("modal", journal, deleted);
-        manager.ShowFrame(twice, true, false, true);
-        manager.ShowModal(twice, true);
-        manager.RemoveFrame(twice, true, true);
-        manager.ShowModal(modal, true);
-        manager.ShowFrame(shown, false, false, true);
-        EXPECT_TRUE(manager.HoldsFrame(twice));
-        journal.clear();
+        auto* twice = new CountedFrame("twice", mJournal, deleted);
+        auto* modal = new CountedFrame("modal", mJournal, deleted);
+        mManager.ShowFrame(twice, true, false, true);
+        mManager.ShowModal(twice, true);
+        mManager.RemoveFrame(twice, true, true);
+        mManager.ShowModal(modal, true);
+        mManager.ShowFrame(shown, false, false, true);
+        EXPECT_TRUE(mManager.HoldsFrame(twice));
+        mJournal.clear();
 
-        EXPECT_EQ(manager.RemoveAllFrames(destroy, false), OB_OK);
+        EXPECT_EQ(mManager.RemoveAllFrames(destroy, false), OB_OK);
         EXPECT_EQ(deleted, destroy ? 3 : 0) << "each frame once, whether shown or waiting";
         if (!destroy)
         {
             for (CountedFrame* frame : {shown, twice, modal})
             {
-                EXPECT_FALSE(manager.HoldsFrame(frame));
+                EXPECT_FALSE(mManager.HoldsFrame(frame));
                 kept.emplace_back(frame);
             }
         }
         // Nothing is left to show or remove: the waiting frames were never shown, so never told.
-        EXPECT_EQ(manager.Update(0.1f), OB_OK);
-        EXPECT_TRUE(manager.GetStack().empty());
+        EXPECT_EQ(mManager.Update(0.1f), OB_OK);
+        EXPECT_TRUE(mManager.GetStack().empty());
         const Journal told = destroy ? Journal{"shown.hide"} : Journal{};
-        EXPECT_EQ(journal, told);
+        EXPECT_EQ(mJournal, told);
     }
 }
 
 TEST_F(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
 {
-    JournalFrame a("a", journal);
+    JournalFrame a("a", mJournal);
     {
         FrameManager first;
         first.ShowFrame(&a, false, true, false);
     }
     EXPECT_EQ(a.GetFrameManager(), nullptr);
-    EXPECT_EQ(manager.ShowFrame(&a, false, false, false), OB_OK);
+    EXPECT_EQ(mManager.ShowFrame(&a, false, false, false), OB_OK);
 }
 
 } // namespace
@@ -665,25 +665,25 @@ TEST_F(FrameManagerTest, FramesOutliveTheirManagerWithoutAManager)
 TEST_F(FrameManagerTest, AFrameDeletedWhileItsShowWaitsLeavesNothingBehind)
 {
     // Deleted before the update: the queued show goes with it.
-    auto gone = std::make_unique<JournalFrame>("gone", journal);
-    JournalFrame kept("kept", journal);
-    manager.ShowFrame(gone.get(), false, false, true);
-    manager.ShowModal(gone.get(), true);
-    manager.ShowFrame(&kept, false, false, true);
+    auto gone = std::make_unique<JournalFrame>("gone", mJournal);
+    JournalFrame kept("kept", mJournal);
+    mManager.ShowFrame(gone.get(), false, false, true);
+    mManager.ShowModal(gone.get(), true);
+    mManager.ShowFrame(&kept, false, false, true);
     gone.reset();
-    journal.clear();
-    ASSERT_EQ(manager.Update(0.1f), OB_OK);
-    EXPECT_EQ(StackText(manager), "kept");
-    EXPECT_EQ(journal, (Journal{"kept.show"}));
+    mJournal.clear();
+    ASSERT_EQ(mManager.Update(0.1f), OB_OK);
+    EXPECT_EQ(StackText(mManager), "kept");
+    EXPECT_EQ(mJournal, (Journal{"kept.show"}));
 
     // A manager that goes first leaves the waiting frame free to be deleted or shown elsewhere.
-    auto waiting = std::make_unique<JournalFrame>("waiting", journal);
+    auto waiting = std::make_unique<JournalFrame>("waiting", mJournal);
     {
         FrameManager first;
         first.ShowFrame(waiting.get(), false, false, true);
     }
-    EXPECT_EQ(manager.ShowFrame(waiting.get(), false, false, false), OB_OK);
-    EXPECT_EQ(StackText(manager), "kept waiting");
+    EXPECT_EQ(mManager.ShowFrame(waiting.get(), false, false, false), OB_OK);
+    EXPECT_EQ(StackText(mManager), "kept waiting");
     waiting.reset();
-    EXPECT_EQ(StackText(manager), "kept");
+    EXPECT_EQ(StackText(mManager), "kept");
 }

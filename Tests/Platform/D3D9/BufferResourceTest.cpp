@@ -36,13 +36,13 @@ TEST_F(DeviceTest, BuffersKeepWhatLocksWrote)
     ASSERT_EQ(mDevice->CreateVertexBuffer(64, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, kFvf2D, D3DPOOL_DEFAULT,
                                           vertices.Out(), nullptr),
               D3D_OK);
-    CheckRoundTrip(*vertices.get());
+    CheckRoundTrip(*vertices.Get());
     for (const D3DFORMAT format : {D3DFMT_INDEX16, D3DFMT_INDEX32})
     {
         Ref<IDirect3DIndexBuffer9> indices;
         ASSERT_EQ(mDevice->CreateIndexBuffer(64, 0, format, D3DPOOL_MANAGED, indices.Out(), nullptr), D3D_OK);
         EXPECT_EQ(indices->IndexSize(), format == D3DFMT_INDEX32 ? 4u : 2u);
-        CheckRoundTrip(*indices.get());
+        CheckRoundTrip(*indices.Get());
     }
 }
 
@@ -68,8 +68,8 @@ TEST_F(DeviceTest, DrawsPastTheEndOfTheBuffersFail)
         D3D_OK);
     ASSERT_EQ(mDevice->CreateIndexBuffer(6, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, indices.Out(), nullptr), D3D_OK);
     ASSERT_EQ(mDevice->SetFVF(kFvfGeom), D3D_OK);
-    ASSERT_EQ(mDevice->SetStreamSource(0, vertices.get(), 0, sizeof(VertexGeom)), D3D_OK);
-    ASSERT_EQ(mDevice->SetIndices(indices.get()), D3D_OK);
+    ASSERT_EQ(mDevice->SetStreamSource(0, vertices.Get(), 0, sizeof(VertexGeom)), D3D_OK);
+    ASSERT_EQ(mDevice->SetIndices(indices.Get()), D3D_OK);
     ASSERT_EQ(mDevice->BeginScene(), D3D_OK);
     EXPECT_EQ(mDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
     EXPECT_EQ(mDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 1, 1), D3DERR_INVALIDCALL);

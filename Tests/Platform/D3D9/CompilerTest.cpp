@@ -24,7 +24,7 @@ struct Compiled
 
     std::string ErrorText() const
     {
-        return errors.get() != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "";
+        return errors.Get() != nullptr ? static_cast<const char*>(errors->GetBufferPointer()) : "";
     }
 };
 
@@ -60,8 +60,8 @@ TEST(CompilerTest, BuiltinStagesCompileWithTheirConstants)
         CompileInto(compiled, BuiltinProgramSource(c.program, c.stage), vertex ? "vertex_shader" : "pixel_shader",
                     vertex ? "vs_1_1" : "ps_2_0");
         ASSERT_EQ(compiled.result, D3D_OK);
-        EXPECT_EQ(compiled.errors.get(), nullptr);
-        ASSERT_NE(compiled.code.get(), nullptr);
+        EXPECT_EQ(compiled.errors.Get(), nullptr);
+        ASSERT_NE(compiled.code.Get(), nullptr);
         EXPECT_EQ(compiled.table->GetConstantByName(nullptr, "TextureSampler") != nullptr,
                   c.constant != nullptr && !vertex);
         if (c.constant == nullptr)
@@ -112,8 +112,8 @@ TEST(CompilerTest, AnythingElseFailsWithTheCompilersMessage)
         Compiled compiled;
         CompileInto(compiled, c.source, c.entry, c.profile);
         EXPECT_EQ(compiled.result, E_FAIL);
-        EXPECT_EQ(compiled.code.get(), nullptr);
-        EXPECT_EQ(compiled.table.get(), nullptr);
+        EXPECT_EQ(compiled.code.Get(), nullptr);
+        EXPECT_EQ(compiled.table.Get(), nullptr);
         EXPECT_NE(compiled.ErrorText().find("error"), std::string::npos) << compiled.ErrorText();
     }
 }
@@ -127,9 +127,9 @@ TEST_F(DeviceTest, ShadersAndConstantsRefuseTheWrongStage)
     EXPECT_EQ(mDevice->CreatePixelShader(static_cast<const DWORD*>(vertex.code->GetBufferPointer()), pixelShader.Out()),
               D3DERR_INVALIDCALL);
     const D3DXMATRIX identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
-    EXPECT_EQ(vertex.table->SetMatrix(mDevice.get(), vertex.table->GetConstantByName(nullptr, "Missing"), &identity),
+    EXPECT_EQ(vertex.table->SetMatrix(mDevice.Get(), vertex.table->GetConstantByName(nullptr, "Missing"), &identity),
               D3DERR_INVALIDCALL);
-    EXPECT_EQ(vertex.table->SetMatrix(mDevice.get(), vertex.table->GetConstantByName(nullptr, "Proj"), &identity),
+    EXPECT_EQ(vertex.table->SetMatrix(mDevice.Get(), vertex.table->GetConstantByName(nullptr, "Proj"), &identity),
               D3D_OK);
 }
 

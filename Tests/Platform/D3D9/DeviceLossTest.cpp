@@ -35,7 +35,7 @@ TEST_F(DeviceTest, LostDeviceResetsOnlyOnceDefaultPoolResourcesAreReleased)
     ASSERT_EQ(mDevice->CreateVertexBuffer(64, D3DUSAGE_DYNAMIC, kFvfGeom, D3DPOOL_DEFAULT, vertices.Out(), nullptr),
               D3D_OK);
 
-    LoseDevice(mDevice.get());
+    LoseDevice(mDevice.Get());
     EXPECT_EQ(mDevice->TestCooperativeLevel(), D3DERR_DEVICELOST);
     EXPECT_EQ(mDevice->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
     EXPECT_EQ(mDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
@@ -52,7 +52,7 @@ TEST_F(DeviceTest, LostDeviceResetsOnlyOnceDefaultPoolResourcesAreReleased)
 
     // The managed texture came through; drawing and presenting work again.
     ASSERT_EQ(mDevice->GetRenderTarget(0, mBackBuffer.Out()), D3D_OK);
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, managed.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, managed.Get());
     ClearTo(kBlack);
     DrawImageQuad(0, 0, 4, 4, 0xFFFFFFFF);
     EXPECT_EQ(ReadBackBuffer()[kSize + 1], texel);
@@ -147,7 +147,7 @@ TEST_F(DeviceTest, DeviceOutlivingItsWindowStaysLostAndLeavesOtherDevicesAlone)
     second.Reset();
     orphan.Reset(); // the last reference: the second device goes now
 
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, kept.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, kept.Get());
     DrawImageQuad(0, 0, 4, 4, 0xFFFFFFFF);
     EXPECT_EQ(ReadBackBuffer()[kSize + 1], texel);
 }

@@ -127,14 +127,14 @@ TEST_F(WindowFramebufferTest, TheWindowShowsWhatATextureTargetShows)
     // The same scene into the back buffer (the window's framebuffer) and into a render target
     // (a texture, rows the other way round in memory): every pixel alike.
     Ref<IDirect3DTexture9> strip = MakeStrip();
-    DrawScene(strip.get());
+    DrawScene(strip.Get());
     const std::vector<std::uint32_t> window = ReadBackBuffer();
 
     Ref<IDirect3DTexture9> target;
     Ref<IDirect3DSurface9> surface;
     UseRenderTarget(kSize, target, surface);
-    DrawScene(strip.get());
-    const std::vector<std::uint32_t> texture = Read(surface.get());
+    DrawScene(strip.Get());
+    const std::vector<std::uint32_t> texture = Read(surface.Get());
 
     ASSERT_EQ(window.size(), texture.size());
     int different = 0;

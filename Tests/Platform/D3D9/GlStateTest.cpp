@@ -29,14 +29,14 @@ TEST_F(DeviceTest, ATextureMadeAfterTheBoundOneWasReleasedIsTheOneDrawn)
     const std::uint32_t red = 0xFFFF0000;
     const std::uint32_t green = 0xFF00FF00;
     Ref<IDirect3DTexture9> first(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &red));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, first.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, first.Get());
     ClearTo(kBlack);
     DrawImageQuad(0, 0, 8, 8, 0xFFFFFFFF);
     EXPECT_EQ(ReadBackBuffer()[4 * kSize + 4], red);
     first.Reset();
 
     Ref<IDirect3DTexture9> second(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &green));
-    ASSERT_EQ(mDevice->SetTexture(0, second.get()), D3D_OK);
+    ASSERT_EQ(mDevice->SetTexture(0, second.Get()), D3D_OK);
     DrawImageQuad(0, 0, 8, 8, 0xFFFFFFFF);
     EXPECT_EQ(ReadBackBuffer()[4 * kSize + 4], green);
 }
@@ -62,14 +62,14 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
     ASSERT_EQ(mDevice->CreatePixelShader(code(texturedPixel), texturedColour.Out()), D3D_OK);
     const std::uint32_t white = 0xFFFFFFFF;
     Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &white));
-    ASSERT_EQ(mDevice->SetTexture(0, texture.get()), D3D_OK);
+    ASSERT_EQ(mDevice->SetTexture(0, texture.Get()), D3D_OK);
 
     const auto use = [&](IDirect3DVertexShader9* vertex, IDirect3DPixelShader9* pixel, const Stage& stage, UINT size)
     {
         ASSERT_EQ(mDevice->SetVertexShader(vertex), D3D_OK);
         ASSERT_EQ(mDevice->SetPixelShader(pixel), D3D_OK);
         const D3DXMATRIX projection = PixelProjection(size, size);
-        ASSERT_EQ(stage.table->SetMatrix(mDevice.get(), stage.table->GetConstantByName(nullptr, "Proj"), &projection),
+        ASSERT_EQ(stage.table->SetMatrix(mDevice.Get(), stage.table->GetConstantByName(nullptr, "Proj"), &projection),
                   D3D_OK);
     };
     struct Step
@@ -84,9 +84,9 @@ TEST_F(DeviceTest, EachProgramDrawsWithTheConstantsSetLast)
     {
         SCOPED_TRACE(::testing::Message() << (step.geometry ? "geometry" : "textured") << " at " << step.size);
         if (step.geometry)
-            use(geometry.get(), geometryColour.get(), geometryVertex, step.size);
+            use(geometry.Get(), geometryColour.Get(), geometryVertex, step.size);
         else
-            use(textured.get(), texturedColour.get(), texturedVertex, step.size);
+            use(textured.Get(), texturedColour.Get(), texturedVertex, step.size);
         ClearTo(kBlack);
         if (step.geometry)
             FillRect(0, 0, 4, 4, white);

@@ -14,7 +14,7 @@ TEST(Direct3DTest, OnlyTheSdkVersionMakesTheObject)
 {
     EXPECT_EQ(Direct3DCreate9(D3D_SDK_VERSION - 1), nullptr);
     Ref<IDirect3D9> direct3d(Direct3DCreate9(D3D_SDK_VERSION));
-    ASSERT_NE(direct3d.get(), nullptr);
+    ASSERT_NE(direct3d.Get(), nullptr);
     D3DCAPS9 caps{};
     EXPECT_EQ(direct3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps), D3DERR_NOTAVAILABLE); // no device
 }
@@ -96,7 +96,7 @@ TEST_F(DeviceTest, HooksRefuseAVertexProcessingAndForceCapabilities)
     RefuseVertexProcessing(D3DCREATE_HARDWARE_VERTEXPROCESSING);
     EXPECT_EQ(mDirect3D->CreateDevice(0, D3DDEVTYPE_HAL, window, hardware, &parameters, device.Out()),
               D3DERR_NOTAVAILABLE);
-    EXPECT_EQ(device.get(), nullptr);
+    EXPECT_EQ(device.Get(), nullptr);
 
     D3DCAPS9 forced{};
     forced.MaxTextureWidth = 512;

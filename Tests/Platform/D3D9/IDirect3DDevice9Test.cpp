@@ -42,8 +42,8 @@ void MakeQuadBuffers(IDirect3DDevice9* device, UINT vertexCount, QuadBuffers& bu
     std::memcpy(data, order, sizeof order);
     ASSERT_EQ(buffers.indices->Unlock(), D3D_OK);
     ASSERT_EQ(device->SetFVF(kFvf2D), D3D_OK);
-    ASSERT_EQ(device->SetStreamSource(0, buffers.vertices.get(), 0, sizeof(Vertex2D)), D3D_OK);
-    ASSERT_EQ(device->SetIndices(buffers.indices.get()), D3D_OK);
+    ASSERT_EQ(device->SetStreamSource(0, buffers.vertices.Get(), 0, sizeof(Vertex2D)), D3D_OK);
+    ASSERT_EQ(device->SetIndices(buffers.indices.Get()), D3D_OK);
 }
 
 /// Draws the quad of MakeQuadBuffers in a scene of its own.
@@ -80,7 +80,7 @@ TEST_F(DeviceTest, EachProgramColoursAsItsFormulaSays)
     {
         SCOPED_TRACE(c.name);
         Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &c.texel));
-        UseProgram(c.program, kSize, kSize, texture.get());
+        UseProgram(c.program, kSize, kSize, texture.Get());
         ClearTo(kBlack);
         if (c.program == BuiltinProgram::Geometry)
             FillRect(4, 4, 12, 12, c.diffuse);
@@ -112,7 +112,7 @@ TEST_F(DeviceTest, BlendModesMixColourAndAddAlpha)
         ClearTo(0x80204060);
         SetBlendMode(c.mode);
         FillRect(0, 0, kSize, kSize, 0x40FF8000);
-        const std::uint32_t pixel = At(Read(surface.get()), kSize, 5, 5);
+        const std::uint32_t pixel = At(Read(surface.Get()), kSize, 5, 5);
         EXPECT_TRUE(ColorNear(pixel, c.expected, 1)) << Hex(pixel) << " instead of " << Hex(c.expected);
     }
 }
@@ -140,7 +140,7 @@ TEST_F(DeviceTest, TexelsLandOnPixelsOneToOneWithLinearFiltering)
 {
     const std::uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
     Ref<IDirect3DTexture9> texture(MakeTexture(4, 1, D3DFMT_A8R8G8B8, texels));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     ClearTo(kBlack);
     DrawImageQuad(8, 3, 12, 4, 0xFFFFFFFF);
     const std::vector<std::uint32_t> pixels = ReadBackBuffer();
@@ -159,10 +159,10 @@ TEST_F(DeviceTest, DrawsWhosePixelsFallOnTexelCentresSampleNearestOnASoftwareRas
     for (std::uint32_t i = 0; i < 16; ++i)
         texels[i] = 0xFF000000 | (i * 0x10) << 16 | (0xFF - i * 0x10) << 8 | (i % 4) * 0x40;
     Ref<IDirect3DTexture9> texture(MakeTexture(4, 4, D3DFMT_A8R8G8B8, texels));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     ClearTo(kBlack);
     DrawImageQuad(8, 3, 12, 7, 0xFFFFFFFF);
-    EXPECT_TRUE(LastDrawSampledTexelCentres(mDevice.get()));
+    EXPECT_TRUE(LastDrawSampledTexelCentres(mDevice.Get()));
     std::vector<std::uint32_t> pixels = ReadBackBuffer();
     for (UINT i = 0; i < 16; ++i)
         EXPECT_EQ(At(pixels, kSize, 8 + i % 4, 3 + i / 4), texels[i]) << "texel " << i;
@@ -170,7 +170,7 @@ TEST_F(DeviceTest, DrawsWhosePixelsFallOnTexelCentresSampleNearestOnASoftwareRas
     // Twice as wide, the texture is still filtered: pixel 9 takes a quarter of texel 1.
     ClearTo(kBlack);
     DrawImageQuad(8, 3, 16, 7, 0xFFFFFFFF);
-    EXPECT_FALSE(LastDrawSampledTexelCentres(mDevice.get()));
+    EXPECT_FALSE(LastDrawSampledTexelCentres(mDevice.Get()));
     pixels = ReadBackBuffer();
     EXPECT_NE(At(pixels, kSize, 9, 3), texels[0]);
     EXPECT_NE(At(pixels, kSize, 9, 3), texels[1]);
@@ -182,10 +182,10 @@ TEST_F(DeviceTest, TheTexelCentresOfADrawAreReadFromWhatTheLocksWroteLast)
         GTEST_SKIP() << "the rasterizer is not a software one";
     const std::uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
     Ref<IDirect3DTexture9> texture(MakeTexture(2, 2, D3DFMT_A8R8G8B8, texels));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     constexpr UINT kStride = sizeof(Vertex2D);
     QuadBuffers buffers;
-    MakeQuadBuffers(mDevice.get(), 4, buffers);
+    MakeQuadBuffers(mDevice.Get(), 4, buffers);
     const auto write = [](auto& buffer, UINT offset, const void* bytes, UINT size)
     {
         void* data = nullptr;
@@ -200,8 +200,8 @@ TEST_F(DeviceTest, TheTexelCentresOfADrawAreReadFromWhatTheLocksWroteLast)
     write(buffers.vertices, 0, quad, sizeof quad);
     const auto samplesTexelCentres = [&]
     {
-        DrawBoundQuad(mDevice.get());
-        return LastDrawSampledTexelCentres(mDevice.get());
+        DrawBoundQuad(mDevice.Get());
+        return LastDrawSampledTexelCentres(mDevice.Get());
     };
     EXPECT_TRUE(samplesTexelCentres());
     quad[2].u = 0.75f; // half a texel short of the right edge
@@ -251,12 +251,12 @@ TEST_F(DeviceTest, RenderTargetIsDrawnIntoAndSampledUpright)
     ClearTo(kBlack);
     FillRect(0, 0, kTarget, kTarget / 2, 0xFFFF0000);       // top half red
     FillRect(0, kTarget / 2, kTarget, kTarget, 0xFF00FF00); // bottom half green
-    const std::vector<std::uint32_t> drawn = Read(surface.get());
+    const std::vector<std::uint32_t> drawn = Read(surface.Get());
     EXPECT_EQ(At(drawn, kTarget, 3, 0), 0xFFFF0000u);
     EXPECT_EQ(At(drawn, kTarget, 3, kTarget - 1), 0xFF00FF00u);
 
-    ASSERT_EQ(mDevice->SetRenderTarget(0, mBackBuffer.get()), D3D_OK);
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, target.get());
+    ASSERT_EQ(mDevice->SetRenderTarget(0, mBackBuffer.Get()), D3D_OK);
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, target.Get());
     ClearTo(kBlack);
     DrawImageQuad(0, 0, kTarget, kTarget, 0xFFFFFFFF);
     const std::vector<std::uint32_t> shown = ReadBackBuffer();
@@ -434,11 +434,11 @@ TEST_F(DeviceTest, PositionsOfDifferentWStillInterpolateWithPerspective)
     // it would be 0.325 (mostly green).
     const std::uint32_t texels[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
     Ref<IDirect3DTexture9> texture(MakeTexture(4, 1, D3DFMT_A8R8G8B8, texels));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     ClearTo(kBlack);
     const std::vector<Vertex2D> quad = QuadWithW(0, 0, 20, 4, 1, 3);
     Draw(kFvf2D, sizeof(Vertex2D), quad.data(), 4, D3DPT_TRIANGLELIST, 2, {0, 1, 2, 0, 2, 3});
-    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.get()));
+    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.Get()));
     const std::uint32_t pixel = At(ReadBackBuffer(), kSize, 6, 2);
     EXPECT_TRUE(ColorNear(pixel, 0xFFF20D00, 16)) << Hex(pixel);
 }
@@ -450,7 +450,7 @@ TEST_F(DeviceTest, DrawsWhosePositionsShareTheirWInterpolateInScreenSpaceOnASoft
     const std::uint32_t texel = 0xFFFFFFFF;
     Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
     const std::vector<std::uint32_t> quadIndices = {0, 1, 2, 0, 2, 3};
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
 
     // Drawn from buffers of their own: what the vertices and the projection hold decides.
     struct Case
@@ -465,17 +465,17 @@ TEST_F(DeviceTest, DrawsWhosePositionsShareTheirWInterpolateInScreenSpaceOnASoft
         SCOPED_TRACE(c.name);
         const std::vector<Vertex2D> quad = QuadWithW(2, 2, 8, 8, c.wLeft, c.wRight);
         Draw(kFvf2D, sizeof(Vertex2D), quad.data(), 4, D3DPT_TRIANGLELIST, 2, quadIndices);
-        EXPECT_EQ(LastDrawWasScreenLinear(mDevice.get()), c.expected);
+        EXPECT_EQ(LastDrawWasScreenLinear(mDevice.Get()), c.expected);
     }
     const VertexGeom rect[4] = {
         {2, 2, 0, 0xFFFFFFFF}, {6, 2, 0, 0xFFFFFFFF}, {6, 6, 0, 0xFFFFFFFF}, {2, 6, 0, 0xFFFFFFFF}};
     UseProgram(BuiltinProgram::Geometry, kSize, kSize);
     Draw(kFvfGeom, sizeof(VertexGeom), rect, 4, D3DPT_TRIANGLELIST, 2, quadIndices);
-    EXPECT_TRUE(LastDrawWasScreenLinear(mDevice.get())) << "a position without w";
+    EXPECT_TRUE(LastDrawWasScreenLinear(mDevice.Get())) << "a position without w";
     const float perspectiveW[4] = {0.01f, 0, 0, 1}; // the projection's w column: w grows with x
     ASSERT_EQ(mDevice->SetVertexShaderConstantF(3, perspectiveW, 1), D3D_OK);
     Draw(kFvfGeom, sizeof(VertexGeom), rect, 4, D3DPT_TRIANGLELIST, 2, quadIndices);
-    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.get())) << "a projection that makes w";
+    EXPECT_FALSE(LastDrawWasScreenLinear(mDevice.Get())) << "a projection that makes w";
 }
 
 TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
@@ -484,10 +484,10 @@ TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
         GTEST_SKIP() << "the rasterizer is not a software one";
     const std::uint32_t texel = 0xFFFFFFFF;
     Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
-    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.get());
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
     constexpr UINT kStride = sizeof(Vertex2D);
     QuadBuffers buffers;
-    MakeQuadBuffers(mDevice.get(), 8, buffers);
+    MakeQuadBuffers(mDevice.Get(), 8, buffers);
     const auto write = [&](UINT offset, UINT size, DWORD flags, const std::vector<Vertex2D>& quad)
     {
         void* data = nullptr;
@@ -498,8 +498,8 @@ TEST_F(DeviceTest, AVertexBufferKnowsItsWFromEveryLockSinceTheLastDiscard)
     };
     const auto drawsScreenLinear = [&]
     {
-        DrawBoundQuad(mDevice.get());
-        return LastDrawWasScreenLinear(mDevice.get());
+        DrawBoundQuad(mDevice.Get());
+        return LastDrawWasScreenLinear(mDevice.Get());
     };
     const std::vector<Vertex2D> unit = QuadWithW(2, 2, 8, 8, 1, 1);
 

@@ -27,9 +27,9 @@ TEST_F(DeviceTest, DxtTexturesDrawTheirDecodedColours)
         {
             SCOPED_TRACE(c.name);
             Ref<IDirect3DTexture9> texture(MakeTexture(4, 4, c.format, c.block.data()));
-            UseProgram(BuiltinProgram::TexturedMultiply, 4, 4, texture.get());
+            UseProgram(BuiltinProgram::TexturedMultiply, 4, 4, texture.Get());
             DrawImageQuad(0, 0, 4, 4, 0xFFFFFFFF);
-            const std::vector<std::uint32_t> pixels = Read(surface.get());
+            const std::vector<std::uint32_t> pixels = Read(surface.Get());
             for (int i = 0; i < 16; ++i)
                 EXPECT_TRUE(ColorNear(pixels[i], c.pixels[i], 1)) << "pixel " << i << ": " << Hex(pixels[i]);
         }
@@ -119,7 +119,7 @@ TEST_F(DeviceTest, TextureCreationRefusesWhatTheDeviceHasNoTextureFor)
             mDevice->CreateTexture(c.width, c.height, c.levels, c.usage, c.format, c.pool, texture.Out(), nullptr),
             D3DERR_INVALIDCALL)
             << c.name;
-        EXPECT_EQ(texture.get(), nullptr) << c.name;
+        EXPECT_EQ(texture.Get(), nullptr) << c.name;
     }
 }
 

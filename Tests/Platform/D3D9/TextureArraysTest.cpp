@@ -32,7 +32,7 @@ protected:
     {
         UseProgram(program, kSize, kSize, texture);
         DrawImageQuad(x, y, x + 4, y + 4, 0xFFFFFFFF, 0x000000FF);
-        return LastDrawWasLayered(mDevice.get());
+        return LastDrawWasLayered(mDevice.Get());
     }
 
     /// The back buffer's pixel at (x, y).
@@ -63,19 +63,19 @@ TEST_F(TextureArraysTest, TexturesThatDrawsTakeTurnsWithShareAnArrayAndEachDraws
 
     // Draws of one texture after another keep their own 2D textures.
     ClearTo(kBlack);
-    EXPECT_FALSE(DrawAt(red.get(), 0, 0));
-    EXPECT_FALSE(DrawAt(red.get(), 0, 4));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u);
+    EXPECT_FALSE(DrawAt(red.Get(), 0, 0));
+    EXPECT_FALSE(DrawAt(red.Get(), 0, 4));
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 0u);
 
     // The first turn between two of a size moves both into an array, the drawn one included; a
     // third joins them on its first turn; a texture of another size keeps its own.
-    EXPECT_TRUE(DrawAt(green.get(), 4, 0));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
-    EXPECT_TRUE(DrawAt(blue.get(), 8, 0));
-    EXPECT_TRUE(DrawAt(red.get(), 12, 0, BuiltinProgram::TexturedTint)) << "the texture that moved first";
-    EXPECT_FALSE(DrawAt(larger.get(), 16, 0)) << "alone in its size";
-    EXPECT_TRUE(DrawAt(blue.get(), 20, 0, BuiltinProgram::TexturedTint));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
+    EXPECT_TRUE(DrawAt(green.Get(), 4, 0));
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 1u);
+    EXPECT_TRUE(DrawAt(blue.Get(), 8, 0));
+    EXPECT_TRUE(DrawAt(red.Get(), 12, 0, BuiltinProgram::TexturedTint)) << "the texture that moved first";
+    EXPECT_FALSE(DrawAt(larger.Get(), 16, 0)) << "alone in its size";
+    EXPECT_TRUE(DrawAt(blue.Get(), 20, 0, BuiltinProgram::TexturedTint));
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 1u);
     const std::uint32_t expected[] = {kRed, kGreen, kBlue, kRed, kWhite, kBlue};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(PixelAt(i * 4 + 1, 1), expected[i]) << "quad " << i << ": " << Hex(PixelAt(i * 4 + 1, 1));
@@ -84,7 +84,7 @@ TEST_F(TextureArraysTest, TexturesThatDrawsTakeTurnsWithShareAnArrayAndEachDraws
     // The textures' surfaces read their own layer.
     Ref<IDirect3DSurface9> surface;
     ASSERT_EQ(green->GetSurfaceLevel(0, surface.Out()), D3D_OK);
-    EXPECT_EQ(Read(surface.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+    EXPECT_EQ(Read(surface.Get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
 }
 
 TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
@@ -92,30 +92,30 @@ TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
     // A texture locked when it moves keeps its lock, whose unlock reaches the layer.
     Ref<IDirect3DTexture9> first(Solid(kRed));
     Ref<IDirect3DTexture9> second(Solid(kGreen));
-    DrawAt(first.get(), 0, 0);
+    DrawAt(first.Get(), 0, 0);
     D3DLOCKED_RECT locked{};
     ASSERT_EQ(first->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD), D3D_OK);
     const std::vector<std::uint32_t> blue(kSide * kSide, kBlue);
     std::memcpy(locked.pBits, blue.data(), blue.size() * 4);
-    EXPECT_TRUE(DrawAt(second.get(), 4, 0));
+    EXPECT_TRUE(DrawAt(second.Get(), 4, 0));
     ASSERT_EQ(first->UnlockRect(0), D3D_OK);
-    EXPECT_EQ(Locked(first.get()), blue);
-    EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+    EXPECT_EQ(Locked(first.Get()), blue);
+    EXPECT_EQ(Locked(second.Get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
 
     // A released layer is taken by the next texture; the others keep theirs.
     first.Reset();
     Ref<IDirect3DTexture9> third(Solid(kWhite));
     ClearTo(kBlack);
-    EXPECT_TRUE(DrawAt(third.get(), 0, 0));
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 1u);
+    EXPECT_TRUE(DrawAt(third.Get(), 0, 0));
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 1u);
     EXPECT_EQ(PixelAt(1, 1), kWhite);
-    EXPECT_EQ(Locked(second.get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
-    EXPECT_EQ(Locked(third.get()), std::vector<std::uint32_t>(kSide * kSide, kWhite));
+    EXPECT_EQ(Locked(second.Get()), std::vector<std::uint32_t>(kSide * kSide, kGreen));
+    EXPECT_EQ(Locked(third.Get()), std::vector<std::uint32_t>(kSide * kSide, kWhite));
 
     // The array goes with its last texture.
     second.Reset();
     third.Reset();
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 0u);
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 0u);
 }
 
 TEST_F(TextureArraysTest, AFullArrayIsFollowedByAnother)
@@ -126,11 +126,11 @@ TEST_F(TextureArraysTest, AFullArrayIsFollowedByAnother)
     for (UINT i = 0; i <= layers; ++i)
     {
         textures.push_back(std::make_unique<Ref<IDirect3DTexture9>>(Solid(0xFF000000u | (i * 3 + 1))));
-        DrawAt(textures.back()->get(), static_cast<float>(i % 8 * 4), static_cast<float>(i / 8 % 8 * 4));
+        DrawAt(textures.back()->Get(), static_cast<float>(i % 8 * 4), static_cast<float>(i / 8 % 8 * 4));
     }
-    EXPECT_EQ(TextureArrayCount(mDevice.get()), 2u);
-    EXPECT_TRUE(DrawAt(textures.front()->get(), 0, 0));
-    EXPECT_TRUE(DrawAt(textures.back()->get(), 4, 0));
+    EXPECT_EQ(TextureArrayCount(mDevice.Get()), 2u);
+    EXPECT_TRUE(DrawAt(textures.front()->Get(), 0, 0));
+    EXPECT_TRUE(DrawAt(textures.back()->Get(), 4, 0));
     EXPECT_EQ(PixelAt(1, 1), 0xFF000001u);
     EXPECT_EQ(PixelAt(5, 1), 0xFF000000u | (layers * 3 + 1));
 }
@@ -164,7 +164,7 @@ TEST_F(TextureArraysTest, OnlySmallOneLevelColourTexturesShare)
                   D3D_OK);
         ASSERT_EQ(mDevice->CreateTexture(c.width, c.height, c.levels, c.usage, c.format, pool, b.Out(), nullptr),
                   D3D_OK);
-        EXPECT_EQ(a->SharesArraysWith(*b.get()), c.shares);
+        EXPECT_EQ(a->SharesArraysWith(*b.Get()), c.shares);
     }
 }
 

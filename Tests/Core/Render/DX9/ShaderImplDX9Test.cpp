@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<render::ShaderImpl> Compile(const ShaderSourceDX9& source)
     {
         std::unique_ptr<render::ShaderImpl> program;
-        const OBResultEnum result = ShaderImplDX9::Make(&mRender, mDevice.get(), &render::TextureDX9::DeviceTextureOf,
+        const OBResultEnum result = ShaderImplDX9::Make(&mRender, mDevice.Get(), &render::TextureDX9::DeviceTextureOf,
                                                         source.vertex, source.pixel, program);
         EXPECT_EQ(result == OB_OK, program != nullptr);
         return program;
@@ -88,7 +88,7 @@ TEST_F(ShaderImplDX9Test, EachBuiltinProgramDrawsWithTheValuesItsVariablesRecord
                        : std::make_unique<render::Shader>(std::move(compiled), &mRender);
         ASSERT_EQ(shader->BindVariables(), OB_OK);
 
-        const std::unique_ptr<render::TextureDX9> texture = MakeTexel(mRender, *mDevice.get(), c.texel);
+        const std::unique_ptr<render::TextureDX9> texture = MakeTexel(mRender, *mDevice.Get(), c.texel);
         ASSERT_NE(texture, nullptr);
         math::Matrix4 projection(false);
         ASSERT_EQ(shader->SetProjection(&projection), OB_OK);
