@@ -23,7 +23,7 @@ struct FontSpec
     double embolden = 0.0; ///< pixels added to the face's strokes
     double outline = 0.0;  ///< half width of the plum outline stroke, pixels
     double shadow = 0.0;   ///< drop of the plum shadow below the glyph, pixels
-    int air = 0;           ///< pixels added to every advance (the game takes 2..4 back)
+    int air = 0;           ///< pixels added to every advance, so that outlines of neighbours meet
 };
 
 /// Rasterises one bitmap font from a FreeType face: every glyph drawn with cairo from its outline

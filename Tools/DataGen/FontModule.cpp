@@ -10,12 +10,13 @@ namespace datagen
 namespace
 {
 
-/// The three fonts: line height, em, extra boldness, outline, shadow and the air the game takes
-/// back again.
+/// The three fonts: line height, em, extra boldness, outline, shadow and the air between letters.
+/// The game adds no spacing of its own to a font (its layouts add 2 or 3 px to some labels), so
+/// the air is small: the letters' outlines meet and do not cover each other's fill.
 const FontSpec kFonts[] = {
-    {"24", 24, 19.5, 0.9, 1.3, 1.5, 3},
-    {"32", 32, 26.0, 1.2, 1.6, 2.0, 4},
-    {"42", 42, 34.0, 1.6, 2.0, 3.0, 5},
+    {"24", 24, 19.5, 0.9, 1.3, 1.5, 1},
+    {"32", 32, 26.0, 1.2, 1.6, 2.0, 1},
+    {"42", 42, 34.0, 1.6, 2.0, 3.0, 2},
 };
 
 } // namespace
