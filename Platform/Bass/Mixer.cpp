@@ -21,6 +21,9 @@ constexpr int kPoolGrowth = 16;
 
 bool Mixer::Open(int frequency)
 {
+    // SDL would otherwise catch SIGINT and SIGTERM here when the audio starts before the video:
+    // the windowing stand-in handles them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         Report(std::string("no audio: ") + SDL_GetError());

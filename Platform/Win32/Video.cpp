@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,12 @@ enum class VideoState
 
 VideoState gVideo = VideoState::NotTried;
 bool gOpenGl = false;
+volatile std::sig_atomic_t gEndAsked = 0;
+
+extern "C" void OnEndSignal(int)
+{
+    gEndAsked = 1;
+}
 
 bool IsHeadlessDriver(const char* driver)
 {
@@ -46,9 +53,28 @@ bool StartVideo()
         return false;
     }
     SDL_StartTextInput();
+    CatchEndSignals();
     // Held for the whole process: never unloaded, so no GL window reloads the driver.
     gOpenGl = SDL_GL_LoadLibrary(nullptr) == 0;
     gVideo = VideoState::Running;
+    return true;
+}
+
+void CatchEndSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND; // the second signal finds the default action again
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool TakeEndRequest()
+{
+    if (gEndAsked == 0)
+        return false;
+    gEndAsked = 0;
     return true;
 }
 

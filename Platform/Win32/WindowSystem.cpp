@@ -151,6 +151,13 @@ void WindowSystem::Pump()
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         translator.Translate(event);
+    // An end asked of the process (a terminal's Ctrl+C, a session that ends): every window is
+    // asked to close, so the program ends as when its window is closed, saving what it saves.
+    if (TakeEndRequest())
+    {
+        for (HWND window : Handles())
+            PostCloseRequest(window);
+    }
     ServeLockRequests();
 }
 

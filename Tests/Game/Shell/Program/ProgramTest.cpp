@@ -104,6 +104,9 @@ public:
         return false;
     }
 
+    /// Sends the program a signal.
+    void Signal(int signal) const { ::kill(mPid, signal); }
+
     /// Waits for the end; the exit code (-1 for a signal, a timeout kills it).
     int Wait()
     {
@@ -255,6 +258,24 @@ TEST_F(ProgramTest, ANormalStartShowsTheSplashThenTheMainMenuAndSavesTheProgress
     const std::string profiles = mFolder.ReadFile("userdata/Vostrel Works/Tamberlit/profiles.xml");
     EXPECT_NE(profiles.find("<GameProfile crystals=\"0\""), std::string::npos) << "saved at the end: " << profiles;
     EXPECT_NE(profiles.find("music_volume=\"0.500000\""), std::string::npos) << profiles;
+}
+
+TEST_F(ProgramTest, AnEndSignalClosesTheGameAsClosingItsWindowDoes)
+{
+    if (!CopyDataSet(Bin()))
+        GTEST_SKIP() << "this build generates no data set";
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signal);
+        fs::remove(UserData() / "profiles.xml");
+        fs::remove(UserData() / "log.html");
+        Program program;
+        Start(program, {});
+        ASSERT_TRUE(WaitForLog(program, "The main menu opens (fade-in off, buttons shown)")) << ErrorsOf();
+        program.Signal(signal);
+        EXPECT_EQ(program.Wait(), 0) << ErrorsOf();
+        EXPECT_TRUE(fs::exists(UserData() / "profiles.xml")) << "saved on the way out";
+    }
 }
 
 TEST_F(ProgramTest, AStartWithoutTheDataItCannotDoWithoutEndsWithOneAndSaysWhy)
