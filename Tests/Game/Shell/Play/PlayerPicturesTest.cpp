@@ -1,16 +1,10 @@
 // The headless player's pictures of the real game as it draws it (the Direct3D stand-in, read
 // back from its target), left in the tests' build folder for a person to look at.
-#include "Core/Render/DX9/RenderDX9.h"
-#include "Game/Shell/App/Game.h"
 #include "Tests/Game/Shell/Play/PlayFixture.h"
-#include "Tests/Support/PngFile.h"
-#include "Tests/Support/TestFiles.h"
-#include "Tests/Support/WindowRender.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,27 +14,16 @@ namespace
 class PlayerPicturesTest : public test::PlayFixture
 {
 protected:
-    /// Game time of a frame: the whole road draws every frame, so frames are fewer here.
-    static constexpr float kPictureFrame = 1.0f / 20.0f;
-
     /// A camera that writes each moment as "player_<prefix><moment>.png" and notes it.
     test::HeadlessPlayer::Camera Camera()
     {
         return [this](const std::string& moment) { Shoot(mPrefix + moment); };
     }
 
-    /// Reads the game's frame back and writes it as "player_<name>.png"; the frame must show
-    /// more than one colour.
+    /// Writes the game's frame as "player_<name>.png" and notes it.
     void Shoot(const std::string& name)
     {
-        auto* device = dynamic_cast<render::RenderDX9*>(mGame->GetRender());
-        ASSERT_NE(device, nullptr);
-        const test::SurfacePixels frame = test::ReadRenderTarget(*device);
-        ASSERT_EQ(frame.width, 1024u);
-        const std::set<std::uint32_t> colours(frame.values.begin(), frame.values.end());
-        EXPECT_GT(colours.size(), 100u) << name << " shows a picture";
-        EXPECT_TRUE(
-            test::WritePng(test::OutputFolder() + "/player_" + name + ".png", frame.width, frame.height, frame.values));
+        PlayFixture::Shoot(name);
         mShot.push_back(name);
     }
 

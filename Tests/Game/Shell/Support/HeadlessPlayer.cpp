@@ -112,14 +112,29 @@ bool HeadlessPlayer::PassSplash()
 
 HeadlessPlayer::Outcome HeadlessPlayer::PlayLevel(int level, const std::string& until)
 {
-    Outcome out;
     mNoticed.clear();
     if (GameFlow::Current()->StartLevel(level) != 0)
-        return out;
+        return {};
+    return PlayShown(until, true);
+}
+
+HeadlessPlayer::Outcome HeadlessPlayer::PlayToSummary()
+{
+    mNoticed.clear();
+    return PlayShown({}, false);
+}
+
+HeadlessPlayer::Outcome HeadlessPlayer::PlayShown(const std::string& until, bool leave)
+{
+    Outcome out;
     auto* screen = dynamic_cast<GameScreen*>(mGame.GetBoard());
     if (screen == nullptr || screen->GetField() == nullptr)
+    {
+        ADD_FAILURE() << "no level's screen stands to be played";
         return out;
+    }
     GameField& field = *screen->GetField();
+    const int level = screen->GetLevel();
     const unsigned start = mTicks;
     const auto limit = static_cast<unsigned>(kLevelSeconds / mFrameTime);
     unsigned inState = 0;
@@ -138,7 +153,11 @@ HeadlessPlayer::Outcome HeadlessPlayer::PlayLevel(int level, const std::string& 
         if (state == GameField::STATE_SUMMARY)
         {
             out.seconds = static_cast<float>(mTicks - start) * mFrameTime;
-            FinishLevel(field, out);
+            Rate(field, out);
+            if (leave)
+                FinishLevel(out);
+            else
+                AwaitSummary(out);
             return out;
         }
         if (state == GameField::STATE_START_TEXT && stateSeconds >= kStartTextSeconds)
@@ -214,14 +233,32 @@ bool HeadlessPlayer::ClickElement(const std::wstring& path, const std::wstring& 
     return true;
 }
 
-void HeadlessPlayer::FinishLevel(GameField& field, Outcome& out)
+void HeadlessPlayer::Rate(GameField& field, Outcome& out)
 {
     LevelResult result(static_cast<int>(field.GetScorePanel()->GetScore()));
     field.GetQuestPanel()->AddToResult(result);
     result.ComputeStars();
     out.stars = result.GetStars();
     out.score = field.GetScorePanel()->GetScore();
+}
 
+void HeadlessPlayer::AwaitSummary(Outcome& out)
+{
+    for (float shown = 0.0f; shown < kSummaryPictureSeconds; shown += mFrameTime)
+    {
+        if (FindShown<LevelSummaryDialog>(*mGame.GetFrameManager()) != nullptr)
+        {
+            out.finished = true;
+            return;
+        }
+        if (!Tick())
+            return;
+    }
+    ADD_FAILURE() << "the summary did not open";
+}
+
+void HeadlessPlayer::FinishLevel(Outcome& out)
+{
     // The summary shows (its stars filled and its score counted for a picture), then its menu
     // button leads back to the main menu's place.
     const float wait = mCamera ? kSummaryPictureSeconds : kSummarySeconds;

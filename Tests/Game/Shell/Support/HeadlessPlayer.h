@@ -56,6 +56,18 @@ public:
     /// for the main menu's place by its menu button; or, with until, only until the camera has
     /// reached that moment (the level is left as it stands, unfinished).
     Outcome PlayLevel(int level, const std::string& until = {});
+    /// Plays the level whose screen stands (entered through the level start's play button), its
+    /// tutorial pages turned, until its summary has opened, and leaves the summary standing;
+    /// finished tells whether it opened.
+    Outcome PlayToSummary();
+
+    /// Presses and lets go at a game point.
+    void Click(const math::Vector2& point);
+    /// Moves the pointer to a game point (with the button held: a drag) and ticks.
+    void MoveTo(const math::Vector2& point);
+    /// Clicks the middle of the element name of the layout at path; false (a test failure)
+    /// without one.
+    bool ClickElement(const std::wstring& path, const std::wstring& name);
 
     /// What the unfinished quests of field ask of a path.
     static PathWishes WishesOf(GameField& field);
@@ -66,23 +78,24 @@ private:
     /// Drags path on field's board with the mouse and lets go on its last cell; true when the
     /// move runs.
     bool Drag(GameField& field, const std::vector<match3::CellCoord>& path);
-    /// Presses and lets go at a game point.
-    void Click(const math::Vector2& point);
-    /// Moves the pointer to a game point (with the button held: a drag) and ticks.
-    void MoveTo(const math::Vector2& point);
     /// Presses (down) or lets go of the left button at a game point and ticks.
     void Press(const math::Vector2& point, bool down);
     /// The window's client point showing a game point.
     math::Vector2 ToWindow(const math::Vector2& point) const;
     /// Notes moment and tells the camera of it, once a level.
     void Notice(const std::string& moment);
-    /// Ticks until the summary opens and leaves it; fills out's finish, stars and score.
+    /// Plays the level on the game's screen until its field's summary state, or until the camera
+    /// has reached until; then, with leave, waits for the summary and leaves it by its menu
+    /// button, else ticks until the summary dialog stands.
+    Outcome PlayShown(const std::string& until, bool leave);
     /// Turns the page of a tutorial shown over the level after a moment; false when none shows.
     bool TurnTutorialPage();
-    /// Clicks the middle of the element name of the layout at path; false (a test failure)
-    /// without one.
-    bool ClickElement(const std::wstring& path, const std::wstring& name);
-    void FinishLevel(GameField& field, Outcome& out);
+    /// Fills out's stars and score from field's panels.
+    static void Rate(GameField& field, Outcome& out);
+    /// Ticks until the summary opens and leaves it; fills out's finish.
+    void FinishLevel(Outcome& out);
+    /// Ticks until the summary dialog stands; fills out's finish.
+    void AwaitSummary(Outcome& out);
 
     Game& mGame;
     float mFrameTime;
