@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace datagen::levels
 {
@@ -53,6 +54,8 @@ const Outline kFirstChapter[kLevelsPerChapter] = {
 /// The pattern of the later chapters: quests written as tokens that each chapter and level
 /// resolves to kinds ("A" any chips, "c"/"d" a colour and another, "F"/"G" a figure and another,
 /// "FF" any figures, "B" a bonus, "BB" any bonus, "S" score, "C" spins); time levels at 5, 10 and 15.
+/// Each chapter takes a move (and 3 seconds) more off every budget than the one before, down to the
+/// least its quests need.
 struct Pattern
 {
     int moves;
@@ -74,6 +77,17 @@ const Pattern kLaterChapters[kLevelsPerChapter] = {
     {38, 0, 4, {"c", "d", "B"}}, {40, 0, 4, {"c", "FF", "B"}},
 };
 
+/// The levels of the pattern that turn into gambles as the chapters harden, in that order: the
+/// last levels of a chapter first, never its first level nor a time level.
+constexpr int kHardening[] = {20, 16, 12, 18, 8, 14, 19, 6, 11, 17, 3, 9, 13, 7, 4, 2};
+
+/// Gambles in chapter c (2..8): few in the early chapters, most of the levels in the last.
+int Gambles(int c)
+{
+    static const int kCount[kChapters - 1] = {1, 2, 3, 5, 8, 12, 14};
+    return kCount[c - 2];
+}
+
 /// The kind a token stands for on level n (1..20) of chapter c (2..8).
 int Resolve(const std::string& token, int c, int n)
 {
@@ -92,7 +106,7 @@ int Resolve(const std::string& token, int c, int n)
     if (token == "FF")
         return kAnyFigures;
     if (token == "B")
-        return kBombs + (2 * c + n) % 4;
+        return kBombs + (c + 3 * n) % 4;
     if (token == "BB")
         return kAnyBonus;
     if (token == "S")
@@ -104,7 +118,19 @@ int Resolve(const std::string& token, int c, int n)
 /// chapter to chapter, never above 0.9.
 double Share(int c, int n)
 {
-    return std::min(0.9, 0.5 + 0.012 * (n - 1) + 0.03 * (c - 1));
+    return std::min(0.9, 0.5 + 0.012 * (n - 1) + 0.04 * (c - 1));
+}
+
+/// The least budget that bounds every quest of kinds at 1 or more on a level of colours.
+int LeastBudget(const std::vector<int>& kinds, int colours)
+{
+    int budget = 1;
+    for (const int kind : kinds)
+    {
+        while (Bound(kind, budget, colours, balance::kSlotJar[0]) < 1.0)
+            ++budget;
+    }
+    return budget;
 }
 
 /// The target of a quest of kind: its bound on the level times the level's share, less when the
@@ -137,6 +163,92 @@ Level Make(int number, int moves, int seconds, int colours, double share, const 
     return level;
 }
 
+/// The most moves a level gives: every leftover move needs a chip of its own to turn into a
+/// bonus, and the most "time_moves" upgrade adds 5.
+constexpr int kMostMoves = 40;
+
+/// A gamble: a level that asks only for a bomb or a lightning to be fired, with few moves, so that a
+/// player can lose it however well they play. Those bonuses come only from every fourth square or
+/// straight figure, which long paths seldom form; a chained bonus (from the L and S figures that
+/// long paths form all the time), any bonus, spins, chips, points and figures come too surely for
+/// a gamble. On four colours the slot machine's luck may fill the quest, which softens it.
+struct Gamble
+{
+    int colours;
+    std::vector<int> kinds;
+};
+
+/// The gambles from the hardest: the single bonuses on three colours take every budget in turn,
+/// from the least that bounds one (25 moves) to the most; then a bomb or a lightning, either of
+/// them, on three colours and then on four, again from the least.
+const std::vector<std::vector<Gamble>> kGambleGroups = {
+    {{3, {kBombs}}, {3, {kLightnings}}},
+    {{3, {kBombs, kLightnings}}},
+    {{4, {kBombs, kLightnings}}},
+    {{4, {kBombs}}, {4, {kLightnings}}},
+};
+
+/// The k-th gamble of kGambleGroups's sequence as level number; moves above kMostMoves when k is
+/// past its end.
+Level MakeGamble(int number, int k)
+{
+    const int least = LeastBudget({kBombs}, 3);
+    const int budgets = kMostMoves - least + 1;
+    for (const std::vector<Gamble>& group : kGambleGroups)
+    {
+        const int size = static_cast<int>(group.size());
+        if (k < budgets * size)
+        {
+            const Gamble& gamble = group[static_cast<std::size_t>(k % size)];
+            return Make(number, least + k / size, 0, gamble.colours, 1.0, gamble.kinds);
+        }
+        k -= budgets * size;
+    }
+    return Make(number, kMostMoves + 1, 0, 3, 1.0, {kBombs});
+}
+
+/// True when two levels have the same plan: budget, colours and quests.
+bool Alike(const Level& a, const Level& b)
+{
+    const auto same = [](const Quest& x, const Quest& y) { return x.kind == y.kind && x.target == y.target; };
+    return a.moves == b.moves && a.seconds == b.seconds && a.colours == b.colours &&
+           std::equal(a.quests.begin(), a.quests.end(), b.quests.begin(), b.quests.end(), same);
+}
+
+/// True when levels hold a level with level's plan.
+bool Taken(const std::vector<Level>& levels, const Level& level)
+{
+    return std::any_of(levels.begin(), levels.end(), [&](const Level& other) { return Alike(other, level); });
+}
+
+/// Level n of chapter c (2..8) as the pattern has it: each chapter gives a move (3 seconds) less
+/// than the one before, down to the least its quests need.
+Level MakePattern(int c, int n)
+{
+    const Pattern& pattern = kLaterChapters[n - 1];
+    std::vector<int> kinds;
+    for (const std::string& token : pattern.tokens)
+        kinds.push_back(Resolve(token, c, n));
+    const int least = LeastBudget(kinds, pattern.colours);
+    const int moves = pattern.moves > 0 ? std::max(least, pattern.moves - (c - 1)) : 0;
+    const int seconds = pattern.seconds > 0 ? std::max(least * kSecondsPerMove, pattern.seconds - 3 * (c - 1)) : 0;
+    return Make((c - 1) * kLevelsPerChapter + n, moves, seconds, pattern.colours, Share(c, n), kinds);
+}
+
+/// The same level with a move (3 seconds) more.
+Level Loosened(const Level& level)
+{
+    std::vector<int> kinds;
+    for (const Quest& quest : level.quests)
+        kinds.push_back(quest.kind);
+    return Make(level.number, level.moves > 0 ? level.moves + 1 : 0,
+                level.seconds > 0 ? level.seconds + kSecondsPerMove : 0, level.colours, level.share, kinds);
+}
+
+/// Chapter 1 as outlined, the later chapters as the pattern has them, each level loosened by a move
+/// while it is alike an earlier one; then the gambles, ranked the last chapter's first and within a
+/// chapter in the order of kHardening, each taking the next gamble of the sequence that no level
+/// has yet.
 std::vector<Level> Build()
 {
     std::vector<Level> levels;
@@ -145,17 +257,35 @@ std::vector<Level> Build()
         const Outline& outline = kFirstChapter[n - 1];
         levels.push_back(Make(n, outline.moves, outline.seconds, outline.colours, Share(1, n), outline.kinds));
     }
+    std::vector<std::size_t> gambles; // the gambles' places in levels, by rank
+    for (int c = kChapters; c >= 2; --c)
+    {
+        for (int i = 0; i < Gambles(c); ++i)
+            gambles.push_back(static_cast<std::size_t>((c - 1) * kLevelsPerChapter + kHardening[i] - 1));
+    }
     for (int c = 2; c <= kChapters; ++c)
     {
         for (int n = 1; n <= kLevelsPerChapter; ++n)
         {
-            const Pattern& pattern = kLaterChapters[n - 1];
-            std::vector<int> kinds;
-            for (const std::string& token : pattern.tokens)
-                kinds.push_back(Resolve(token, c, n));
-            levels.push_back(Make((c - 1) * kLevelsPerChapter + n, pattern.moves, pattern.seconds, pattern.colours,
-                                  Share(c, n), kinds));
+            Level level;
+            level.number = (c - 1) * kLevelsPerChapter + n;
+            if (std::find(gambles.begin(), gambles.end(), levels.size()) == gambles.end())
+            {
+                level = MakePattern(c, n);
+                while (Taken(levels, level))
+                    level = Loosened(level);
+            }
+            levels.push_back(level);
         }
+    }
+    int next = 0;
+    for (const std::size_t place : gambles)
+    {
+        Level gamble;
+        do
+            gamble = MakeGamble(levels[place].number, next++);
+        while (Taken(levels, gamble));
+        levels[place] = gamble;
     }
     return levels;
 }

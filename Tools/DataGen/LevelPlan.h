@@ -3,7 +3,9 @@
 // The design of the game's 160 levels (8 chapters of 20): moves or time, colours and quests,
 // following the rules written down in README.md ("Levels"): every target is a share of the most
 // the level's budget of moves can give (its bound), the share growing with the level's place on
-// the curve of difficulty; each feature first appears on the level whose tutorial explains it.
+// the curve of difficulty; each feature first appears on the level whose tutorial explains it;
+// the later chapters turn more and more of their levels into gambles a good player can lose, and
+// no two levels are alike.
 
 #include <string>
 #include <vector>

@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The data check of "data/levels.xml": its three sheets load through the engine's game-data
@@ -206,6 +207,19 @@ TEST_F(LevelsTest, EveryLevelIsPlayable)
             const std::vector<int> extra = Ints(L"time_moves");
             EXPECT_LE(level.moves + *std::max_element(extra.begin(), extra.end()), 45) << level.num;
         }
+    }
+}
+
+TEST_F(LevelsTest, EveryLevelHasAPlanOfItsOwn)
+{
+    // No two levels alike in budget, colours and quests: a plan that repeats a level is a
+    // pattern gone round.
+    std::map<std::tuple<int, float, int, std::map<int, int>>, int> seen;
+    for (const LevelRow& level : mLevels)
+    {
+        const auto [at, added] =
+            seen.emplace(std::make_tuple(level.moves, level.time, level.chips, level.quests), level.num);
+        EXPECT_TRUE(added) << "level " << level.num << " repeats level " << at->second;
     }
 }
 

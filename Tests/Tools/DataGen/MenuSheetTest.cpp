@@ -240,12 +240,13 @@ TEST_F(MenuSheetTest, LevelStartAndSummary)
           {
               MainMenu(graphics, menu, true);
               Dim(graphics);
-              StartEndPlate(graphics, ui, Gui("LevelTitle") + L" 8-19", true);
+              // A level of three quests, whose description is among the longest.
+              StartEndPlate(graphics, ui, Gui("LevelTitle") + L" 6-17", true);
               ui.Draw(graphics, "start/tale");
-              AreaText(graphics, ui, "start/level_txt", Gui("Level_8_19_Description"), 1, Place::Centre, true);
+              AreaText(graphics, ui, "start/level_txt", Gui("Level_6_17_Description"), 1, Place::Centre, true);
               ui.Draw(graphics, "start/quests");
               AreaText(graphics, ui, "start/level_quest", Gui("LevelQuests"), 1);
-              QuestCells(graphics, ui, icons, "start/cell", {{2, L"30"}, {8, L"3"}, {15, L"2500"}}, 0);
+              QuestCells(graphics, ui, icons, "start/cell", {{0, L"55"}, {4, L"35"}, {9, L"3"}}, 0);
               Button(graphics, ui, "start/menu", false);
               Button(graphics, ui, "start/done", true);
               Button(graphics, ui, "start/upgrades", false);

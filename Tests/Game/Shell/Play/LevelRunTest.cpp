@@ -27,6 +27,7 @@ struct LevelRow
     std::vector<int> stars; ///< per seed; -1 where the level did not reach its summary
     double moves = 0.0;     ///< paths dragged, the mean over the seeds
     double seconds = 0.0;   ///< game time to the summary, the mean over the seeds
+    double spare = 0.0;     ///< moves or seconds left when the quests were done, the mean share
 };
 
 /// The share of row's plays that earned a star.
@@ -64,6 +65,7 @@ protected:
             row.stars.push_back(outcome.finished ? outcome.stars : -1);
             row.moves += outcome.moves / static_cast<double>(seeds);
             row.seconds += outcome.seconds / static_cast<double>(seeds);
+            row.spare += outcome.spare / static_cast<double>(seeds);
         }
         return row;
     }
@@ -105,12 +107,13 @@ TEST_F(LevelRunTest, DISABLED_EveryLevelIsWonAndTheChaptersGetHarder)
     }
     const auto start = std::chrono::steady_clock::now();
     std::vector<LevelRow> rows;
-    std::printf("level  won   moves  seconds  stars by seed\n");
+    std::printf("level  won   moves  seconds  spare  stars by seed\n");
     for (int level = first; level < std::min(first + count, levelCount) && !HasFatalFailure(); ++level)
     {
         rows.push_back(Play(level, kSeeds));
         const LevelRow& row = rows.back();
-        std::printf("%5d  %3.0f%%  %5.1f  %7.1f ", level + 1, 100.0 * WinRate(row), row.moves, row.seconds);
+        std::printf("%5d  %3.0f%%  %5.1f  %7.1f  %4.0f%% ", level + 1, 100.0 * WinRate(row), row.moves, row.seconds,
+                    100.0 * row.spare);
         for (const int stars : row.stars)
             std::printf(" %s", stars < 0 ? "-" : std::to_string(stars).c_str());
         std::printf("\n");
@@ -122,13 +125,23 @@ TEST_F(LevelRunTest, DISABLED_EveryLevelIsWonAndTheChaptersGetHarder)
     for (int chapter = first / kChapterLevels; chapter * kChapterLevels < first + count; ++chapter)
     {
         std::vector<double> rates;
+        std::vector<double> spares;
+        int plays = 0;
+        int threeStars = 0;
         for (const LevelRow& row : rows)
         {
-            if (row.level / kChapterLevels == chapter)
-                rates.push_back(WinRate(row));
+            if (row.level / kChapterLevels != chapter)
+                continue;
+            rates.push_back(WinRate(row));
+            spares.push_back(row.spare);
+            plays += static_cast<int>(row.stars.size());
+            threeStars += static_cast<int>(std::count(row.stars.begin(), row.stars.end(), 3));
         }
         const double median = Median(rates);
-        std::printf("chapter %d: median win rate %.0f%% over %zu levels\n", chapter + 1, 100.0 * median, rates.size());
+        std::printf("chapter %d: median win rate %.0f%% over %zu levels, three stars in %.0f%% of plays, median "
+                    "spare %.0f%%\n",
+                    chapter + 1, 100.0 * median, rates.size(), plays > 0 ? 100.0 * threeStars / plays : 0.0,
+                    100.0 * Median(spares));
         std::fflush(stdout);
         EXPECT_LE(median, before) << "chapter " << chapter + 1 << " is easier than the one before";
         before = median;

@@ -13,6 +13,7 @@
 #include "Game/Match3/Panels/LevelResult.h"
 #include "Game/Match3/Panels/QuestPanel.h"
 #include "Game/Match3/Panels/ScorePanel.h"
+#include "Game/Match3/Panels/TimeLine.h"
 #include "Game/Match3/SlotMachine/ColourJar.h"
 #include "Game/Match3/SlotMachine/SlotMachine.h"
 #include "Game/Shell/App/Game.h"
@@ -54,6 +55,15 @@ constexpr int kQuestBonusWorth = 20;
 constexpr int kBonusFigureWorth = 10;
 constexpr int kJarWorth = 2;
 constexpr int kSpinJarWorth = 8;
+
+/// The moves or seconds field has left.
+float Left(const GameField& field)
+{
+    const TimeLine* line = field.GetTimeLine();
+    if (line == nullptr)
+        return 0.0f;
+    return field.IsTimeMode() ? line->GetRemainingSeconds() : static_cast<float>(line->GetRemainingMoves());
+}
 
 /// The jar of machine that is furthest from full, or null.
 const ColourJar* EmptiestJar(const SlotMachine& machine)
@@ -142,6 +152,7 @@ HeadlessPlayer::Outcome HeadlessPlayer::PlayShown(const std::string& until, bool
     unsigned sinceRelease = 0;
     bool bonusMove = false;
     int failedDrags = 0;
+    float budget = 0.0f; // the level's moves or seconds, read as play starts
     while (mTicks - start < limit)
     {
         if (!until.empty() && std::find(mNoticed.begin(), mNoticed.end(), until) != mNoticed.end())
@@ -162,6 +173,10 @@ HeadlessPlayer::Outcome HeadlessPlayer::PlayShown(const std::string& until, bool
         }
         if (state == GameField::STATE_START_TEXT && stateSeconds >= kStartTextSeconds)
             Notice("start_text");
+        if (budget <= 0.0f && state == GameField::STATE_PLAY)
+            budget = Left(field);
+        if (budget > 0.0f && out.spare <= 0.0f && QuestsDone(field))
+            out.spare = std::min(1.0f, Left(field) / budget);
         if (state == GameField::STATE_SWEEP && field.GetBoard()->IsExecuting() && stateSeconds >= kMidMoveSeconds)
             Notice("bonus");
         if (sinceRelease > 0 && static_cast<float>(++sinceRelease) * mFrameTime >= kMidMoveSeconds)
@@ -319,6 +334,17 @@ PathWishes HeadlessPlayer::WishesOf(GameField& field)
             wishes.colour[static_cast<std::size_t>(jar->GetColour())] += spins ? kSpinJarWorth : kJarWorth;
     }
     return wishes;
+}
+
+bool HeadlessPlayer::QuestsDone(GameField& field)
+{
+    const QuestPanel& quests = *field.GetQuestPanel();
+    for (unsigned i = 0; i < quests.GetCount(); ++i)
+    {
+        if (quests.GetEntry(i).progress < quests.GetEntry(i).target)
+            return false;
+    }
+    return quests.GetCount() > 0;
 }
 
 bool HeadlessPlayer::IsReady(GameField& field)

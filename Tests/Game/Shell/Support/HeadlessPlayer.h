@@ -35,6 +35,9 @@ public:
         unsigned score = 0;    ///< its score
         int moves = 0;         ///< paths dragged
         float seconds = 0.0f;  ///< game time from the start to the summary
+        /// The share of the level's moves or seconds left when its last quest was done: how
+        /// close the win was; 0 when the quests were never all done.
+        float spare = 0.0f;
     };
     /// Hears of a named moment.
     using Camera = std::function<void(const std::string& moment)>;
@@ -71,6 +74,8 @@ public:
 
     /// What the unfinished quests of field ask of a path.
     static PathWishes WishesOf(GameField& field);
+    /// True when every quest of field is done.
+    static bool QuestsDone(GameField& field);
 
 private:
     /// True when field is in play and its board takes a path: nothing moving, nothing held.
