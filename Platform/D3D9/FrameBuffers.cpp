@@ -3,6 +3,7 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/GlState.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
+#include "Platform/Win32/Video.h"
 
 #include <EGL/egl.h>
 #include <SDL.h>
@@ -177,6 +178,12 @@ void FrameBuffers::Present()
         glBlitFramebuffer(0, 0, static_cast<GLint>(mWidth), static_cast<GLint>(mHeight), 0, drawableHeight,
                           drawableWidth, 0, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     }
+    // Where nothing is shown (SDL's offscreen driver draws into a pbuffer), the swap neither
+    // hands the frame's draws to the driver nor waits for them, as a window's swap does: Mesa's
+    // software renderer would queue frame after frame, its memory growing with each, so the
+    // frame is finished here.
+    if (win32::detail::Headless())
+        glFinish();
     SDL_GL_SwapWindow(mWindow);
     mPresented = true;
 }

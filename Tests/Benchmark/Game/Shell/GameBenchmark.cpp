@@ -141,7 +141,8 @@ void RunFrames(benchmark::State& state, GameScene& scene)
 
 /// Ten levels (the first ten, seed 1) played to their summaries in this process; counters: the
 /// peak resident memory since the game started (MiB; the process's earlier peak is forgotten
-/// first), and the resident memory after the first level and after the tenth.
+/// first), the resident memory after the first level and after the tenth, and how much more the
+/// tenth left than the first (growth per level played).
 void RunLevels(benchmark::State& state, GameScene& scene)
 {
     test::HeadlessPlayer player(*scene.game, kLevelsFrameTime);
@@ -161,7 +162,9 @@ void RunLevels(benchmark::State& state, GameScene& scene)
         }
         state.counters["peak_rss_mib"] = benchmark::Counter(StatusMiB("VmHWM:"));
         state.counters["rss_first_mib"] = benchmark::Counter(afterFirst);
-        state.counters["rss_tenth_mib"] = benchmark::Counter(StatusMiB("VmRSS:"));
+        const double afterTenth = StatusMiB("VmRSS:");
+        state.counters["rss_tenth_mib"] = benchmark::Counter(afterTenth);
+        state.counters["rss_growth_mib"] = benchmark::Counter(afterTenth - afterFirst);
     }
 }
 
