@@ -2,6 +2,7 @@
 
 #include "Platform/Win32/Error.h"
 #include "Platform/Win32/Video.h"
+#include "Platform/Win32/WindowSystem.h"
 
 #include <SDL.h>
 
@@ -67,6 +68,8 @@ BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info)
     }
     info->rcMonitor = ToRect(bounds);
     info->rcWork = ToRect(usable);
+    if (const POINT work = detail::WindowSystem::Instance().WorkArea(); work.x > 0 && work.y > 0)
+        info->rcWork = RECT{bounds.x, bounds.y, bounds.x + work.x, bounds.y + work.y};
     info->dwFlags = index == 0 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }

@@ -27,4 +27,9 @@ void RefuseFullScreen(BOOL refuse)
     detail::WindowSystem::Instance().FullScreenRefused() = refuse != FALSE;
 }
 
+void UseWorkArea(int width, int height)
+{
+    detail::WindowSystem::Instance().WorkArea() = POINT{width, height};
+}
+
 } // namespace win32

@@ -19,4 +19,10 @@ BOOL RequestClose(LPCWSTR className, LPCWSTR title);
 /// SetWindowPos) keeps the placement it had and the call fails with ERROR_ACCESS_DENIED.
 void RefuseFullScreen(BOOL refuse);
 
+/// While width and height are both above 0, every display reports a work area of that size
+/// from its top-left corner (GetMonitorInfo's rcWork), as a larger monitor would: a window
+/// with its frame can then fit beside a display as small as the offscreen one. 0 and 0 give
+/// the displays their own work areas back.
+void UseWorkArea(int width, int height);
+
 } // namespace win32

@@ -109,6 +109,10 @@ public:
     /// True while the displays refuse the full screen (RefuseFullScreen, a test hook).
     bool& FullScreenRefused() { return mFullScreenRefused; }
 
+    /// The size of the work area every display reports while both sides are above 0
+    /// (UseWorkArea, a test hook); x is the width, y the height.
+    POINT& WorkArea() { return mWorkArea; }
+
     /// Marks a key up in both keyboard states (a key let go outside the program's windows).
     void ReleaseKey(BYTE vk);
 
@@ -139,6 +143,7 @@ private:
     LastKeyDown mLastKey;
     HCURSOR mCurrentCursor = nullptr;
     bool mFullScreenRefused = false;
+    POINT mWorkArea{};
     std::uintptr_t mLastHandle = 0;
 };
 

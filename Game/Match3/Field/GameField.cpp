@@ -27,6 +27,7 @@
 #include "Game/Match3/SlotMachine/SlotMachine.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/GameFlow.h"
+#include "Game/Shell/Dialogs/TutorialTrigger.h"
 #include "Game/Shell/Kit/BrannicButton.h"
 #include "Game/Shell/Kit/ShellFont.h"
 
@@ -247,6 +248,11 @@ OBResultEnum GameField::Update(float dt)
     {
         mSkipNextUpdate = false;
         return OB_OK;
+    }
+    if (mTutorialOpen && !IsTutorialShown())
+    {
+        mTutorialOpen = false;
+        ApplyPause();
     }
     for (OBResultEnum updated : {mOverlay.Update(dt), mUnderBoard.Update(dt), mMovies.Update(dt)})
     {
@@ -539,7 +545,7 @@ void GameField::SetInputDisabled(bool disabled)
 
 void GameField::ApplyPause()
 {
-    const bool paused = mPaused || mMenuOpen;
+    const bool paused = IsPaused();
     if (mTimeLine.Get() != nullptr)
         mTimeLine->SetPaused(paused);
     if (mBoard != nullptr)
@@ -670,7 +676,7 @@ void GameField::OnStartTextDone()
     mState = STATE_PLAY;
     HideMessage();
     mTimeLine->StartMarker();
-    ShowLevelTutorial(mLevel);
+    mTutorialOpen = ShowLevelTutorial(mLevel);
     SetPaused(false);
 }
 

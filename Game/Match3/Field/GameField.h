@@ -169,10 +169,12 @@ public:
     int GetLevelIndex() const { return mLevel; }
     /// True on a level limited by time.
     bool IsTimeMode() const { return mTimeMode; }
-    /// True while the level is paused (by itself or by the in-game menu).
-    bool IsPaused() const { return mPaused || mMenuOpen; }
+    /// True while the level is paused (by itself, by the in-game menu or by its tutorial).
+    bool IsPaused() const { return mPaused || mMenuOpen || mTutorialOpen; }
     /// True while the in-game menu is open.
     bool IsMenuOpen() const { return mMenuOpen; }
+    /// True while the level's tutorial is up: the clock stands still while the player reads.
+    bool IsTutorialOpen() const { return mTutorialOpen; }
     /// True once the level has ended (its limit message shown).
     bool IsLevelEnded() const { return mLevelEnded; }
     /// True while the end waits for the slot machine to be idle.
@@ -280,6 +282,7 @@ private:
     int mLevel = 0;
     bool mPaused = true;
     bool mMenuOpen = false;
+    bool mTutorialOpen = false;
     bool mInputDisabled = false;
     bool mLevelEnded = false;
     bool mEndPending = false;

@@ -1,9 +1,14 @@
 #include "Game/Shell/Dialogs/TutorialTrigger.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Widget/FrameManager.h"
+#include "Framework/GameApplication.h"
 #include "Game/Match3/Config/GameProfile.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
+
+#include <algorithm>
+#include <vector>
 
 bool ShowTutorial(int id)
 {
@@ -22,4 +27,16 @@ bool ShowTutorial(int id)
 bool ShowFirstTutorial()
 {
     return ShowTutorial(TutorialDialog::kBonusType);
+}
+
+bool IsTutorialShown()
+{
+    const framework::GameApplication* application = framework::GameApplication::GetInstance();
+    const widget::FrameManager* frames = application != nullptr ? application->GetFrameManager() : nullptr;
+    if (frames == nullptr)
+        return false;
+    const std::vector<widget::FrameEntry>& stack = frames->GetStack();
+    return std::any_of(stack.begin(), stack.end(),
+                       [](const widget::FrameEntry& entry)
+                       { return dynamic_cast<const TutorialDialog*>(entry.frame) != nullptr; });
 }

@@ -7,3 +7,6 @@ bool ShowTutorial(int id);
 /// Opens the bonus upgrades' tutorial (id 0) unless the published profile marks it complete.
 /// True when it opens (as ShowTutorial).
 bool ShowFirstTutorial();
+
+/// True while the application's frame manager holds a tutorial (shown or hiding).
+bool IsTutorialShown();

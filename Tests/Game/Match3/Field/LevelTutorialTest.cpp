@@ -1,5 +1,7 @@
 #include "Game/Match3/Field/LevelTutorial.h"
+#include "Game/Match3/Board/BrannicBoard.h"
 #include "Game/Match3/Field/GameField.h"
+#include "Game/Match3/Panels/TimeLine.h"
 #include "Game/Shell/Dialogs/Tutorial/TutorialDialog.h"
 #include "Game/Shell/Dialogs/TutorialTrigger.h"
 
@@ -86,6 +88,47 @@ TEST_F(LevelTutorialTest, TheFirstLevelShowsItsTutorialOnceItsStartTextIsOverAnd
         ASSERT_TRUE(RunToState(GameField::STATE_PLAY));
         EXPECT_EQ(TakeShownTutorial(), complete ? -1 : 1);
     }
+}
+
+TEST_F(LevelTutorialTest, TheClockOfATimeLevelStandsStillWhileItsTutorialIsReadAndRunsOnceItHasGone)
+{
+    // The 15th level is the first played against the clock, and it opens a tutorial of two
+    // pages; read slowly, they cost the player no time, and the board waits meanwhile.
+    constexpr int kLevel = 14;
+    Start(kLevel);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Field().IsTimeMode());
+    ASSERT_TRUE(RunToState(GameField::STATE_PLAY));
+    Run(1);
+    TutorialDialog* tutorial = FindShown<TutorialDialog>();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_EQ(tutorial->GetPageCount(), 2u);
+    const float full = Field().GetTimeLine()->GetRemainingSeconds();
+    for (int page = 0; page < 2; ++page)
+    {
+        Run(600); // ten seconds on each page
+        EXPECT_EQ(Field().GetTimeLine()->GetRemainingSeconds(), full);
+        EXPECT_TRUE(Field().IsPaused());
+        EXPECT_TRUE(Field().IsTutorialOpen());
+        EXPECT_TRUE(Board().IsDisabled());
+        ASSERT_EQ(tutorial->NextPage(), OB_OK);
+    }
+    // Gone, the clock runs and the board takes paths.
+    ASSERT_TRUE(RunUntil([this] { return FindShown<TutorialDialog>() == nullptr; }));
+    Run(120);
+    EXPECT_NEAR(Field().GetTimeLine()->GetRemainingSeconds(), full - 2.0f, 0.1f);
+    EXPECT_FALSE(Field().IsPaused());
+    EXPECT_FALSE(Board().IsDisabled());
+    EXPECT_TRUE(mProfile.IsTutorialComplete(kLevel + 1));
+
+    // Played again, its tutorial complete, the clock runs from the start.
+    Start(kLevel);
+    ASSERT_TRUE(RunToState(GameField::STATE_PLAY));
+    const float again = Field().GetTimeLine()->GetRemainingSeconds();
+    Run(60);
+    EXPECT_EQ(FindShown<TutorialDialog>(), nullptr);
+    EXPECT_FALSE(Field().IsTutorialOpen());
+    EXPECT_NEAR(Field().GetTimeLine()->GetRemainingSeconds(), again - 1.0f, 0.1f);
 }
 
 } // namespace

@@ -233,6 +233,16 @@ bool HeadlessPlayer::TurnTutorialPage()
     return ClickElement(L"data/gui/tutorial", L"buttons/next/in");
 }
 
+bool HeadlessPlayer::ReadTutorial()
+{
+    if (FindShown<TutorialDialog>(*mGame.GetFrameManager()) == nullptr)
+        return false;
+    for (int page = 0; page < 4 && TurnTutorialPage(); ++page)
+    {
+    }
+    return WaitFor([this] { return FindShown<TutorialDialog>(*mGame.GetFrameManager()) == nullptr; }, 5.0f);
+}
+
 bool HeadlessPlayer::ClickElement(const std::wstring& path, const std::wstring& name)
 {
     const std::unique_ptr<file::ImageContainer> layout = file::FileManager::Instance()->OpenImageContainer(path);
@@ -362,6 +372,67 @@ bool HeadlessPlayer::IsReady(GameField& field)
                             return chip->IsRemoving() || chip->IsTurningIntoBonus() || chip->IsFalling() ||
                                    chip->IsPoppingIn();
                         });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waiting, the keyboard and the window
+
+bool HeadlessPlayer::Wait(float seconds)
+{
+    for (float waited = 0.0f; waited < seconds; waited += mFrameTime)
+    {
+        if (!Tick())
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessPlayer::WaitFor(const std::function<bool()>& done, float seconds)
+{
+    for (float waited = 0.0f; waited < seconds; waited += mFrameTime)
+    {
+        if (done())
+            return true;
+        if (!Tick())
+            return false;
+    }
+    return done();
+}
+
+void HeadlessPlayer::Type(const std::string& text)
+{
+    for (const char c : text)
+    {
+        if (c == '\b')
+        {
+            mEvents.Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, true);
+            Tick();
+            mEvents.Key(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, false);
+            Tick();
+            continue;
+        }
+        const auto key = static_cast<SDL_Keycode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+        const char typed[2] = {c, '\0'};
+        mEvents.Key(scancode, key, true);
+        mEvents.Text(typed);
+        Tick();
+        Tick();
+        mEvents.Key(scancode, key, false);
+        Tick();
+    }
+}
+
+void HeadlessPlayer::Focus(bool gained)
+{
+    mEvents.Window(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+    Tick();
+}
+
+bool HeadlessPlayer::CloseWindow()
+{
+    mEvents.Window(SDL_WINDOWEVENT_CLOSE);
+    return WaitFor([this] { return mGame.GetWindow()->IsFinishing(); }, 5.0f);
 }
 
 // ---------------------------------------------------------------------------------------------

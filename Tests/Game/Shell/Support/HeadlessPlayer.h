@@ -72,6 +72,22 @@ public:
     /// without one.
     bool ClickElement(const std::wstring& path, const std::wstring& name);
 
+    /// Ticks for seconds of game time; false when a frame fails.
+    bool Wait(float seconds);
+    /// Ticks until done holds, for at most seconds of game time; false when it never does
+    /// (not a test failure: the caller says what was awaited).
+    bool WaitFor(const std::function<bool()>& done, float seconds);
+    /// Types text on the keyboard: each character's key goes down, its text is typed and the key
+    /// goes up; a '\b' is the backspace key.
+    void Type(const std::string& text);
+    /// The window gains (true) or loses the system's focus.
+    void Focus(bool gained);
+    /// Asks the window to close, as its close box does, and ticks until the game ends its
+    /// window; false when that takes more than 5 s.
+    bool CloseWindow();
+    /// Reads the tutorial shown to its end, a page after a moment; false when none shows.
+    bool ReadTutorial();
+
     /// What the unfinished quests of field ask of a path.
     static PathWishes WishesOf(GameField& field);
     /// True when every quest of field is done.
