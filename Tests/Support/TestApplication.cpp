@@ -1,6 +1,7 @@
 #include "Tests/Support/TestApplication.h"
 
 #include "Core/Base/SingletoneRegistry.h"
+#include "Core/Sound/SoundEffects.h"
 
 namespace
 {
@@ -30,6 +31,9 @@ void SetApplicationFactory(std::function<app::Application*()> factory)
 
 void ResetEngine()
 {
+    // The effects' table outlives the engine (a static of its own): its sounds go while the sound
+    // system and the resource manager they were made by still exist, as the game's end does it.
+    SoundEffects::Instance()->DeleteSounds();
     base::SingletoneRegistry::DestroyAll();
 }
 

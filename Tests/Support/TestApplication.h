@@ -11,7 +11,8 @@ namespace test
 /// factory is empty). Tests set it before anything reaches app::Application::Instance().
 void SetApplicationFactory(std::function<app::Application*()> factory);
 
-/// Deletes every singleton, so that the next use creates fresh engine services.
+/// Deletes the sound effects' sounds and every singleton, so that the next use creates fresh
+/// engine services.
 void ResetEngine();
 
 } // namespace test
