@@ -29,6 +29,18 @@ extern "C" void OnEndSignal(int)
     gEndAsked = 1;
 }
 
+/// From now on, the first SIGINT or SIGTERM asks the program's windows to close, as a window
+/// manager does (TakeEndRequest); a second one ends the process as usual.
+void CatchEndSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND; // the second signal finds the default action again
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 bool IsHeadlessDriver(const char* driver)
 {
     return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -58,16 +70,6 @@ bool StartVideo()
     gOpenGl = SDL_GL_LoadLibrary(nullptr) == 0;
     gVideo = VideoState::Running;
     return true;
-}
-
-void CatchEndSignals()
-{
-    struct sigaction action = {};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND; // the second signal finds the default action again
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
 }
 
 bool TakeEndRequest()

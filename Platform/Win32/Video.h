@@ -5,17 +5,14 @@
 namespace win32::detail
 {
 
-/// Starts SDL's video on first use: no signal handlers of SDL's own but ours (CatchEndSignals),
+/// Starts SDL's video on first use: no signal handlers of SDL's but ours (TakeEndRequest),
 /// no automatic mouse capture (as on Windows, a window sees the mouse only over its
 /// client area unless it captures it), text input on, the GL library loaded when there is one. Returns false when it
 /// cannot start; the reason goes to stderr once.
 bool StartVideo();
 
-/// From now on, the first SIGINT or SIGTERM asks the program's windows to close, as a window
-/// manager does (TakeEndRequest); a second one ends the process as usual.
-void CatchEndSignals();
-
-/// True once after an end signal came (see CatchEndSignals).
+/// True once after the first SIGINT or SIGTERM since the video started: the program's windows
+/// are then asked to close, as a window manager does; a second signal ends the process as usual.
 bool TakeEndRequest();
 
 /// True when the video driver offers OpenGL; the driver's GL library then stays loaded for the
