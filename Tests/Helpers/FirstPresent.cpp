@@ -1,7 +1,10 @@
-// Preloaded into the game program by the start-up benchmark (LD_PRELOAD): the first frame the
-// program presents writes the moment (CLOCK_MONOTONIC, nanoseconds) into the file
-// OB_FIRST_PRESENT_FILE names, then every present goes on to SDL's own.
+// Preloaded into a program by the start-up benchmark (LD_PRELOAD): notes the moment
+// (CLOCK_MONOTONIC, nanoseconds) of each of the program's first presents in the file
+// OB_FIRST_PRESENT_FILE names, a line each: the moment, then 1 when the frame drew something
+// (a draw call since the present before) or 0 when it was only cleared. The first line's first
+// number is the first present's moment. Every call goes on to the library's own.
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -9,28 +12,83 @@
 #include <ctime>
 #include <string>
 
+namespace
+{
+
+/// Presents noted; later ones are not.
+constexpr int kNotedPresents = 16;
+
+bool gDrawn = false;
+int gPresents = 0;
+std::string gNoted;
+
+/// The library's own function called name, found past this helper.
+template <typename Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// Adds the present happening now to the notes and rewrites the file.
+void NotePresent()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    gNoted +=
+        std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + (gDrawn ? " 1\n" : " 0\n");
+    gDrawn = false;
+    const char* path = std::getenv("OB_FIRST_PRESENT_FILE");
+    if (path == nullptr)
+        return;
+    // Written beside and renamed, so that the reader never sees half a line.
+    const std::string part = std::string(path) + ".part";
+    if (std::FILE* file = std::fopen(part.c_str(), "w"); file != nullptr)
+    {
+        std::fputs(gNoted.c_str(), file);
+        std::fclose(file);
+        std::rename(part.c_str(), path);
+    }
+}
+
+} // namespace
+
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
 {
     using Swap = void (*)(SDL_Window*);
-    static const auto real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-    static bool noted = false;
-    if (!noted)
+    static const auto real = Real<Swap>("SDL_GL_SwapWindow");
+    if (gPresents < kNotedPresents)
     {
-        noted = true;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        if (const char* path = std::getenv("OB_FIRST_PRESENT_FILE"); path != nullptr)
-        {
-            // Written beside and renamed, so that the reader never sees half a number.
-            const std::string part = std::string(path) + ".part";
-            if (std::FILE* file = std::fopen(part.c_str(), "w"); file != nullptr)
-            {
-                std::fprintf(file, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fclose(file);
-                std::rename(part.c_str(), path);
-            }
-        }
+        ++gPresents;
+        NotePresent();
     }
     if (real != nullptr)
         real(window);
+}
+
+extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    using Draw = void (*)(GLenum, GLint, GLsizei);
+    static const auto real = Real<Draw>("glDrawArrays");
+    gDrawn = true;
+    if (real != nullptr)
+        real(mode, first, count);
+}
+
+extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    using Draw = void (*)(GLenum, GLsizei, GLenum, const void*);
+    static const auto real = Real<Draw>("glDrawElements");
+    gDrawn = true;
+    if (real != nullptr)
+        real(mode, count, type, indices);
+}
+
+extern "C" void glDrawRangeElementsBaseVertex(GLenum mode, GLuint start, GLuint end, GLsizei count, GLenum type,
+                                              const void* indices, GLint baseVertex)
+{
+    using Draw = void (*)(GLenum, GLuint, GLuint, GLsizei, GLenum, const void*, GLint);
+    static const auto real = Real<Draw>("glDrawRangeElementsBaseVertex");
+    gDrawn = true;
+    if (real != nullptr)
+        real(mode, start, end, count, type, indices, baseVertex);
 }
