@@ -28,6 +28,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+
 namespace framework
 {
 
@@ -116,6 +118,15 @@ int GameApplication::DoFrame(float dt)
         return result;
     DeleteDeferred();
     return DrawFrame();
+}
+
+float GameApplication::TakeLoopFrameTime(float dt)
+{
+    if (!mStartFramePresent.has_value())
+        return dt;
+    const std::chrono::duration<float> since = std::chrono::steady_clock::now() - *mStartFramePresent;
+    mStartFramePresent.reset();
+    return std::max(dt, since.count());
 }
 
 void GameApplication::OnActivate()
@@ -402,6 +413,16 @@ int GameApplication::FailInit(const std::wstring& reason)
 {
     OB_LOG(L"Start-up failed: %s\n", reason);
     return 1;
+}
+
+int GameApplication::PresentStartFrame()
+{
+    if (!mRender->BeginFrame())
+        return 0;
+    if (int result = DrawFrame(); result != 0)
+        return result;
+    mStartFramePresent = std::chrono::steady_clock::now();
+    return 0;
 }
 
 void GameApplication::SetDesignSize(int width, int height, int maxWidth)

@@ -11,6 +11,7 @@
 #include "Framework/ScreenMapping.h"
 #include "Framework/ScreenRect.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,10 @@ public:
     /// the back buffer (or into the off-screen target, drawn scaled into the back buffer), the
     /// bars, present and the replay of the commands. Returns the first error.
     virtual int DoFrame(float dt);
+    /// The time a frame of the main loop covers, from the loop's own dt: the first frame after
+    /// a start frame (PresentStartFrame) covers the time since that frame's present, so that what
+    /// it showed goes on in real time across the rest of the start; any other frame, dt.
+    float TakeLoopFrameTime(float dt);
     /// The window became active again; nothing by default.
     virtual void OnActivate();
     /// The window lost the focus; nothing by default.
@@ -221,6 +226,10 @@ protected:
     int CreateDisplay();
     /// Logs that the initialisation failed and why; returns 1.
     int FailInit(const std::wstring& reason);
+    /// During StartGame: draws the frames shown so far (the current state of each, without an
+    /// update) and presents them, so that a first screen is seen while the rest of the start
+    /// loads. Nothing while the device is not ready; the first error otherwise.
+    int PresentStartFrame();
 
     /// Sets the maker's name (the user-data folder's parent).
     void SetCompanyName(const std::wstring& name) { mCompanyName = name; }
@@ -279,6 +288,8 @@ private:
     ScreenRect mScreenRect;
     widget::BaseBoard* mBoard = nullptr;
     bool mHandedOver = false;
+    /// When the last start frame was presented, until the main loop's first frame takes it.
+    std::optional<std::chrono::steady_clock::time_point> mStartFramePresent;
 };
 
 } // namespace framework

@@ -24,7 +24,7 @@ int GameWindow::Update(float dt)
     if (IsDone() || application == nullptr)
         return 0;
     if (!IsScreenModeSwitchRequested())
-        return application->DoFrame(dt);
+        return application->DoFrame(application->TakeLoopFrameTime(dt));
     ClearScreenModeSwitchRequest();
     return application->SwitchScreenMode();
 }

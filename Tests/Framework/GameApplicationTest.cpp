@@ -38,9 +38,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -123,9 +125,10 @@ public:
     }
     void OnActivate() override { ++activations; }
     void OnDeactivate() override { ++deactivations; }
-    int UpdateGame(float /*dt*/) override
+    int UpdateGame(float dt) override
     {
         ++updates;
+        lastDt = dt;
         return 0;
     }
     int DrawBorders(render::Graphics* graphics) override
@@ -135,6 +138,7 @@ public:
     }
 
     using framework::GameApplication::CreateDisplay;
+    using framework::GameApplication::PresentStartFrame;
 
     /// The calls the next renderer made fails (RecordingRender::failing).
     static inline std::set<std::string> failingRender;
@@ -147,6 +151,7 @@ public:
     int borders = 0;
     int activations = 0;
     int deactivations = 0;
+    float lastDt = -1.0f;
 
 protected:
     std::unique_ptr<render::Render> CreateRender() override
@@ -499,6 +504,38 @@ TEST_F(GameApplicationTest, AltEnterRunsOneSwitchInsteadOfAFrame)
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(window->IsWindowed());
     EXPECT_EQ(gDraws.back(), "board backbuffer") << "the next ticks draw in the new mode";
+}
+
+TEST_F(GameApplicationTest, AStartFrameShowsTheFramesAsTheyStandAndTheLoopGoesOnInRealTimeFromIt)
+{
+    framework::GameWindow* window = mGame->GetWindow();
+    auto* board = new NoteBoard("splash");
+    ASSERT_EQ(mGame->GetFrameManager()->ShowFrame(board, true, true, false), OB_OK);
+
+    // Without a ready device nothing is drawn, and the loop keeps its own frame time.
+    mRender->deviceReady = false;
+    EXPECT_EQ(mGame->PresentStartFrame(), 0);
+    EXPECT_TRUE(gDraws.empty());
+    mRender->deviceReady = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    window->Update(0.001f);
+    EXPECT_FLOAT_EQ(mGame->lastDt, 0.001f);
+    gDraws.clear();
+
+    mRender->TakeHooks();
+    EXPECT_EQ(mGame->PresentStartFrame(), 0);
+    const Lines hooks = mRender->TakeHooks();
+    EXPECT_EQ(gDraws, (Lines{"splash backbuffer"}));
+    EXPECT_LT(Find(hooks, "Present"), hooks.size());
+    const int updates = mGame->updates;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(mGame->updates, updates) << "no update of the game or the frames";
+
+    // The loop's next frame covers the time since the start frame; the one after, its own.
+    window->Update(0.001f);
+    EXPECT_GE(mGame->lastDt, 0.03f);
+    window->Update(0.001f);
+    EXPECT_FLOAT_EQ(mGame->lastDt, 0.001f);
 }
 
 TEST_F(GameApplicationTest, InputReachesTheFrameManagerInGameCoordinates)

@@ -140,6 +140,19 @@ int Game::StartGame()
 {
     ButtonGlowRate = kButtonGlowRate;
     ButtonPressRate = kButtonPressRate;
+    SplashScreen* splash = nullptr;
+    if (ShowSplash(splash) != 0)
+        return 1;
+    if (LoadBehindSplash() == 0)
+        return 0;
+    // A start that fails leaves no splash over the window that is closing.
+    GetFrameManager()->RemoveFrame(splash, true, false);
+    mSplashShowing = false;
+    return 1;
+}
+
+int Game::LoadBehindSplash()
+{
     if (LoadFonts() != 0)
         return 1;
     // Text layers made from layouts start in the smallest game font.
@@ -154,14 +167,7 @@ int Game::StartGame()
     SoundEffects::Instance()->LoadIni();
     base::SingletoneRegistry::AddDependency(this, SoundSystem::Instance());
     ApplyVolumes();
-    if (ShowCursor() != 0)
-        return 1;
-    auto splash = std::make_unique<SplashScreen>([this] { OnSplashFinished(); });
-    if (GetFrameManager()->ShowFrame(splash.get(), true, true, true) != OB_OK)
-        return FailInit(L"the splash cannot be shown");
-    splash.release(); // the frame manager's now
-    mSplashShowing = true;
-    return 0;
+    return ShowCursor();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,6 +296,19 @@ bool Game::FindPlaylist(const tinyxml2::XMLDocument& document, const std::string
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+int Game::ShowSplash(SplashScreen*& shown)
+{
+    auto splash = std::make_unique<SplashScreen>([this] { OnSplashFinished(); });
+    if (GetFrameManager()->ShowFrame(splash.get(), true, true, false) != OB_OK)
+        return FailInit(L"the splash cannot be shown");
+    shown = splash.release(); // the frame manager's now
+    mSplashShowing = true;
+    // The splash needs nothing but its logos: its first frame is seen while the rest loads.
+    if (PresentStartFrame() != 0)
+        OB_LOG(L"The splash's first frame could not be presented; it shows once the start is done\n");
+    return 0;
+}
 
 int Game::LoadFonts()
 {

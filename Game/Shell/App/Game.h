@@ -19,14 +19,15 @@ class XMLDocument;
 class DistributionInfo;
 class GameConfig;
 class GameProfile;
+class SplashScreen;
 
 /// The game's application. Before the window exists it mounts the data pack, loads the texts,
 /// the window caption and the players, and takes the window mode from the current player. Once
-/// the window and the renderer exist it loads the fonts, the particle effects, the configuration
-/// and the player's progress (publishing both), the sound effects and volumes and the cursor,
-/// and shows the splash; then it moves between the main menu and the level's screen, each with
-/// its own music. The dialogs are opened through its DialogNavigator; the screens and dialogs
-/// below it reach the screen flow through GameFlow, which the game is while it exists.
+/// the window and the renderer exist it shows the splash and presents its first frame, then
+/// loads the fonts, the particle effects, the configuration and the player's progress
+/// (publishing both), the sound effects and volumes and the cursor; then it moves between the
+/// main menu and the level's screen, each with its own music. The dialogs are opened through its DialogNavigator; the
+/// screens and dialogs below it reach the screen flow through GameFlow, which the game is while it exists.
 ///
 /// A start that fails on the data it cannot do without (a font, the levels sheet, the chapter
 /// threshold, the cursor) names the file in the log, which also goes to stderr, and ends the
@@ -54,10 +55,11 @@ public:
     /// when the current player's "is_windowed" is exactly "1" (else the full screen) and reads the
     /// notice line. Returns 0.
     int LoadSettings() override;
-    /// Once the window and the renderer exist: the button rates, the fonts, the particle effects,
-    /// the configuration and the progress (published), the sound effects, the volumes, the cursor,
-    /// and the splash. 1 when a font, the configuration or the cursor cannot be had (named in the
-    /// log); 0 otherwise.
+    /// Once the window and the renderer exist: the button rates, the splash with its first frame
+    /// presented (the splash goes on in real time from it), the fonts, the particle effects, the
+    /// configuration and the progress (published), the sound effects, the volumes and the cursor.
+    /// 1 when the splash cannot be shown or a font, the configuration or the cursor cannot be had
+    /// (named in the log); 0 otherwise.
     int StartGame() override;
     /// The sound system's pending track changes; the effects' clock unless the game is paused.
     int UpdateGame(float dt) override;
@@ -107,6 +109,13 @@ public:
                              std::vector<std::string>& out);
 
 private:
+    /// Shows the splash (shown: it) and presents its first frame; 1, logged, when it cannot be
+    /// shown.
+    int ShowSplash(SplashScreen*& shown);
+    /// What the start loads while the splash is seen: the fonts, the particle effects, the
+    /// configuration, the progress, the sound and the cursor; 1, logged, at the first that
+    /// cannot be had.
+    int LoadBehindSplash();
     /// Loads the three game fonts; 1, logged, at the first that cannot be had.
     int LoadFonts();
     /// Loads and publishes the configuration; 1, logged, when it cannot be loaded.
