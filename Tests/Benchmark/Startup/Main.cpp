@@ -8,9 +8,10 @@
 // a helper preloaded into the program (Tests/Helpers/FirstPresent.cpp); each start is killed
 // once it has shown its frame. Run by scripts/bench, not by the tests.
 //
-// ob_startup_benchmark [--rounds N]
+// ob_startup_benchmark [--rounds N] [--other PROGRAM]
 //
-// The video driver is the environment's SDL_VIDEODRIVER (scripts/bench: offscreen).
+// --other adds the same four starts of another build of the game (an earlier one, say), as
+// "other". The video driver is the environment's SDL_VIDEODRIVER (scripts/bench: offscreen).
 
 #include "Core/File/PackWriter.h"
 #include "Tests/Game/Support/GeneratedData.h"
@@ -30,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -201,11 +203,11 @@ class ProgramCopy
 {
 public:
     /// False when the build generates no data set or the pack cannot be written.
-    bool Make(bool pack)
+    bool Make(const std::string& program, bool pack)
     {
         const fs::path bin = Bin();
         fs::create_directories(bin);
-        fs::copy_file(OB_PROGRAM, bin / "tamberlit");
+        fs::copy_file(program, bin / "tamberlit");
         if (!test::CopyGeneratedData(bin, {"data", "logo"}))
             return false;
         // A caption of its own: a window of the same caption would be taken for a running game.
@@ -315,18 +317,51 @@ struct Kind
     std::vector<double> overFloor; ///< shown minus the bare window's of the same round
 };
 
-bool ReadOptions(int argc, char** argv, int& rounds)
+/// What the command line asks for.
+struct Options
 {
-    if (argc == 1)
-        return true;
-    if (argc == 3 && std::string(argv[1]) == "--rounds")
+    int rounds = 5;
+    std::string other; ///< another build of the game, started beside this one's
+};
+
+bool ReadOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i)
     {
-        rounds = std::atoi(argv[2]);
-        if (rounds > 0)
-            return true;
+        const std::string name = argv[i];
+        if (name == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0)
+            options.rounds = std::atoi(argv[++i]);
+        else if (name == "--other" && i + 1 < argc)
+            options.other = argv[++i];
+        else
+        {
+            std::cerr << "usage: " << argv[0] << " [--rounds N] [--other PROGRAM]\n";
+            return false;
+        }
     }
-    std::cerr << "usage: " << argv[0] << " [--rounds N]\n";
-    return false;
+    return true;
+}
+
+/// The four kinds of game start of program, its copies made into copies; false when one fails.
+bool AddGameKinds(const std::string& program, const std::string& label,
+                  std::vector<std::unique_ptr<ProgramCopy>>& copies, std::vector<Kind>& kinds)
+{
+    for (const bool pack : {true, false})
+    {
+        copies.push_back(std::make_unique<ProgramCopy>());
+        ProgramCopy& copy = *copies.back();
+        if (!copy.Make(program, pack))
+        {
+            std::cerr << "No generated data set, or its pack cannot be written\n";
+            return false;
+        }
+        if (!copy.PrepareKeptFolder())
+            return false;
+        const std::string where = label + (pack ? ", pack" : ", loose");
+        kinds.emplace_back(where + ", fresh user folder", &copy, true);
+        kinds.emplace_back(where + ", kept user folder", &copy, false);
+    }
+    return true;
 }
 
 std::string Spread(const std::vector<double>& values)
@@ -341,18 +376,18 @@ std::string Spread(const std::vector<double>& values)
 
 void PrintTable(const std::vector<Kind>& kinds)
 {
-    std::printf("%-30s %9s %11s %11s %12s %11s %7s\n", "start", "median", "spread", "clear", "- bare win.", "spread",
+    std::printf("%-31s %9s %11s %11s %12s %11s %7s\n", "start", "median", "spread", "clear", "- bare win.", "spread",
                 "target");
     for (const Kind& kind : kinds)
     {
         if (kind.copy == nullptr)
         {
-            std::printf("%-30s %9.1f %11s %11s %12s %11s %7s\n", kind.name.c_str(), Median(kind.shown),
+            std::printf("%-31s %9.1f %11s %11s %12s %11s %7s\n", kind.name.c_str(), Median(kind.shown),
                         Spread(kind.shown).c_str(), "-", "-", "-", "floor");
             continue;
         }
         const double over = Median(kind.overFloor);
-        std::printf("%-30s %9.1f %11s %11.1f %+12.1f %11s %7s\n", kind.name.c_str(), Median(kind.shown),
+        std::printf("%-31s %9.1f %11s %11.1f %+12.1f %11s %7s\n", kind.name.c_str(), Median(kind.shown),
                     Spread(kind.shown).c_str(), Median(kind.firstPresents), over, Spread(kind.overFloor).c_str(),
                     over <= kTargetMilliseconds ? "met" : "MISSED");
     }
@@ -362,23 +397,17 @@ void PrintTable(const std::vector<Kind>& kinds)
 
 int main(int argc, char** argv)
 {
-    int rounds = 5;
-    if (!ReadOptions(argc, argv, rounds))
+    Options options;
+    if (!ReadOptions(argc, argv, options))
         return 2;
-    ProgramCopy pack;
-    ProgramCopy loose;
-    if (!pack.Make(true) || !loose.Make(false))
-    {
-        std::cerr << "No generated data set, or its pack cannot be written\n";
+    const int rounds = options.rounds;
+    std::vector<std::unique_ptr<ProgramCopy>> copies;
+    std::vector<Kind> kinds = {Kind("bare window")};
+    if (!AddGameKinds(OB_PROGRAM, "game", copies, kinds))
         return 1;
-    }
-    if (!pack.PrepareKeptFolder() || !loose.PrepareKeptFolder())
+    if (!options.other.empty() && !AddGameKinds(options.other, "other", copies, kinds))
         return 1;
     test::TempFolder bareFolder;
-    std::vector<Kind> kinds = {Kind("bare window"), Kind("game, pack, fresh user folder", &pack, true),
-                               Kind("game, pack, kept user folder", &pack, false),
-                               Kind("game, loose, fresh user folder", &loose, true),
-                               Kind("game, loose, kept user folder", &loose, false)};
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string loadBefore = LoadAverages();
     for (int round = 0; round < rounds; ++round)
