@@ -1,8 +1,9 @@
 // Preloaded into a program by the start-up benchmark (LD_PRELOAD): notes the moment
 // (CLOCK_MONOTONIC, nanoseconds) of each of the program's first presents in the file
-// OB_FIRST_PRESENT_FILE names, a line each: the moment, then 1 when the frame drew something
-// (a draw call since the present before) or 0 when it was only cleared. The first line's first
-// number is the first present's moment. Every call goes on to the library's own.
+// OB_FIRST_PRESENT_FILE names, a line each: the moment, 1 when the frame drew something (a draw
+// call since the present before) or 0 when it was only cleared, and the processor time the
+// presenting thread (the program's main thread) had used by then (nanoseconds). The first line's
+// first number is the first present's moment. Every call goes on to the library's own.
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <dlfcn.h>
@@ -34,8 +35,11 @@ void NotePresent()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    gNoted +=
-        std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + (gDrawn ? " 1\n" : " 0\n");
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    gNoted += std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) +
+              (gDrawn ? " 1 " : " 0 ") +
+              std::to_string(static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec) + "\n";
     gDrawn = false;
     const char* path = std::getenv("OB_FIRST_PRESENT_FILE");
     if (path == nullptr)

@@ -79,6 +79,7 @@ struct StartTimes
 {
     double firstPresent = 0.0; ///< the first present, whatever it showed
     double shown = 0.0;        ///< the figure: the first frame that shows something
+    double shownCpu = 0.0;     ///< the main thread's processor time by then
 };
 
 /// One program start in its own environment; killed when the object goes.
@@ -177,15 +178,17 @@ private:
         std::ifstream file(mMarker);
         long long moment = 0;
         int drew = 0;
+        long long used = 0;
         std::optional<StartTimes> times;
-        while (file >> moment >> drew)
+        while (file >> moment >> drew >> used)
         {
             const double milliseconds = static_cast<double>(moment - mStart) * 1e-6;
             if (!times)
-                times = StartTimes{milliseconds, milliseconds};
+                times = StartTimes{milliseconds, milliseconds, 0.0};
             if (!drawn || drew != 0)
             {
                 times->shown = milliseconds;
+                times->shownCpu = static_cast<double>(used) * 1e-6;
                 return times;
             }
         }
@@ -315,6 +318,7 @@ struct Kind
     std::vector<double> shown;
     std::vector<double> firstPresents;
     std::vector<double> overFloor; ///< shown minus the bare window's of the same round
+    std::vector<double> cpu;       ///< the main thread's processor time to the frame shown
 };
 
 /// What the command line asks for.
@@ -376,20 +380,21 @@ std::string Spread(const std::vector<double>& values)
 
 void PrintTable(const std::vector<Kind>& kinds)
 {
-    std::printf("%-31s %9s %11s %11s %12s %11s %7s\n", "start", "median", "spread", "clear", "- bare win.", "spread",
-                "target");
+    std::printf("%-31s %9s %11s %9s %12s %11s %7s %9s %11s\n", "start", "median", "spread", "clear", "- bare win.",
+                "spread", "target", "main cpu", "- bare win.");
+    const double floorCpu = Median(kinds.front().cpu);
     for (const Kind& kind : kinds)
     {
         if (kind.copy == nullptr)
         {
-            std::printf("%-31s %9.1f %11s %11s %12s %11s %7s\n", kind.name.c_str(), Median(kind.shown),
-                        Spread(kind.shown).c_str(), "-", "-", "-", "floor");
+            std::printf("%-31s %9.1f %11s %9s %12s %11s %7s %9.1f %11s\n", kind.name.c_str(), Median(kind.shown),
+                        Spread(kind.shown).c_str(), "-", "-", "-", "floor", floorCpu, "-");
             continue;
         }
         const double over = Median(kind.overFloor);
-        std::printf("%-31s %9.1f %11s %11.1f %+12.1f %11s %7s\n", kind.name.c_str(), Median(kind.shown),
+        std::printf("%-31s %9.1f %11s %9.1f %+12.1f %11s %7s %9.1f %+11.1f\n", kind.name.c_str(), Median(kind.shown),
                     Spread(kind.shown).c_str(), Median(kind.firstPresents), over, Spread(kind.overFloor).c_str(),
-                    over <= kTargetMilliseconds ? "met" : "MISSED");
+                    over <= kTargetMilliseconds ? "met" : "MISSED", Median(kind.cpu), Median(kind.cpu) - floorCpu);
     }
 }
 
@@ -429,6 +434,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             kind.shown.push_back(times->shown);
+            kind.cpu.push_back(times->shownCpu);
             kind.firstPresents.push_back(times->firstPresent);
             shown[index] = times->shown;
         }
@@ -439,7 +445,8 @@ int main(int argc, char** argv)
                 "before, %s after)\n",
                 driver != nullptr ? driver : "default", rounds, loadBefore.c_str(), LoadAverages().c_str());
     std::printf("The game's frame is its splash's first; \"clear\" is the cleared window its renderer presents at "
-                "start; target: the game's median at most %.0f ms over the bare window's of the same round\n",
+                "start; target: the game's median at most %.0f ms over the bare window's of the same round; \"main "
+                "cpu\": the main thread's processor time to the frame, ms (less moved by the machine's load)\n",
                 kTargetMilliseconds);
     PrintTable(kinds);
     return 0;
