@@ -4,6 +4,8 @@
 // call since the present before) or 0 when it was only cleared, and the processor time the
 // presenting thread (the program's main thread) had used by then (nanoseconds). The first line's
 // first number is the first present's moment. Every call goes on to the library's own.
+// The draw calls' declarations, those of OpenGL 3 too, come from the system's headers.
+#define GL_GLEXT_PROTOTYPES 1
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <dlfcn.h>
