@@ -146,7 +146,7 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     level.locked = false;
     level.written = true;
     if (!KeepsBytes())
-        std::vector<std::uint8_t>().swap(level.bytes);
+        decltype(level.bytes)().swap(level.bytes);
     return D3D_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/D3D9/IDirect3DResource9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
 #include "Platform/D3D9/TextureArrays.h"
+#include "Platform/D3D9/UninitialisedAllocator.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,12 +63,14 @@ public:
     void MoveToLayer(const TexturePlace& place);
 
 private:
-    /// One level: its size and, while locked (always for DXT decoded here), its bytes.
+    /// One level: its size and, while locked (always for DXT decoded here), its bytes. A lock of
+    /// a level never written, or one that discards, hands over bytes that hold nothing defined
+    /// (the caller writes them all), so they are not cleared first.
     struct Level
     {
         UINT width = 0;
         UINT height = 0;
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes;
         bool locked = false;
         bool written = false;
         std::unique_ptr<IDirect3DSurface9> surface;
