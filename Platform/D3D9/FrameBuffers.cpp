@@ -105,23 +105,16 @@ bool FrameBuffers::Create(SDL_Window* window, UINT width, UINT height, bool dept
     mHeight = height;
     mNeedsDepthStencil = depthStencil;
 
+    // The names are made now, the memory behind them when a draw first needs it: while the back
+    // buffer is the window's framebuffer, neither is drawn into.
     glGenTextures(1, &mBackBuffer);
-    mGl.BindTexture(0, mBackBuffer);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-    mGl.BindReadFramebuffer(mReadFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mBackBuffer, 0);
-
+    mBackBufferStored = false;
     if (depthStencil)
-    {
         glGenRenderbuffers(1, &mDepthStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, mDepthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(width),
-                              static_cast<GLsizei>(height));
-    }
+    mDepthStencilStored = false;
     mDirect = WindowFits();
     mPresented = false;
+    StoreBackBuffer();
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -131,6 +124,7 @@ bool FrameBuffers::BindTarget(const IDirect3DSurface9& target)
     {
         mDirect = WindowFits();
         mPresented = false;
+        StoreBackBuffer();
     }
     mBoundWindow = IsWindow(target);
     if (mBoundWindow)
@@ -145,6 +139,8 @@ bool FrameBuffers::BindTarget(const IDirect3DSurface9& target)
                            target.GlLevel());
     // The render targets share one depth-stencil buffer of the back buffer's size.
     const bool depthFits = target.Width() <= mWidth && target.Height() <= mHeight;
+    if (depthFits)
+        StoreDepthStencil();
     glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               depthFits ? mDepthStencil : 0);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -218,6 +214,29 @@ bool FrameBuffers::WindowFits() const
     WindowFramebufferSize(mWindow, width, height);
     const bool sameSize = static_cast<UINT>(width) == mWidth && static_cast<UINT>(height) == mHeight;
     return sameSize && mWindowAlpha && (mWindowDepthStencil || !mNeedsDepthStencil);
+}
+
+void FrameBuffers::StoreBackBuffer()
+{
+    if (mDirect || mBackBufferStored)
+        return;
+    mBackBufferStored = true;
+    mGl.BindTexture(0, mBackBuffer);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(mWidth), static_cast<GLsizei>(mHeight), 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    mGl.BindReadFramebuffer(mReadFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mBackBuffer, 0);
+}
+
+void FrameBuffers::StoreDepthStencil()
+{
+    if (mDepthStencil == 0 || mDepthStencilStored)
+        return;
+    mDepthStencilStored = true;
+    glBindRenderbuffer(GL_RENDERBUFFER, mDepthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, static_cast<GLsizei>(mWidth),
+                          static_cast<GLsizei>(mHeight));
 }
 
 bool FrameBuffers::IsWindow(const IDirect3DSurface9& surface) const

@@ -68,6 +68,12 @@ public:
 private:
     /// Whether the back buffer can be the window's framebuffer now.
     bool WindowFits() const;
+    /// Gives the back buffer's texture its memory when it is drawn into (the window's framebuffer
+    /// does not fit) and has none yet. (A texture OpenGL could not give memory leaves the
+    /// framebuffer drawing into it incomplete, which BindTarget reports.)
+    void StoreBackBuffer();
+    /// Gives the depth-stencil buffer, where there is one, its memory if it has none yet.
+    void StoreDepthStencil();
     /// Whether the surface is the back buffer drawn into the window's framebuffer.
     bool IsWindow(const IDirect3DSurface9& surface) const;
 
@@ -77,6 +83,8 @@ private:
     unsigned mReadFramebuffer = 0; ///< the back buffer texture, for the copy to the window
     unsigned mBackBuffer = 0;
     unsigned mDepthStencil = 0;
+    bool mBackBufferStored = false;   ///< the back buffer's texture has its memory
+    bool mDepthStencilStored = false; ///< the depth-stencil buffer has its memory
     UINT mWidth = 0;
     UINT mHeight = 0;
     bool mWindowAlpha = false;        ///< the window's framebuffer keeps 8 bits of alpha
