@@ -299,14 +299,16 @@ bool Game::FindPlaylist(const tinyxml2::XMLDocument& document, const std::string
 
 int Game::ShowSplash(SplashScreen*& shown)
 {
-    auto splash = std::make_unique<SplashScreen>([this] { OnSplashFinished(); });
+    auto splash = std::make_unique<SplashScreen>([this] { OnSplashFinished(); }, true);
     if (GetFrameManager()->ShowFrame(splash.get(), true, true, false) != OB_OK)
         return FailInit(L"the splash cannot be shown");
     shown = splash.release(); // the frame manager's now
     mSplashShowing = true;
-    // The splash needs nothing but its logos: its first frame is seen while the rest loads.
+    // The splash needs nothing but its first logo: its first frame is seen while the rest loads,
+    // its later logos first.
     if (PresentStartFrame() != 0)
         OB_LOG(L"The splash's first frame could not be presented; it shows once the start is done\n");
+    shown->LoadLaterLogos();
     return 0;
 }
 

@@ -109,8 +109,8 @@ public:
                              std::vector<std::string>& out);
 
 private:
-    /// Shows the splash (shown: it) and presents its first frame; 1, logged, when it cannot be
-    /// shown.
+    /// Shows the splash (shown: it) with its first logo, presents its first frame and loads its
+    /// later logos; 1, logged, when it cannot be shown.
     int ShowSplash(SplashScreen*& shown);
     /// What the start loads while the splash is seen: the fonts, the particle effects, the
     /// configuration, the progress, the sound and the cursor; 1, logged, at the first that

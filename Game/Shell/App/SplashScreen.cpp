@@ -37,7 +37,7 @@ std::string Trimmed(const std::string& text)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-SplashScreen::SplashScreen(std::function<void()> onFinished)
+SplashScreen::SplashScreen(std::function<void()> onFinished, bool firstOnly)
     : widget::WidgetMediator(this), mOnFinished(std::move(onFinished))
 {
     SetListener(this, true);
@@ -47,7 +47,7 @@ SplashScreen::SplashScreen(std::function<void()> onFinished)
         const framework::ScreenRect& screen = application->GetScreenRect();
         SetHitRect(screen.x, screen.y, screen.w, screen.h);
     }
-    LoadLogos();
+    LoadLogos(0, firstOnly ? 1 : kSlotCount);
 }
 
 SplashScreen::~SplashScreen() = default;
@@ -91,6 +91,11 @@ OBResultEnum SplashScreen::OnPreDraw(render::Graphics* graphics, layer::Layer* /
     return OB_OK;
 }
 
+void SplashScreen::LoadLaterLogos()
+{
+    LoadLogos(1, kSlotCount);
+}
+
 float SplashScreen::GetAlpha() const
 {
     if (mElapsed < kFadeTime)
@@ -103,11 +108,12 @@ float SplashScreen::GetAlpha() const
 // ---------------------------------------------------------------------------------------------
 // Private helpers
 
-void SplashScreen::LoadLogos()
+void SplashScreen::LoadLogos(int first, int end)
 {
     if (!file::FileManager::Instance()->FileExists(kLogoList, nullptr, 0, nullptr))
     {
-        OB_LOG(L"%s is missing: the splash shows no logo\n", kLogoList);
+        if (first == 0) // said once, by the load of the first slot
+            OB_LOG(L"%s is missing: the splash shows no logo\n", kLogoList);
         return;
     }
     base::Tokenizer sections(file::ReadTextFile(kLogoList), ';', false);
@@ -116,19 +122,22 @@ void SplashScreen::LoadLogos()
     {
         section = Trimmed(section);
         if (section != kHeading)
-            LoadSection(section);
+            LoadSection(section, first, end);
     }
 }
 
-void SplashScreen::LoadSection(const std::string& section)
+void SplashScreen::LoadSection(const std::string& section, int first, int end)
 {
     framework::GameApplication* application = framework::GameApplication::GetInstance();
     base::Tokenizer names(section, ',', false);
     std::string name;
-    for (std::unique_ptr<render::Image>& slot : mLogos)
+    for (int index = 0; index < end; ++index)
     {
         if (!names.Next(&name))
             return;
+        if (index < first)
+            continue;
+        std::unique_ptr<render::Image>& slot = mLogos[static_cast<std::size_t>(index)];
         // The picture the slot held goes before the next one is made.
         slot.reset();
         name = Trimmed(name);

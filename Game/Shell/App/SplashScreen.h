@@ -34,12 +34,17 @@ public:
     /// Seconds of its fade in, and of its fade out.
     static constexpr float kFadeTime = 0.5f;
 
-    /// A frame over the application's whole screen with the logos of "logo/logo.ini" loaded;
-    /// onFinished is called once, in the update that ends the splash.
-    explicit SplashScreen(std::function<void()> onFinished);
+    /// A frame over the application's whole screen with the logos of "logo/logo.ini" loaded
+    /// (with firstOnly, only the first slot's: LoadLaterLogos loads the others); onFinished is
+    /// called once, in the update that ends the splash.
+    explicit SplashScreen(std::function<void()> onFinished, bool firstOnly = false);
     /// Releases the logos.
     ~SplashScreen() override;
 
+    /// Loads the logos of the slots after the first, where the splash was made with the first
+    /// only; the slots come out as a splash made with all of them has them. Before the first
+    /// update, which would take the second slot for empty.
+    void LoadLaterLogos();
     /// Advances the current logo; at the end (or at an empty slot), asks the frame manager to
     /// remove and delete the splash and calls onFinished.
     OBResultEnum OnUpdate(float dt) override;
@@ -54,10 +59,11 @@ public:
     render::Image* GetLogo(int slot) const { return mLogos[static_cast<std::size_t>(slot)].get(); }
 
 private:
-    /// Reads "logo/logo.ini" and loads its pictures into the slots.
-    void LoadLogos();
-    /// Loads the names of one section into the slots, from the first on.
-    void LoadSection(const std::string& section);
+    /// Reads "logo/logo.ini" and loads its pictures into the slots from first to before end.
+    void LoadLogos(int first, int end);
+    /// Loads the names of one section into the slots from first to before end (the section's
+    /// first name goes to the first slot).
+    void LoadSection(const std::string& section, int first, int end);
 
     std::function<void()> mOnFinished;
     float mElapsed = 0.0f;

@@ -47,10 +47,10 @@ protected:
             mFolder.WriteFile("logo/logo.ini", *list);
     }
 
-    /// Shows a new splash at once.
-    void Show()
+    /// Shows a new splash at once (firstOnly: with its first logo only).
+    void Show(bool firstOnly = false)
     {
-        mSplash = new SplashScreen([this] { ++mFinished; });
+        mSplash = new SplashScreen([this] { ++mFinished; }, firstOnly);
         ASSERT_EQ(mApp->GetFrameManager()->ShowFrame(mSplash, true, true, false), OB_OK);
     }
 
@@ -161,6 +161,37 @@ TEST_F(SplashScreenTest, TheLogoListLoadsUpToFiveLogosAndEndsAtTheFirstEmptySlot
         EXPECT_NEAR(RunToEnd(), c.seconds, 0.5f);
         EXPECT_EQ(mFinished, 1);
         std::filesystem::remove_all(mFolder.Path() / "logo");
+    }
+}
+
+TEST_F(SplashScreenTest, ASplashMadeWithItsFirstLogoLoadsTheOthersIntoTheSameSlotsLater)
+{
+    const std::optional<std::string> lists[] = {
+        "LogoList;a,b,c,d,e,f", "LogoList;a,,b",  "LogoList;a,b;c", "LogoList;a,b;missing,c",
+        "LogoList;missing,b",   "LogoList;c;a,b", std::nullopt,
+    };
+    for (const std::optional<std::string>& list : lists)
+    {
+        SCOPED_TRACE(list.value_or("no list"));
+        std::vector<std::vector<std::wstring>> slots;
+        for (const bool firstOnly : {false, true})
+        {
+            RestartEngine();
+            mApp = test::TestGameApplication::Launch();
+            ASSERT_NE(mApp, nullptr);
+            WriteLogos({"a", "b", "c", "d", "e", "f"}, list);
+            Show(firstOnly);
+            if (firstOnly)
+            {
+                std::vector<std::wstring> first(SplashScreen::kSlotCount, L"");
+                first[0] = slots[0][0];
+                EXPECT_EQ(Slots(), first) << "the first slot only";
+                mSplash->LoadLaterLogos();
+            }
+            slots.push_back(Slots());
+            std::filesystem::remove_all(mFolder.Path() / "logo");
+        }
+        EXPECT_EQ(slots[1], slots[0]);
     }
 }
 
