@@ -203,6 +203,10 @@ public:
     /// texel centres (the test hook's way in).
     bool LastDrawSampledTexelCentres() const { return mTexelCentres; }
 
+    /// Whether the last draw left blending off because its pixels come out opaque and its blend
+    /// would give them as they are (the test hook's way in).
+    bool LastDrawLeftBlendingOff() const { return mOpaqueDraw; }
+
     /// Whether the last draw interpolated linearly in screen space (the test hook's way in).
     bool LastDrawWasScreenLinear() const { return (mLastDrawVariant & kScreenLinear) != 0; }
 
@@ -238,9 +242,9 @@ private:
         INT baseVertex; ///< added to every index
     };
 
-    /// Sets the OpenGL state for a draw of the span, which reads vertices up to vertexEnd; null
-    /// when the draw cannot happen (D3DERR_INVALIDCALL).
-    LinkedProgram* PrepareDraw(UINT vertexEnd, const DrawSpan& span);
+    /// Sets the OpenGL state for a draw of the span, which reads vertices from vertexBegin up to
+    /// vertexEnd; null when the draw cannot happen (D3DERR_INVALIDCALL).
+    LinkedProgram* PrepareDraw(UINT vertexBegin, UINT vertexEnd, const DrawSpan& span);
     /// Whether the pixel stage reads a texture at sampler 0.
     bool SamplesTexture0() const;
     /// For a draw whose pixel stage reads sampler 0: moves the texture there and the one the
@@ -254,6 +258,12 @@ private:
     /// sampling then reads the same texels for less. Only where the device reads what it draws
     /// (ReadsDrawnBuffers).
     bool SamplesTexelCentres(const DrawSpan& span, bool samplesTexture0) const;
+    /// Whether a draw of the vertices from vertexBegin to vertexEnd gives the same pixels with
+    /// blending off (OpaqueDraw): the blend gives an opaque source as it is, the programs put out
+    /// the vertex colour's alpha times the texture's, and every vertex colour and the texture at
+    /// sampler 0 (where the pixel stage reads it) are opaque. Only where the device reads the
+    /// drawn buffers (ReadsDrawnBuffers).
+    bool DrawsOpaque(UINT vertexBegin, UINT vertexEnd, bool samplesTexture0) const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
     /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
     /// (implied by a position without one, or kept by the stream's buffer).
@@ -291,6 +301,7 @@ private:
     bool mSoftwareRasterizer = false; ///< the context draws on the CPU (see ScreenLinearDraws, ReadsDrawnBuffers)
     unsigned mLastDrawVariant = 0;    ///< bits kScreenLinear, kLayered
     bool mTexelCentres = false;       ///< the last draw sampled texel centres (SamplesTexelCentres)
+    bool mOpaqueDraw = false;         ///< the last draw left blending off (DrawsOpaque)
     DeviceLoss mLoss;
     DeviceStates mStates;
     GlState mGl; ///< what the context holds; before the objects that set it through this

@@ -145,9 +145,16 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     Upload(index, level);
     level.locked = false;
     level.written = true;
+    level.opaque = BytesOpaque(level);
     if (!KeepsBytes())
         std::vector<std::uint8_t>().swap(level.bytes);
     return D3D_OK;
+}
+
+bool IDirect3DTexture9::Opaque() const
+{
+    return std::all_of(mLevels.begin(), mLevels.end(),
+                       [](const Level& level) { return level.written && level.opaque; });
 }
 
 bool IDirect3DTexture9::SharesArraysWith(const IDirect3DTexture9& texture) const
@@ -230,6 +237,19 @@ UINT IDirect3DTexture9::LevelBytes(const Level& level) const
 bool IDirect3DTexture9::KeepsBytes() const
 {
     return S3tcBlockBytes(mFormat) != 0 && !mCompressed;
+}
+
+bool IDirect3DTexture9::BytesOpaque(const Level& level) const
+{
+    if (mFormat != D3DFMT_A8R8G8B8)
+        return false;
+    // 0xAARRGGBB words: alpha is the fourth byte of each.
+    for (std::size_t at = 3; at < level.bytes.size(); at += 4)
+    {
+        if (level.bytes[at] != 0xFF)
+            return false;
+    }
+    return true;
 }
 
 void IDirect3DTexture9::ReadBack(UINT index, Level& level)
