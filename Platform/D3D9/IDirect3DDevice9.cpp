@@ -15,7 +15,6 @@
 #include "Platform/D3D9/TexelCentres.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -193,17 +192,6 @@ bool IsMade(const CompiledStage& stage)
     return stage.GlShader() != 0;
 }
 
-/// Keeps the large blocks of the process on the heap once they were freed, instead of mapping
-/// each fresh from the kernel and giving it back. Mesa's software renderer allocates and frees
-/// blocks of megabytes every frame (its scenes and vertex stages); with glibc's own limits the
-/// frame then page-faults through all of them again, by a cost that changes from run to run.
-void KeepLargeBlocksOnTheHeap()
-{
-    static const bool kept = []
-    { return mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1; }();
-    (void)kept;
-}
-
 /// Hands a new object to the caller, or releases it when OpenGL could not make its part.
 template <class Object>
 HRESULT Hand(Object* made, Object** out)
@@ -231,7 +219,7 @@ HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPR
     D3DPRESENT_PARAMETERS completed = parameters;
     if (!CompleteParameters(window, completed))
         return D3DERR_INVALIDCALL;
-    KeepLargeBlocksOnTheHeap();
+    HeapUse::KeepLargeBlocks();
     auto* made = new IDirect3DDevice9(direct3d, window, completed);
     const HRESULT result = made->Initialise();
     if (result != D3D_OK)
@@ -322,6 +310,7 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
     mFrameBuffers->Present();
     mUnflushed = 0; // the swap hands everything over
     mFlushAt = kFirstFlushPrimitives;
+    mHeap.ReturnFreePages();
     return D3D_OK;
 }
 

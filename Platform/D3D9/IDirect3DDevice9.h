@@ -6,6 +6,7 @@
 #include "Platform/D3D9/FrameBuffers.h"
 #include "Platform/D3D9/FvfLayout.h"
 #include "Platform/D3D9/GlState.h"
+#include "Platform/D3D9/HeapUse.h"
 #include "Platform/D3D9/IUnknown.h"
 #include "Platform/D3D9/ProgramCache.h"
 #include "Platform/D3D9/TextureArrays.h"
@@ -171,6 +172,9 @@ public:
     /// The array textures that small textures share.
     TextureArrays& Arrays() { return *mArrays; }
 
+    /// How the process uses the heap: textures made and released are noted there.
+    HeapUse& Heap() { return mHeap; }
+
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
     /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
     /// which after a present is what the platform left there). False when there is no context
@@ -309,6 +313,7 @@ private:
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     std::unique_ptr<TextureArrays> mArrays;
+    HeapUse mHeap;
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.

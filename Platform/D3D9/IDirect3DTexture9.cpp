@@ -74,6 +74,7 @@ HRESULT IDirect3DTexture9::Create(IDirect3DDevice9& device, UINT width, UINT hei
         made->Release();
         return D3DERR_OUTOFVIDEOMEMORY;
     }
+    device.Heap().NoteTextureBytes(made->Bytes());
     *texture = made;
     return D3D_OK;
 }
@@ -96,6 +97,7 @@ IDirect3DTexture9::IDirect3DTexture9(IDirect3DDevice9& device, UINT width, UINT 
 
 IDirect3DTexture9::~IDirect3DTexture9()
 {
+    Device().Heap().NoteTextureBytes(Bytes());
     Device().MakeCurrent();
     if (mPlace.Layered())
         Device().Arrays().Release(mPlace);
@@ -232,6 +234,14 @@ UINT IDirect3DTexture9::LevelBytes(const Level& level) const
 {
     const UINT rows = S3tcBlockBytes(mFormat) == 0 ? level.height : (level.height + 3) / 4;
     return Pitch(level) * rows;
+}
+
+std::size_t IDirect3DTexture9::Bytes() const
+{
+    std::size_t bytes = 0;
+    for (const Level& level : mLevels)
+        bytes += LevelBytes(level);
+    return bytes;
 }
 
 bool IDirect3DTexture9::KeepsBytes() const

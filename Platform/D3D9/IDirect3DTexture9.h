@@ -4,6 +4,7 @@
 #include "Platform/D3D9/IDirect3DSurface9.h"
 #include "Platform/D3D9/TextureArrays.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -91,6 +92,8 @@ private:
     UINT Pitch(const Level& level) const;
     /// Bytes of the whole level.
     UINT LevelBytes(const Level& level) const;
+    /// Bytes of all the levels.
+    std::size_t Bytes() const;
     /// Whether the level's bytes are kept after unlocking (DXT decoded here cannot be read back).
     bool KeepsBytes() const;
     /// Reads the level's current contents back from OpenGL.
