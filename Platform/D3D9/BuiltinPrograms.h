@@ -62,6 +62,11 @@ struct BuiltinShader
     /// Vertex stages: whether the stage projects its position through "Proj" and hands the texture
     /// coordinates of TEXCOORD0 on unchanged (as the textured programs' stages do).
     bool passesTexCoord0 = false;
+    /// Vertex stages: whether the stage hands the colour of COLOR0 on unchanged.
+    bool passesColour0 = false;
+    /// Pixel stages: whether the alpha the stage puts out is the alpha of COLOR0 times the alpha of
+    /// the texture at sampler 0 (the colour's alone for a stage without it).
+    bool alphaOfColour0AndTexture0 = false;
 };
 
 /// Every built-in stage, indexed by id.

@@ -9,12 +9,12 @@
 #include "Platform/D3D9/IDirect3DTexture9.h"
 #include "Platform/D3D9/IDirect3DVertexBuffer9.h"
 #include "Platform/D3D9/IDirect3DVertexShader9.h"
+#include "Platform/D3D9/OpaqueDraw.h"
 #include "Platform/D3D9/Report.h"
 #include "Platform/D3D9/TestHooks.h"
 #include "Platform/D3D9/TexelCentres.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -192,17 +192,6 @@ bool IsMade(const CompiledStage& stage)
     return stage.GlShader() != 0;
 }
 
-/// Keeps the large blocks of the process on the heap once they were freed, instead of mapping
-/// each fresh from the kernel and giving it back. Mesa's software renderer allocates and frees
-/// blocks of megabytes every frame (its scenes and vertex stages); with glibc's own limits the
-/// frame then page-faults through all of them again, by a cost that changes from run to run.
-void KeepLargeBlocksOnTheHeap()
-{
-    static const bool kept = []
-    { return mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1; }();
-    (void)kept;
-}
-
 /// Hands a new object to the caller, or releases it when OpenGL could not make its part.
 template <class Object>
 HRESULT Hand(Object* made, Object** out)
@@ -230,7 +219,7 @@ HRESULT IDirect3DDevice9::Create(IDirect3D9& direct3d, SDL_Window* window, D3DPR
     D3DPRESENT_PARAMETERS completed = parameters;
     if (!CompleteParameters(window, completed))
         return D3DERR_INVALIDCALL;
-    KeepLargeBlocksOnTheHeap();
+    HeapUse::KeepLargeBlocks();
     auto* made = new IDirect3DDevice9(direct3d, window, completed);
     const HRESULT result = made->Initialise();
     if (result != D3D_OK)
@@ -321,6 +310,7 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
     mFrameBuffers->Present();
     mUnflushed = 0; // the swap hands everything over
     mFlushAt = kFirstFlushPrimitives;
+    mHeap.ReturnFreePages();
     return D3D_OK;
 }
 
@@ -494,7 +484,7 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT 
         return D3DERR_INVALIDCALL;
     if (!mLoss.IsOperational() || count == 0)
         return D3D_OK;
-    if (PrepareDraw(start + vertices, {type, start, count, false, 0}) == nullptr)
+    if (PrepareDraw(start, start + vertices, {type, start, count, false, 0}) == nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -520,8 +510,8 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVe
     const bool indicesInside = (static_cast<std::uint64_t>(startIndex) + indices) * indexSize <= mIndices->Size();
     if (!indicesInside || numVertices == 0 || firstVertex < 0)
         return D3DERR_INVALIDCALL;
-    if (PrepareDraw(static_cast<UINT>(firstVertex + numVertices), {type, startIndex, count, true, baseVertex}) ==
-        nullptr)
+    if (PrepareDraw(static_cast<UINT>(firstVertex), static_cast<UINT>(firstVertex + numVertices),
+                    {type, startIndex, count, true, baseVertex}) == nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -764,7 +754,7 @@ void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw
     }
 }
 
-LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd, const DrawSpan& span)
+LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexBegin, UINT vertexEnd, const DrawSpan& span)
 {
     if (mVertexShader == nullptr || mPixelShader == nullptr || mStream == nullptr || mLayout.elements.empty())
         return nullptr;
@@ -779,6 +769,7 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexEnd, const DrawSpan& spa
         ShareArraysBetweenTurns();
     mLastDrawVariant = DrawVariant(samplesTexture0);
     mTexelCentres = SamplesTexelCentres(span, samplesTexture0);
+    mOpaqueDraw = DrawsOpaque(vertexBegin, vertexEnd, samplesTexture0);
     LinkedProgram* program = mPrograms->Find(*mVertexShader, *mPixelShader, mLastDrawVariant);
     if (program == nullptr || !BindTargetArea(false))
         return nullptr;
@@ -859,6 +850,27 @@ bool IDirect3DDevice9::SamplesTexelCentres(const DrawSpan& span, bool samplesTex
     return centres.Hold(vertices, indices, span.first, span.count);
 }
 
+bool IDirect3DDevice9::DrawsOpaque(UINT vertexBegin, UINT vertexEnd, bool samplesTexture0) const
+{
+    if (!ReadsDrawnBuffers() || !OpaqueDraw::BlendGivesOpaqueSource(mStates.Render()) ||
+        !mVertexShader->Shader().passesColour0 || !mPixelShader->Shader().alphaOfColour0AndTexture0)
+        return false;
+    if (samplesTexture0 && (mTextures[0] == nullptr || !mTextures[0]->Opaque()))
+        return false;
+    const auto colour =
+        std::find_if(mLayout.elements.begin(), mLayout.elements.end(),
+                     [](const VertexElement& element)
+                     { return element.location == static_cast<UINT>(VertexInput::Diffuse) && element.isColor; });
+    if (colour == mLayout.elements.end() || mStream->Copy() == nullptr)
+        return false;
+    OpaqueDraw::Colours colours;
+    colours.bytes = mStream->Copy() + mStreamOffset;
+    colours.size = mStream->Size() - mStreamOffset;
+    colours.stride = mStreamStride;
+    colours.colourOffset = colour->offset;
+    return OpaqueDraw::ColoursOpaque(colours, vertexBegin, vertexEnd - vertexBegin);
+}
+
 bool IDirect3DDevice9::SharesClipW() const
 {
     const int wRegister = mVertexShader->Shader().clipWRegister;
@@ -916,7 +928,7 @@ void IDirect3DDevice9::ApplyRasterStates()
     const RenderStates& r = mStates.Render();
     mGl.WriteAllColours();
     GlBlend blend;
-    blend.enable = r.alphaBlendEnable;
+    blend.enable = r.alphaBlendEnable && !mOpaqueDraw;
     blend.source = GlBlendFactor(r.srcBlend);
     blend.destination = GlBlendFactor(r.destBlend);
     blend.sourceAlpha = r.separateAlphaBlendEnable ? GlBlendFactor(r.srcBlendAlpha) : blend.source;

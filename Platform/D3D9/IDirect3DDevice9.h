@@ -6,6 +6,7 @@
 #include "Platform/D3D9/FrameBuffers.h"
 #include "Platform/D3D9/FvfLayout.h"
 #include "Platform/D3D9/GlState.h"
+#include "Platform/D3D9/HeapUse.h"
 #include "Platform/D3D9/IUnknown.h"
 #include "Platform/D3D9/ProgramCache.h"
 #include "Platform/D3D9/TextureArrays.h"
@@ -171,6 +172,9 @@ public:
     /// The array textures that small textures share.
     TextureArrays& Arrays() { return *mArrays; }
 
+    /// How the process uses the heap: textures made and released are noted there.
+    HeapUse& Heap() { return mHeap; }
+
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
     /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
     /// which after a present is what the platform left there). False when there is no context
@@ -202,6 +206,10 @@ public:
     /// Whether the last draw sampled its texture at sampler 0 nearest because its pixels fall on
     /// texel centres (the test hook's way in).
     bool LastDrawSampledTexelCentres() const { return mTexelCentres; }
+
+    /// Whether the last draw left blending off because its pixels come out opaque and its blend
+    /// would give them as they are (the test hook's way in).
+    bool LastDrawLeftBlendingOff() const { return mOpaqueDraw; }
 
     /// Whether the last draw interpolated linearly in screen space (the test hook's way in).
     bool LastDrawWasScreenLinear() const { return (mLastDrawVariant & kScreenLinear) != 0; }
@@ -238,9 +246,9 @@ private:
         INT baseVertex; ///< added to every index
     };
 
-    /// Sets the OpenGL state for a draw of the span, which reads vertices up to vertexEnd; null
-    /// when the draw cannot happen (D3DERR_INVALIDCALL).
-    LinkedProgram* PrepareDraw(UINT vertexEnd, const DrawSpan& span);
+    /// Sets the OpenGL state for a draw of the span, which reads vertices from vertexBegin up to
+    /// vertexEnd; null when the draw cannot happen (D3DERR_INVALIDCALL).
+    LinkedProgram* PrepareDraw(UINT vertexBegin, UINT vertexEnd, const DrawSpan& span);
     /// Whether the pixel stage reads a texture at sampler 0.
     bool SamplesTexture0() const;
     /// For a draw whose pixel stage reads sampler 0: moves the texture there and the one the
@@ -254,6 +262,12 @@ private:
     /// sampling then reads the same texels for less. Only where the device reads what it draws
     /// (ReadsDrawnBuffers).
     bool SamplesTexelCentres(const DrawSpan& span, bool samplesTexture0) const;
+    /// Whether a draw of the vertices from vertexBegin to vertexEnd gives the same pixels with
+    /// blending off (OpaqueDraw): the blend gives an opaque source as it is, the programs put out
+    /// the vertex colour's alpha times the texture's, and every vertex colour and the texture at
+    /// sampler 0 (where the pixel stage reads it) are opaque. Only where the device reads the
+    /// drawn buffers (ReadsDrawnBuffers).
+    bool DrawsOpaque(UINT vertexBegin, UINT vertexEnd, bool samplesTexture0) const;
     /// Whether every position the current state draws leaves the vertex stage with the same w:
     /// the vertex stage's projection takes w from the input's w alone, and the input's w is 1
     /// (implied by a position without one, or kept by the stream's buffer).
@@ -291,6 +305,7 @@ private:
     bool mSoftwareRasterizer = false; ///< the context draws on the CPU (see ScreenLinearDraws, ReadsDrawnBuffers)
     unsigned mLastDrawVariant = 0;    ///< bits kScreenLinear, kLayered
     bool mTexelCentres = false;       ///< the last draw sampled texel centres (SamplesTexelCentres)
+    bool mOpaqueDraw = false;         ///< the last draw left blending off (DrawsOpaque)
     DeviceLoss mLoss;
     DeviceStates mStates;
     GlState mGl; ///< what the context holds; before the objects that set it through this
@@ -298,6 +313,7 @@ private:
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     std::unique_ptr<TextureArrays> mArrays;
+    HeapUse mHeap;
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.

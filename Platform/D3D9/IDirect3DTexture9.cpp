@@ -74,6 +74,7 @@ HRESULT IDirect3DTexture9::Create(IDirect3DDevice9& device, UINT width, UINT hei
         made->Release();
         return D3DERR_OUTOFVIDEOMEMORY;
     }
+    device.Heap().NoteTextureBytes(made->Bytes());
     *texture = made;
     return D3D_OK;
 }
@@ -96,6 +97,7 @@ IDirect3DTexture9::IDirect3DTexture9(IDirect3DDevice9& device, UINT width, UINT 
 
 IDirect3DTexture9::~IDirect3DTexture9()
 {
+    Device().Heap().NoteTextureBytes(Bytes());
     Device().MakeCurrent();
     if (mPlace.Layered())
         Device().Arrays().Release(mPlace);
@@ -145,9 +147,16 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     Upload(index, level);
     level.locked = false;
     level.written = true;
+    level.opaque = BytesOpaque(level);
     if (!KeepsBytes())
         decltype(level.bytes)().swap(level.bytes);
     return D3D_OK;
+}
+
+bool IDirect3DTexture9::Opaque() const
+{
+    return std::all_of(mLevels.begin(), mLevels.end(),
+                       [](const Level& level) { return level.written && level.opaque; });
 }
 
 bool IDirect3DTexture9::SharesArraysWith(const IDirect3DTexture9& texture) const
@@ -227,9 +236,30 @@ UINT IDirect3DTexture9::LevelBytes(const Level& level) const
     return Pitch(level) * rows;
 }
 
+std::size_t IDirect3DTexture9::Bytes() const
+{
+    std::size_t bytes = 0;
+    for (const Level& level : mLevels)
+        bytes += LevelBytes(level);
+    return bytes;
+}
+
 bool IDirect3DTexture9::KeepsBytes() const
 {
     return S3tcBlockBytes(mFormat) != 0 && !mCompressed;
+}
+
+bool IDirect3DTexture9::BytesOpaque(const Level& level) const
+{
+    if (mFormat != D3DFMT_A8R8G8B8)
+        return false;
+    // 0xAARRGGBB words: alpha is the fourth byte of each.
+    for (std::size_t at = 3; at < level.bytes.size(); at += 4)
+    {
+        if (level.bytes[at] != 0xFF)
+            return false;
+    }
+    return true;
 }
 
 void IDirect3DTexture9::ReadBack(UINT index, Level& level)

@@ -5,6 +5,7 @@
 #include "Platform/D3D9/TextureArrays.h"
 #include "Platform/D3D9/UninitialisedAllocator.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     /// How many levels the texture has.
     UINT LevelCount() const { return static_cast<UINT>(mLevels.size()); }
 
+    /// Whether every texel of every level is opaque (alpha 255), as the last unlock of each level
+    /// left it. False for levels never written and for what only OpenGL holds (render targets,
+    /// DXT levels handed to OpenGL compressed).
+    bool Opaque() const;
+
     /// The OpenGL texture: a 2D texture, or an array texture when the texture is a layer of it.
     unsigned GlTexture() const { return mPlace.texture; }
 
@@ -73,6 +79,7 @@ private:
         std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes;
         bool locked = false;
         bool written = false;
+        bool opaque = false; ///< every texel the last unlock handed over has alpha 255
         std::unique_ptr<IDirect3DSurface9> surface;
     };
 
@@ -88,10 +95,14 @@ private:
     UINT Pitch(const Level& level) const;
     /// Bytes of the whole level.
     UINT LevelBytes(const Level& level) const;
+    /// Bytes of all the levels.
+    std::size_t Bytes() const;
     /// Whether the level's bytes are kept after unlocking (DXT decoded here cannot be read back).
     bool KeepsBytes() const;
     /// Reads the level's current contents back from OpenGL.
     void ReadBack(UINT index, Level& level);
+    /// Whether every texel of the level's bytes has alpha 255 (A8R8G8B8 only).
+    bool BytesOpaque(const Level& level) const;
     /// Hands the level's bytes to OpenGL.
     void Upload(UINT index, const Level& level);
     /// Hands the pixels of the (only) level to the texture's layer of its array texture.

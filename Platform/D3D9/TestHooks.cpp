@@ -44,6 +44,11 @@ bool LastDrawSampledTexelCentres(const IDirect3DDevice9* device)
     return device != nullptr && device->LastDrawSampledTexelCentres();
 }
 
+bool LastDrawLeftBlendingOff(const IDirect3DDevice9* device)
+{
+    return device != nullptr && device->LastDrawLeftBlendingOff();
+}
+
 std::size_t TextureArrayCount(IDirect3DDevice9* device)
 {
     return device != nullptr ? device->Arrays().Count() : 0;

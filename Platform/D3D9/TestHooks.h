@@ -29,6 +29,10 @@ bool LastDrawWasLayered(const IDirect3DDevice9* device);
 /// centres, one texel a pixel.
 bool LastDrawSampledTexelCentres(const IDirect3DDevice9* device);
 
+/// Whether the device's last draw left blending off because its pixels come out opaque and its
+/// blend would give them as they are.
+bool LastDrawLeftBlendingOff(const IDirect3DDevice9* device);
+
 /// How many array textures the device's small textures share.
 std::size_t TextureArrayCount(IDirect3DDevice9* device);
 

@@ -7,13 +7,14 @@
 //
 // ob_bare_window [--frames N]   (without --frames it presents until it is killed or closed)
 
+#include "Tests/Benchmark/ProcessStatus.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 namespace
@@ -21,19 +22,6 @@ namespace
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-
-/// The value of the line key ("VmHWM:") of /proc/self/status in MiB; 0 without it.
-double StatusMiB(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(key.size())) / 1024.0;
-    }
-    return 0.0;
-}
 
 /// The window and its context, released in the reverse order.
 class BareWindow
@@ -125,6 +113,6 @@ int main(int argc, char** argv)
             break;
     }
     if (frames >= 0)
-        std::printf("peak_rss_mib %.1f\n", StatusMiB("VmHWM:"));
+        std::printf("peak_rss_mib %.1f\n", test::StatusMiB("VmHWM:"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Base/ImageInfo.h"
 #include "Core/Math/Color.h"
+#include "Core/Render/Align.h"
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
@@ -137,7 +138,7 @@ bool EngineSprites::Frame(const std::vector<Sprite>& sprites, FrameTime& time)
         background.SetARGB(kBackground);
         graphics.Clear(render::CLEAR_TARGET, background, 1.0f, 0);
         for (const Sprite& sprite : sprites)
-            graphics.DrawImage(mPictures[sprite.picture].get()).Translate(sprite.x, sprite.y);
+            Draw(graphics, sprite);
     }
     if (mRender->EndScene() != OB_OK || mRender->Present() != OB_OK)
     {
@@ -166,6 +167,20 @@ int EngineSprites::DrawsPerFrame() const
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+void EngineSprites::Draw(render::Graphics& graphics, const Sprite& sprite)
+{
+    auto draw = graphics.DrawImage(mPictures[sprite.picture].get());
+    if (!sprite.Turned())
+    {
+        draw.Translate(sprite.x, sprite.y);
+        return;
+    }
+    // As the game's effects turn and scale a picture: about its centre.
+    const float half = static_cast<float>(mPictures[sprite.picture]->GetWidth()) * 0.5f;
+    draw->SetAlign(render::ALIGN_HCENTER, render::ALIGN_VCENTER);
+    draw.Scale(sprite.scale, sprite.scale).Rotate(sprite.angle).Translate(sprite.x + half, sprite.y + half);
+}
 
 std::unique_ptr<render::Texture> EngineSprites::MakeTexture(const PicturePixels& pixels)
 {

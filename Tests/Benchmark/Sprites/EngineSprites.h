@@ -8,6 +8,7 @@
 
 namespace render
 {
+class Graphics;
 class Image;
 class Texture;
 } // namespace render
@@ -15,7 +16,8 @@ class Texture;
 namespace bench
 {
 
-/// The engine: sprites drawn through a render::Graphics context (DrawImage, then Translate) on
+/// The engine: sprites drawn through a render::Graphics context (DrawImage, then Translate, or
+/// centred, Scale, Rotate and Translate for turned sprites) on
 /// render::RenderDX9 in an engine window, the frame run the way the game runs it (BeginFrame,
 /// BeginScene, the draws, EndScene, Present, ExecuteCommandBuffer).
 class EngineSprites : public SpriteRenderer
@@ -43,6 +45,9 @@ public:
 private:
     class TimedRender;
 
+    /// Draws one sprite: translated, or turned and scaled about its centre the way the game's
+    /// effects draw.
+    void Draw(render::Graphics& graphics, const Sprite& sprite);
     /// A dynamic texture of the render holding pixels; null, reported, when it cannot be made.
     std::unique_ptr<render::Texture> MakeTexture(const PicturePixels& pixels);
 

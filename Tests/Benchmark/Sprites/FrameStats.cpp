@@ -39,6 +39,13 @@ void FrameStats::Add(const FrameTime& time)
     mCpusAll.push_back(time.cpuAll);
 }
 
+double FrameStats::MedianTotalFrom(std::size_t first) const
+{
+    if (first >= mTotals.size())
+        return 0.0;
+    return Median(std::vector<double>(mTotals.begin() + static_cast<std::ptrdiff_t>(first), mTotals.end()));
+}
+
 FrameTime FrameStats::MedianParts() const
 {
     return {Median(mRecords), Median(mReplays), Median(mPresents), Median(mCpus), Median(mCpusAll)};

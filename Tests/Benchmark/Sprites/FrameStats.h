@@ -16,6 +16,9 @@ public:
 
     /// The median of the whole frames, in milliseconds; 0 without frames.
     double MedianTotal() const { return Median(mTotals); }
+    /// The median of the whole frames added from the first-th on (one round's), in milliseconds;
+    /// 0 without frames.
+    double MedianTotalFrom(std::size_t first) const;
     /// The median of each part on its own (their sum need not be the median total), and of the
     /// drawing thread's processor time.
     FrameTime MedianParts() const;

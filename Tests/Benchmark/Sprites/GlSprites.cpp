@@ -273,12 +273,24 @@ void GlSprites::FillVertices(const std::vector<Sprite>& sprites)
     for (const Sprite& sprite : sprites)
     {
         const float* uv = mTexCoords[sprite.picture];
-        const float x1 = sprite.x + mSize;
-        const float y1 = sprite.y + mSize;
-        vertex[0] = {sprite.x, sprite.y, uv[0], uv[1], kWhite};
-        vertex[1] = {x1, sprite.y, uv[2], uv[1], kWhite};
-        vertex[2] = {x1, y1, uv[2], uv[3], kWhite};
-        vertex[3] = {sprite.x, y1, uv[0], uv[3], kWhite};
+        if (sprite.Turned())
+        {
+            float p[8];
+            SpriteCorners(sprite, mSize, p);
+            vertex[0] = {p[0], p[1], uv[0], uv[1], kWhite};
+            vertex[1] = {p[2], p[3], uv[2], uv[1], kWhite};
+            vertex[2] = {p[4], p[5], uv[2], uv[3], kWhite};
+            vertex[3] = {p[6], p[7], uv[0], uv[3], kWhite};
+        }
+        else
+        {
+            const float x1 = sprite.x + mSize;
+            const float y1 = sprite.y + mSize;
+            vertex[0] = {sprite.x, sprite.y, uv[0], uv[1], kWhite};
+            vertex[1] = {x1, sprite.y, uv[2], uv[1], kWhite};
+            vertex[2] = {x1, y1, uv[2], uv[3], kWhite};
+            vertex[3] = {sprite.x, y1, uv[0], uv[3], kWhite};
+        }
         vertex += 4;
     }
 }

@@ -1,7 +1,8 @@
-// The sprite comparison: the four scenes of SpriteScene drawn by the engine, by SDL_Renderer and
-// by a minimal raw OpenGL loop, each in a window of its own, in interleaved rounds; it prints
-// the median frame times, the ratios against the engine, the draws a frame, the engine's frame
-// in parts and the memory. Run by scripts/bench (in the offscreen driver), not by the tests.
+// The sprite comparison: the scenes of SpriteScene (on whole pixels, at sub-pixel positions,
+// turned and scaled) drawn by the engine, by SDL_Renderer and by a minimal raw OpenGL loop, each
+// in a window of its own, in interleaved rounds; it prints the median frame times, how many
+// times faster the engine is than each peer with the spread over the rounds, the draws a frame,
+// the engine's frame in parts and the memory. Run by scripts/bench (in the offscreen driver), not by the tests.
 //
 // ob_sprite_benchmark [--rounds N] [--frames N] [--warmup N] [--scene TEXT]
 
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -77,7 +79,8 @@ struct Entry
     SpriteRenderer* renderer;
     FrameStats stats;
     int draws = -1;
-    double startMegabytes = 0.0; ///< resident memory its start added
+    double startMegabytes = 0.0;      ///< resident memory its start added
+    std::vector<double> roundMedians; ///< the median frame of each round of the current scene
 };
 
 /// Draws frames of scene with entry's renderer, from frame number first; false when one fails.
@@ -106,6 +109,7 @@ bool Measure(std::vector<Entry>& entries, const SpriteScene& scene, const Option
     for (Entry& entry : entries)
     {
         entry.stats = FrameStats();
+        entry.roundMedians.clear();
         if (!entry.renderer->Load(scene) || !DrawFrames(entry, scene, 0, options.warmup, false))
             return false;
     }
@@ -114,27 +118,65 @@ bool Measure(std::vector<Entry>& entries, const SpriteScene& scene, const Option
         for (std::size_t step = 0; step < entries.size(); ++step)
         {
             Entry& entry = entries[(step + static_cast<std::size_t>(round)) % entries.size()];
+            const std::size_t first = entry.stats.Count();
             if (!DrawFrames(entry, scene, round * options.frames, options.frames, true))
                 return false;
+            entry.roundMedians.push_back(entry.stats.MedianTotalFrom(first));
         }
     }
     return true;
 }
+
+/// How many times faster than SDL_Renderer and than the raw loop the engine is to be in every
+/// scene.
+constexpr double kTargetAgainstSdl = 1.1;
+/// See kTargetAgainstSdl.
+constexpr double kTargetAgainstRaw = 1.0;
 
 std::string Draws(int draws)
 {
     return draws < 0 ? "-" : std::to_string(draws);
 }
 
+/// How many times faster the engine is than a peer (higher is faster): the ratio of the median
+/// frames over all rounds, and the lowest and highest ratio of one round's medians.
+struct Ratio
+{
+    double median = 0.0;
+    double low = 0.0;
+    double high = 0.0;
+};
+
+Ratio EngineAgainst(const Entry& engine, const Entry& peer)
+{
+    Ratio ratio{peer.stats.MedianTotal() / engine.stats.MedianTotal(), 1e9, 0.0};
+    for (std::size_t round = 0; round < engine.roundMedians.size() && round < peer.roundMedians.size(); ++round)
+    {
+        const double value = peer.roundMedians[round] / engine.roundMedians[round];
+        ratio.low = std::min(ratio.low, value);
+        ratio.high = std::max(ratio.high, value);
+    }
+    return ratio;
+}
+
+/// The ratio against its target: "1.23 (1.10-1.31) ok".
+std::string Against(const Ratio& ratio, double target)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%5.2f (%4.2f-%4.2f) %-5s", ratio.median, ratio.low, ratio.high,
+                  ratio.median >= target ? "ok" : "SHORT");
+    return text;
+}
+
 /// One line of the table of frame times.
 void PrintTimes(const SpriteScene& scene, const std::vector<Entry>& entries)
 {
-    const double engine = entries[0].stats.MedianTotal();
-    const double sdl = entries[1].stats.MedianTotal();
-    const double raw = entries[2].stats.MedianTotal();
-    std::printf("%-30s %8.2f %8.2f %8.2f %10.2f %10.2f   %s / %s / %s\n", scene.Name().c_str(), engine, sdl, raw,
-                sdl / engine, raw / engine, Draws(entries[0].draws).c_str(), Draws(entries[1].draws).c_str(),
-                Draws(entries[2].draws).c_str());
+    std::printf("%-32s %7.2f %7.2f %7.2f   %s   %s   %s / %s / %s   %s\n", scene.Name().c_str(),
+                entries[0].stats.MedianTotal(), entries[1].stats.MedianTotal(), entries[2].stats.MedianTotal(),
+                Against(EngineAgainst(entries[0], entries[1]), kTargetAgainstSdl).c_str(),
+                Against(EngineAgainst(entries[0], entries[2]), kTargetAgainstRaw).c_str(),
+                Draws(entries[0].draws).c_str(), Draws(entries[1].draws).c_str(), Draws(entries[2].draws).c_str(),
+                LoadAverages().c_str());
 }
 
 /// One line of the table of the engine's frame parts and the drawing threads' processor times.
@@ -143,7 +185,7 @@ void PrintParts(const SpriteScene& scene, const std::vector<FrameStats>& stats)
     const bench::FrameTime parts = stats[0].MedianParts();
     const bench::FrameTime sdl = stats[1].MedianParts();
     const bench::FrameTime raw = stats[2].MedianParts();
-    std::printf("%-30s %8.3f %8.1f %8.3f %8.3f   %5.2f %5.2f %5.2f   %6.2f %6.2f %6.2f\n", scene.Name().c_str(),
+    std::printf("%-32s %8.3f %8.1f %8.3f %8.3f   %5.2f %5.2f %5.2f   %6.2f %6.2f %6.2f\n", scene.Name().c_str(),
                 parts.record, parts.record * 1e6 / static_cast<double>(scene.Count()), parts.replay, parts.present,
                 parts.cpu, sdl.cpu, raw.cpu, parts.cpuAll, sdl.cpuAll, raw.cpuAll);
 }
@@ -184,14 +226,18 @@ int Run(const Options& options)
     const std::unique_ptr<bench::GlSprites> raw = Start<bench::GlSprites>(rawMegabytes);
     if (!engine || !sdl || !raw)
         return 1;
-    std::vector<Entry> entries = {
-        {engine.get(), {}, -1, engineMegabytes}, {sdl.get(), {}, -1, sdlMegabytes}, {raw.get(), {}, -1, rawMegabytes}};
+    std::vector<Entry> entries = {{engine.get(), {}, -1, engineMegabytes, {}},
+                                  {sdl.get(), {}, -1, sdlMegabytes, {}},
+                                  {raw.get(), {}, -1, rawMegabytes, {}}};
 
     std::printf("Sprites in %d x %d windows, alpha-blended, linearly filtered. Medians of %d interleaved rounds of %d "
                 "frames, each frame timed to after present and glFinish (ms). Load averages: %s\n\n",
                 bench::kWindowWidth, bench::kWindowHeight, options.rounds, options.frames, LoadAverages().c_str());
-    std::printf("%-30s %8s %8s %8s %10s %10s   %s\n", "scene", "engine", "SDL", "raw GL", "SDL/engine", "raw/engine",
-                "draws a frame (engine / SDL / raw)");
+    std::printf("Engine vs a peer = the peer's median frame / the engine's (higher is faster), with the lowest and "
+                "highest of the rounds; targets: >= %.2f vs SDL, >= %.2f vs raw GL.\n\n",
+                kTargetAgainstSdl, kTargetAgainstRaw);
+    std::printf("%-32s %7s %7s %7s   %-24s   %-24s   %-6s   %s\n", "scene", "engine", "SDL", "raw GL", "engine vs SDL",
+                "engine vs raw GL", "draws", "load averages");
     std::vector<std::pair<SpriteScene, std::vector<FrameStats>>> parts;
     for (const SpriteScene& scene : SpriteScene::All())
     {
@@ -207,7 +253,7 @@ int Run(const Options& options)
     }
 
     std::printf("\nThe engine's frame in parts; the processor time of the drawing thread and of all threads "
-                "(OpenGL's rasterizers too), engine / SDL / raw (medians, ms)\n%-30s %8s %8s %8s %8s   %-17s   %s\n",
+                "(OpenGL's rasterizers too), engine / SDL / raw (medians, ms)\n%-32s %8s %8s %8s %8s   %-17s   %s\n",
                 "scene", "record", "ns/sprite", "replay", "present", "drawing thread", "all threads");
     for (const auto& [scene, stats] : parts)
         PrintParts(scene, stats);

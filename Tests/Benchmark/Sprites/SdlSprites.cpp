@@ -83,8 +83,7 @@ bool SdlSprites::Frame(const std::vector<Sprite>& sprites, FrameTime& time)
     SDL_RenderClear(mRenderer);
     for (const Sprite& sprite : sprites)
     {
-        const SDL_FRect target{sprite.x, sprite.y, mSize, mSize};
-        if (SDL_RenderCopyF(mRenderer, mPictureTextures[sprite.picture], &mSources[sprite.picture], &target) != 0)
+        if (Copy(sprite) != 0)
         {
             std::cerr << "SDL_Renderer: " << SDL_GetError() << "\n";
             return false;
@@ -101,6 +100,23 @@ bool SdlSprites::Frame(const std::vector<Sprite>& sprites, FrameTime& time)
 
 // ---------------------------------------------------------------------------------------------
 // Private helpers
+
+int SdlSprites::Copy(const Sprite& sprite)
+{
+    SDL_Texture* texture = mPictureTextures[sprite.picture];
+    const SDL_Rect* source = &mSources[sprite.picture];
+    if (!sprite.Turned())
+    {
+        const SDL_FRect target{sprite.x, sprite.y, mSize, mSize};
+        return SDL_RenderCopyF(mRenderer, texture, source, &target);
+    }
+    // Turned about the centre of the target, which keeps the box's centre.
+    const float half = mSize * 0.5f;
+    const float side = mSize * sprite.scale;
+    const SDL_FRect target{sprite.x + half - side * 0.5f, sprite.y + half - side * 0.5f, side, side};
+    return SDL_RenderCopyExF(mRenderer, texture, source, &target, sprite.angle * 57.29577951308232, nullptr,
+                             SDL_FLIP_NONE);
+}
 
 void SdlSprites::DropTextures()
 {

@@ -10,7 +10,8 @@ namespace bench
 {
 
 /// SDL_Renderer on its OpenGL driver with batching on, in a window of its own: one
-/// SDL_RenderCopyF a sprite, linear filtering (as the engine samples), alpha blending.
+/// SDL_RenderCopyF a sprite (SDL_RenderCopyExF for a turned or scaled one), linear filtering (as
+/// the engine samples), alpha blending.
 class SdlSprites : public SpriteRenderer
 {
 public:
@@ -32,6 +33,8 @@ public:
     int DrawsPerFrame() const override { return -1; }
 
 private:
+    /// Queues one sprite's copy; SDL's result (0 when it worked).
+    int Copy(const Sprite& sprite);
     void DropTextures();
     /// A blending texture of the pixels; null, reported, when SDL cannot make it.
     SDL_Texture* MakeTexture(const PicturePixels& pixels);

@@ -6,6 +6,7 @@
 #include "Platform/D3D9/TestHooks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace d3d9;
@@ -215,6 +216,141 @@ TEST_F(DeviceTest, TheTexelCentresOfADrawAreReadFromWhatTheLocksWroteLast)
     ASSERT_EQ(mDevice->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_POINT), D3D_OK);
     ASSERT_EQ(mDevice->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_POINT), D3D_OK);
     EXPECT_FALSE(samplesTexelCentres()) << "nearest sampling asked for already";
+}
+
+// ---- opaque draws ----
+
+/// Quads of a picture of size × size texels, turned, scaled and at fractions of a pixel, as the
+/// renderer places effects (vertices moved by its half-pixel offset), four vertices each in diffuse.
+std::vector<Vertex2D> TurnedQuads(int count, float size, std::uint32_t diffuse)
+{
+    std::vector<Vertex2D> vertices;
+    for (int i = 0; i < count; ++i)
+    {
+        const float angle = 0.7f * static_cast<float>(i) + 0.3f;
+        const float half = size * (0.6f + 0.15f * static_cast<float>(i % 4));
+        const float centreX = 5.3f + 6.37f * static_cast<float>(i % 4);
+        const float centreY = 4.71f + 7.13f * static_cast<float>(i / 4);
+        const float c = std::cos(angle) * half, s = std::sin(angle) * half;
+        const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+        for (const auto& k : corners)
+        {
+            const float x = centreX + k[0] * c - k[1] * s - 0.5f;
+            const float y = centreY + k[0] * s + k[1] * c - 0.5f;
+            vertices.push_back({x, y, 0, 1, diffuse, 0xFF, k[2], k[3]});
+        }
+    }
+    return vertices;
+}
+
+/// Six indices a quad of four vertices.
+std::vector<std::uint32_t> QuadIndices(std::size_t quads)
+{
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t q = 0; q < quads; ++q)
+    {
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(q * 4 + corner);
+    }
+    return indices;
+}
+
+class OpaqueDrawTest : public DeviceTest
+{
+protected:
+    static constexpr UINT kPicture = 8;
+
+    /// An opaque picture of kPicture × kPicture texels, every texel of its own colour, or the same
+    /// with one texel of alpha 254.
+    Ref<IDirect3DTexture9> Picture(bool opaque)
+    {
+        std::uint32_t texels[kPicture * kPicture];
+        for (std::uint32_t i = 0; i < kPicture * kPicture; ++i)
+            texels[i] = 0xFF000000 | (i * 4) << 16 | (0xFF - i * 3) << 8 | (i * 37) % 256;
+        if (!opaque)
+            texels[27] &= 0xFEFFFFFF;
+        return Ref<IDirect3DTexture9>(MakeTexture(kPicture, kPicture, D3DFMT_A8R8G8B8, texels));
+    }
+
+    /// A target of four colours, drawn without blending, then the program, texture and blend mode
+    /// of the draw under test with linear filtering.
+    void Prepare(BuiltinProgram program, IDirect3DTexture9* texture, int blendMode)
+    {
+        UseProgram(BuiltinProgram::Geometry, kSize, kSize);
+        SetBlendMode(0);
+        ClearTo(0xFF102030);
+        FillRect(0, 0, 16, 16, 0xFFE0C0A0);
+        FillRect(16, 16, 32, 32, 0x80FF4080);
+        FillRect(16, 0, 32, 12, 0x00FFFFFF);
+        UseProgram(program, kSize, kSize, texture);
+        SetBlendMode(blendMode);
+        for (const D3DSAMPLERSTATETYPE state : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER})
+            ASSERT_EQ(mDevice->SetSamplerState(0, state, D3DTEXF_LINEAR), D3D_OK);
+        for (const D3DSAMPLERSTATETYPE state : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV})
+            ASSERT_EQ(mDevice->SetSamplerState(0, state, D3DTADDRESS_CLAMP), D3D_OK);
+    }
+};
+
+TEST_F(OpaqueDrawTest, DrawsWhosePixelsComeOutOpaqueLeaveBlendingOffOnASoftwareRasterizer)
+{
+    if (!mDevice->ReadsDrawnBuffers())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    struct Case
+    {
+        const char* name;
+        BuiltinProgram program;
+        bool opaquePicture;
+        std::uint32_t diffuse;
+        int blendMode; // 0 opaque, 1 alpha, 2 additive
+        bool expected;
+    };
+    const Case cases[] = {
+        {"opaque picture, opaque colour, alpha blend", BuiltinProgram::TexturedMultiply, true, 0xFFFFFFFF, 1, true},
+        {"the tint program", BuiltinProgram::TexturedTint, true, 0xFF808080, 1, true},
+        {"a texel not opaque", BuiltinProgram::TexturedMultiply, false, 0xFFFFFFFF, 1, false},
+        {"a colour not opaque", BuiltinProgram::TexturedMultiply, true, 0xFEFFFFFF, 1, false},
+        {"additive blend", BuiltinProgram::TexturedMultiply, true, 0xFFFFFFFF, 2, false},
+        {"blending off already", BuiltinProgram::TexturedMultiply, true, 0xFFFFFFFF, 0, false},
+        {"geometry of an opaque colour", BuiltinProgram::Geometry, true, 0xFF336699, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Ref<IDirect3DTexture9> picture = Picture(c.opaquePicture);
+        Prepare(c.program, picture.Get(), c.blendMode);
+        if (c.program == BuiltinProgram::Geometry)
+            FillRect(3.25f, 2.5f, 20.75f, 9.5f, c.diffuse);
+        else
+            DrawImageQuad(3.25f, 2.5f, 20.75f, 9.5f, c.diffuse);
+        EXPECT_EQ(LastDrawLeftBlendingOff(mDevice.Get()), c.expected);
+    }
+}
+
+TEST_F(OpaqueDrawTest, AnOpaqueDrawWithoutBlendingGivesThePixelsOfTheBlendedOne)
+{
+    if (!mDevice->ReadsDrawnBuffers())
+        GTEST_SKIP() << "the rasterizer is not a software one";
+    const Ref<IDirect3DTexture9> picture = Picture(true);
+    for (const BuiltinProgram program : {BuiltinProgram::TexturedMultiply, BuiltinProgram::TexturedTint})
+    {
+        SCOPED_TRACE(program == BuiltinProgram::TexturedMultiply ? "multiply" : "tint");
+        // The same turned quads twice: alone, and with one more vertex in the draw that no
+        // triangle reads but whose colour is not opaque, which keeps the blending on.
+        std::vector<Vertex2D> quads = TurnedQuads(16, static_cast<float>(kPicture), 0xFFFFFFFF);
+        const std::vector<std::uint32_t> indices = QuadIndices(16);
+        Prepare(program, picture.Get(), 1);
+        Draw(kFvf2D, sizeof(Vertex2D), quads.data(), static_cast<UINT>(quads.size()), D3DPT_TRIANGLELIST, 32, indices);
+        ASSERT_TRUE(LastDrawLeftBlendingOff(mDevice.Get()));
+        const std::vector<std::uint32_t> unblended = ReadBackBuffer();
+
+        quads.push_back({0, 0, 0, 1, 0x00FFFFFF, 0xFF, 0, 0});
+        Prepare(program, picture.Get(), 1);
+        Draw(kFvf2D, sizeof(Vertex2D), quads.data(), static_cast<UINT>(quads.size()), D3DPT_TRIANGLELIST, 32, indices);
+        ASSERT_FALSE(LastDrawLeftBlendingOff(mDevice.Get()));
+        const std::vector<std::uint32_t> blended = ReadBackBuffer();
+        for (UINT i = 0; i < kSize * kSize; ++i)
+            ASSERT_EQ(Hex(unblended[i]), Hex(blended[i])) << "pixel " << i % kSize << ", " << i / kSize;
+    }
 }
 
 TEST_F(DeviceTest, CullModeDropsTrianglesByTheirWindingOnScreen)
