@@ -87,6 +87,30 @@ const FrameParts* LevelFrames::Largest(FrameKind* kind) const
     return &largest->parts;
 }
 
+bool LevelFrames::BestOf(const std::vector<LevelFrames>& runs, LevelFrames& out)
+{
+    if (runs.empty())
+        return false;
+    LevelFrames best = runs.front();
+    for (const LevelFrames& run : runs)
+    {
+        if (run.mFrames.size() != best.mFrames.size())
+            return false;
+        for (std::size_t i = 0; i < run.mFrames.size(); ++i)
+        {
+            const Frame& frame = run.mFrames[i];
+            if (frame.kind != best.mFrames[i].kind)
+                return false;
+            if (frame.parts.Work() < best.mFrames[i].parts.Work())
+                best.mFrames[i] = frame;
+        }
+        for (std::size_t i = 0; i < run.mLoads.size() && i < best.mLoads.size(); ++i)
+            best.mLoads[i] = std::min(best.mLoads[i], run.mLoads[i]);
+    }
+    out = std::move(best);
+    return true;
+}
+
 double LevelFrames::Percentile(std::vector<double> values, double percentile)
 {
     if (values.empty())

@@ -50,6 +50,12 @@ public:
     /// without frames.
     const FrameParts* Largest(FrameKind* kind) const;
 
+    /// The frames of runs, which played the same frames (deterministic play): each frame as its
+    /// best run measured it (the least update and recording), which leaves out what a run alone
+    /// met (another process or the host holding the processor). False, out untouched, when the
+    /// runs' frames differ in number or kind.
+    static bool BestOf(const std::vector<LevelFrames>& runs, LevelFrames& out);
+
     /// A frame and its kind.
     struct Frame
     {

@@ -9,6 +9,8 @@
 // scripts/bench, not by the tests.
 //
 // ob_frame_benchmark [--runs N] [--levels I,J,...] [--heavy MS]
+//   --runs    runs, each in a game of its own (3): the figure is given with the runs' spread, and
+//             the largest heavy frame also as each frame's best run measured it
 //   --levels  level indices from 0, 20 a chapter
 //   --heavy   also lists every frame whose update and recording took more than MS, with the
 //             monotonic clock's time of its start and end (to find it in `perf record -k
@@ -53,7 +55,7 @@ constexpr int kLevels[] = {13, 33, 48, 68, 83, 108, 133, 148};
 /// What the command line asks for.
 struct Options
 {
-    int runs = 1;
+    int runs = 3;
     double heavy = 0.0; ///< list the frames above this many ms (0: none)
     std::vector<int> levels{std::begin(kLevels), std::end(kLevels)};
 };
@@ -232,10 +234,22 @@ bool Run(const Options& options, int run, LevelFrames& out)
     return true;
 }
 
-/// The figure over every run against its targets, with the spread of the runs' figures.
-void PrintFigure(const LevelFrames& all, const std::vector<double>& medians, const std::vector<double>& p99s,
-                 const std::vector<double>& heavies)
+/// The figure over every run against its targets, with the spread of the runs' figures; with
+/// several runs also the largest start-text, bonus-sweep or summary frame as each frame's best run
+/// measured it.
+void PrintFigure(const std::vector<LevelFrames>& runs)
 {
+    LevelFrames all;
+    std::vector<double> medians;
+    std::vector<double> p99s;
+    std::vector<double> heavies;
+    for (const LevelFrames& run : runs)
+    {
+        all.Append(run);
+        medians.push_back(run.WorkPercentile(50.0));
+        p99s.push_back(run.WorkPercentile(99.0));
+        heavies.push_back(LargestHeavy(run));
+    }
     const auto spread = [](const std::vector<double>& values)
     {
         const auto [low, high] = std::minmax_element(values.begin(), values.end());
@@ -243,17 +257,25 @@ void PrintFigure(const LevelFrames& all, const std::vector<double>& medians, con
         std::snprintf(text, sizeof text, "%.2f-%.2f", *low, *high);
         return std::string(text);
     };
+    const auto verdict = [](double value, double target) { return value <= target ? "ok" : "OVER"; };
     const double median = all.WorkPercentile(50.0);
     const double p99 = all.WorkPercentile(99.0);
     const double heavy = LargestHeavy(all);
-    std::printf("\nGame frame, update+recording CPU ms a frame over %zu runs (runs' spread), target, verdict:\n",
-                medians.size());
-    std::printf("  median                          %6.2f  (%s)  <= %.1f  %s\n", median, spread(medians).c_str(),
-                kMedianTarget, median <= kMedianTarget ? "ok" : "OVER");
-    std::printf("  99th percentile                 %6.2f  (%s)  <= %.1f  %s\n", p99, spread(p99s).c_str(), kP99Target,
-                p99 <= kP99Target ? "ok" : "OVER");
-    std::printf("  largest start/sweep/summary     %6.2f  (%s)  <= %.1f  %s\n", heavy, spread(heavies).c_str(),
-                kHeavyTarget, heavy <= kHeavyTarget ? "ok" : "OVER");
+    std::printf("\nGame frame, update+recording CPU ms a frame over %zu run(s): value (runs' spread), target:\n",
+                runs.size());
+    std::printf("  median                               %6.2f  (%s)  <= %.1f  %s\n", median, spread(medians).c_str(),
+                kMedianTarget, verdict(median, kMedianTarget));
+    std::printf("  99th percentile                      %6.2f  (%s)  <= %.1f  %s\n", p99, spread(p99s).c_str(),
+                kP99Target, verdict(p99, kP99Target));
+    std::printf("  largest start/sweep/summary frame    %6.2f  (%s)  <= %.1f  %s\n", heavy, spread(heavies).c_str(),
+                kHeavyTarget, verdict(heavy, kHeavyTarget));
+    LevelFrames best;
+    if (runs.size() > 1 && LevelFrames::BestOf(runs, best))
+    {
+        const double bestHeavy = LargestHeavy(best);
+        std::printf("  the same, each frame's best run      %6.2f                <= %.1f  %s\n", bestHeavy,
+                    kHeavyTarget, verdict(bestHeavy, kHeavyTarget));
+    }
     std::printf("  beside it: replay+present median %.2f ms (this thread; the GL driver's threads not counted)\n",
                 all.PartMedian(&bench::FrameParts::replay));
 }
@@ -270,20 +292,13 @@ int main(int argc, char** argv)
                 "and recording together; start text, bonus sweep, summary: the largest such frame; update,\n"
                 "record and replay (the replay and present): medians of each part; load: the level's build before\n"
                 "its first frame, as the level start's play button makes it (the largest, for all)\n");
-    LevelFrames all;
-    std::vector<double> medians;
-    std::vector<double> p99s;
-    std::vector<double> heavies;
+    std::vector<LevelFrames> runs;
     for (int run = 1; run <= options.runs; ++run)
     {
-        LevelFrames frames;
-        if (!Run(options, run, frames))
+        runs.emplace_back();
+        if (!Run(options, run, runs.back()))
             return 1;
-        medians.push_back(frames.WorkPercentile(50.0));
-        p99s.push_back(frames.WorkPercentile(99.0));
-        heavies.push_back(LargestHeavy(frames));
-        all.Append(frames);
     }
-    PrintFigure(all, medians, p99s, heavies);
+    PrintFigure(runs);
     return 0;
 }
