@@ -27,6 +27,7 @@
 #include "Game/Match3/SlotMachine/SlotMachine.h"
 #include "Game/Shell/Dialogs/DialogNavigator.h"
 #include "Game/Shell/Dialogs/GameFlow.h"
+#include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
 #include "Game/Shell/Dialogs/TutorialTrigger.h"
 #include "Game/Shell/Kit/BrannicButton.h"
 #include "Game/Shell/Kit/ShellFont.h"
@@ -162,6 +163,9 @@ OBResultEnum GameField::StartLevel(int index)
         mMenuButton->SetButtonListener(this);
         mMenuButton->SetDisabled(false);
     }
+    // The summary's pictures load with the level, not in the frame that opens the summary (a
+    // failure is logged, and the summary loads them itself).
+    LevelSummaryDialog::HoldPictures(mSummaryPictures);
     SetPaused(true);
     mState = STATE_PANELS_IN;
     return PlayPanelsIn();
@@ -720,9 +724,13 @@ OBResultEnum GameField::ShowLevelSummary()
     if (navigator == nullptr)
     {
         OB_LOG(L"There is no dialog navigator to open the level summary with\n");
+        mSummaryPictures.Release();
         return OB_FAIL;
     }
-    return navigator->ShowLevelSummary(mLevel, result, this, nullptr);
+    const OBResultEnum shown = navigator->ShowLevelSummary(mLevel, result, this, nullptr);
+    // The summary holds what it shows by now.
+    mSummaryPictures.Release();
+    return shown;
 }
 
 void GameField::LeaveStateEarly()

@@ -4,6 +4,7 @@
 #include "Core/Layer/Layer.h"
 #include "Core/Resource/ResourcePtr.h"
 #include "Core/Widget/ButtonListener.h"
+#include "Framework/LayoutPictures.h"
 #include "Game/Match3/Board/BonusSweep.h"
 #include "Game/Match3/Board/MoviesToBonuses.h"
 #include "Game/Match3/Chips/GameFieldListener.h"
@@ -279,6 +280,8 @@ private:
     LayerHolder<QuestPanel> mQuestPanel;
     std::unique_ptr<SlotMachine> mSlotMachine;
     std::unique_ptr<BrannicButton> mMenuButton;
+    /// The summary's pictures, loaded with the level and held until the summary opens.
+    gui::LayoutPictures mSummaryPictures;
     int mLevel = 0;
     bool mPaused = true;
     bool mMenuOpen = false;

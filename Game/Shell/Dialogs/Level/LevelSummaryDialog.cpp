@@ -4,6 +4,7 @@
 #include "Core/Layer/TextLayer.h"
 #include "Core/Render/Align.h"
 #include "Framework/LayoutLayers.h"
+#include "Framework/LayoutPictures.h"
 #include "Game/Match3/Config/GameConfig.h"
 #include "Game/Match3/Config/GameProfile.h"
 #include "Game/Shell/Dialogs/DialogNames.h"
@@ -43,6 +44,12 @@ LevelSummaryDialog::~LevelSummaryDialog() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Building
+
+OBResultEnum LevelSummaryDialog::HoldPictures(gui::LayoutPictures& pictures)
+{
+    // Every picture the summary may show: the pictures under "end/" are the summary's alone.
+    return pictures.Hold(kLayout, {L"back", L"title", L"end/"});
+}
 
 OBResultEnum LevelSummaryDialog::Build()
 {

@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace gui
+{
+class LayoutPictures;
+}
+
 class BrannicButton;
 class LevelSummaryDialogListener;
 class NumberTextTrack;
@@ -61,6 +66,11 @@ public:
     OBResultEnum OnClick(widget::Button* button) override;
     /// Closes the dialog; then a replay goes to the listener, the main menu to the game.
     OBResultEnum OnClosed() override;
+
+    /// Loads into pictures and holds there the pictures of the layout that a summary shows (its
+    /// back, title, stars, panels and buttons), so that the frame that opens the summary while
+    /// they are held decodes none of them; failures are logged.
+    static OBResultEnum HoldPictures(gui::LayoutPictures& pictures);
 
     /// The units that total units of stars show for a counted rating (0..3): all of them from 3
     /// on, else total × rating / 3 cut to a whole number.
