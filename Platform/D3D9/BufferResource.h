@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/D3D9/IDirect3DResource9.h"
-#include "Platform/D3D9/UninitialisedAllocator.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,9 +34,9 @@ public:
     const std::uint8_t* Copy() const { return mCopy.empty() ? nullptr : mCopy.data(); }
 
 protected:
-    /// A buffer of size bytes, undefined until a lock writes them (draws read only what was
-    /// written); dynamic buffers are rewritten often. Where the device reads what it draws
-    /// (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its bytes.
+    /// A zero-filled buffer of size bytes; dynamic buffers are rewritten often. Where the device
+    /// reads what it draws (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its
+    /// bytes.
     BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool);
     /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
@@ -57,7 +56,7 @@ private:
     UINT mLockOffset = 0;
     UINT mLockSize = 0;
     bool mLockDiscards = false;
-    std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> mCopy; ///< see Copy; empty where not kept
+    std::vector<std::uint8_t> mCopy; ///< see Copy; empty where not kept
 };
 
 } // namespace d3d9

@@ -149,7 +149,7 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
     level.written = true;
     level.opaque = BytesOpaque(level);
     if (!KeepsBytes())
-        decltype(level.bytes)().swap(level.bytes);
+        std::vector<std::uint8_t>().swap(level.bytes);
     return D3D_OK;
 }
 

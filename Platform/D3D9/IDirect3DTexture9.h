@@ -3,7 +3,6 @@
 #include "Platform/D3D9/IDirect3DResource9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
 #include "Platform/D3D9/TextureArrays.h"
-#include "Platform/D3D9/UninitialisedAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,14 +68,12 @@ public:
     void MoveToLayer(const TexturePlace& place);
 
 private:
-    /// One level: its size and, while locked (always for DXT decoded here), its bytes. A lock of
-    /// a level never written, or one that discards, hands over bytes that hold nothing defined
-    /// (the caller writes them all), so they are not cleared first.
+    /// One level: its size and, while locked (always for DXT decoded here), its bytes.
     struct Level
     {
         UINT width = 0;
         UINT height = 0;
-        std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes;
+        std::vector<std::uint8_t> bytes;
         bool locked = false;
         bool written = false;
         bool opaque = false; ///< every texel the last unlock handed over has alpha 255
