@@ -1,6 +1,7 @@
 // The start-up comparison: the game program started as a player starts it (from the pack
-// "data.dat" and from the loose folder "data/", each on a fresh user folder and on a kept one,
-// which a start before has written its players and settings into) and the bare window program
+// "data.dat" and from the loose folder "data/", each on a fresh user folder and home and on a
+// kept one, which a start before has written its players and settings, and the OpenGL driver
+// its shader cache, into) and the bare window program
 // (the floor: the game's SDL and OpenGL set-up and nothing else), in interleaved rounds. Each
 // start is timed from the exec to the first frame that shows something: the bare window's
 // first present, and the game's first present that drew something, the splash's (the renderer
@@ -237,8 +238,10 @@ public:
     bool PrepareKeptFolder()
     {
         fs::remove_all(Kept());
+        fs::remove_all(KeptHome());
+        fs::create_directories(KeptHome());
         Start start;
-        const bool ended = start.Spawn(Bin() / "tamberlit", Variables(Kept()), mFolder.Path() / "presents",
+        const bool ended = start.Spawn(Bin() / "tamberlit", Variables(Kept(), KeptHome()), mFolder.Path() / "presents",
                                        mFolder.Path() / "stderr.txt") &&
                            start.WaitForFrame(true) && start.End();
         if (!ended || !HoldsPlayers(Kept()))
@@ -255,11 +258,17 @@ public:
     std::optional<StartTimes> TimeStart(bool fresh)
     {
         const fs::path userData = fresh ? mFolder.Path() / "fresh" : Kept();
+        const fs::path home = fresh ? mFolder.Path() / "fresh-home" : KeptHome();
         fs::remove_all(userData);
-        if (!fresh)
+        if (fresh)
+        {
+            fs::remove_all(home);
+            fs::create_directories(home);
+        }
+        else
             fs::copy(Pristine(), userData, fs::copy_options::recursive);
         Start start;
-        if (!start.Spawn(Bin() / "tamberlit", Variables(userData), mFolder.Path() / "presents",
+        if (!start.Spawn(Bin() / "tamberlit", Variables(userData, home), mFolder.Path() / "presents",
                          mFolder.Path() / "stderr.txt"))
             return std::nullopt;
         return start.WaitForFrame(true);
@@ -285,10 +294,15 @@ private:
         return false;
     }
 
-    std::vector<std::string> Variables(const fs::path& userData) const
+    /// The home of the kept starts: what the system keeps there between a player's starts (the
+    /// OpenGL driver's shader cache) stays from the preparation on; a fresh start has an empty one.
+    fs::path KeptHome() const { return mFolder.Path() / "kept-home"; }
+
+    static std::vector<std::string> Variables(const fs::path& userData, const fs::path& home)
     {
-        return {"HOME=" + (mFolder.Path() / "home").string(), "XDG_DATA_HOME=" + userData.string(),
-                "SDL_AUDIODRIVER=dummy", std::string("LD_PRELOAD=") + OB_FIRST_PRESENT};
+        return {"HOME=" + home.string(), "XDG_CACHE_HOME=" + (home / ".cache").string(),
+                "XDG_DATA_HOME=" + userData.string(), "SDL_AUDIODRIVER=dummy",
+                std::string("LD_PRELOAD=") + OB_FIRST_PRESENT};
     }
 
     test::TempFolder mFolder;
