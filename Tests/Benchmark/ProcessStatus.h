@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,6 +19,23 @@ inline double StatusMiB(const std::string& key)
             return std::stod(line.substr(key.size())) / 1024.0;
     }
     return 0.0;
+}
+
+/// The machine's load averages (/proc/loadavg), for the record: "1.00 0.50 0.25".
+inline std::string LoadAverages()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+/// The clock's time in milliseconds (CLOCK_MONOTONIC, CLOCK_THREAD_CPUTIME_ID...).
+inline double ClockMilliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 } // namespace test

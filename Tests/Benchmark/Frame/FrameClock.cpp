@@ -1,6 +1,7 @@
 #include "Tests/Benchmark/Frame/FrameClock.h"
 
 #include "Core/Base/Result.h"
+#include "Tests/Benchmark/ProcessStatus.h"
 
 #include <ctime>
 
@@ -45,23 +46,16 @@ Clock& TheClock()
     return clock;
 }
 
-double ClockMilliseconds(clockid_t id)
-{
-    timespec now{};
-    clock_gettime(id, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
 } // namespace
 
 double ThreadMilliseconds()
 {
-    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    return test::ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double MonotonicMilliseconds()
 {
-    return ClockMilliseconds(CLOCK_MONOTONIC);
+    return test::ClockMilliseconds(CLOCK_MONOTONIC);
 }
 
 void FrameClock::Start()

@@ -18,6 +18,7 @@
 
 #include "Tests/Benchmark/Frame/FrameGame.h"
 #include "Tests/Benchmark/Frame/LevelFrames.h"
+#include "Tests/Benchmark/ProcessStatus.h"
 #include "Tests/Game/Shell/Support/HeadlessPlayer.h"
 #include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/CurrentDirectoryGuard.h"
@@ -86,15 +87,6 @@ bool ReadOptions(int argc, char** argv, Options& options)
         return false;
     }
     return true;
-}
-
-/// The machine's load averages (/proc/loadavg), for the record.
-std::string LoadAverages()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 /// The game started on a copy of the generated data set in a folder of its own (the current
@@ -203,7 +195,7 @@ double LargestHeavy(const LevelFrames& frames)
 /// frame. False when the game does not start or a level does not reach its summary.
 bool Run(const Options& options, int run, LevelFrames& out)
 {
-    std::printf("\nrun %d, load average %s\n", run, LoadAverages().c_str());
+    std::printf("\nrun %d, load average %s\n", run, test::LoadAverages().c_str());
     GameRun game;
     if (!game.Start())
     {
@@ -229,7 +221,7 @@ bool Run(const Options& options, int run, LevelFrames& out)
         runFrames.Append(frames);
     }
     PrintLine("all", "", runFrames);
-    std::printf("load average after run %d: %s\n", run, LoadAverages().c_str());
+    std::printf("load average after run %d: %s\n", run, test::LoadAverages().c_str());
     out.Append(runFrames);
     return true;
 }

@@ -303,18 +303,6 @@ struct Series
     }
 };
 
-std::string LoadAverage()
-{
-    std::ifstream load("/proc/loadavg");
-    double one = 0.0;
-    double five = 0.0;
-    double fifteen = 0.0;
-    load >> one >> five >> fifteen;
-    char text[64];
-    std::snprintf(text, sizeof(text), "%.2f %.2f %.2f", one, five, fifteen);
-    return text;
-}
-
 /// The figures of rounds of the floor and the game in turns, as a table.
 int RunRounds(const std::string& self, int rounds)
 {
@@ -325,7 +313,7 @@ int RunRounds(const std::string& self, int rounds)
     std::map<std::string, Series> series;
     std::printf("memory: the game (ten levels, then every screen) against the bare window in turns, rounds: %d;"
                 " load average before: %s\n",
-                rounds, LoadAverage().c_str());
+                rounds, test::LoadAverages().c_str());
     for (int round = 0; round < rounds; ++round)
     {
         const std::map<std::string, double> floor = RunForFigures(bare);
@@ -366,7 +354,7 @@ int RunRounds(const std::string& self, int rounds)
                      (Median(series[row.name].values) <= row.target ? "  met" : "  MISSED");
         std::printf("  %-52s %s%s\n", row.label, series[row.name].Describe().c_str(), target.c_str());
     }
-    std::printf("  load average after: %s\n", LoadAverage().c_str());
+    std::printf("  load average after: %s\n", test::LoadAverages().c_str());
     return 0;
 }
 

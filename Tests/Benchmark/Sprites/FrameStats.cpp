@@ -1,5 +1,7 @@
 #include "Tests/Benchmark/Sprites/FrameStats.h"
 
+#include "Tests/Benchmark/ProcessStatus.h"
+
 #include <algorithm>
 #include <ctime>
 #include <fstream>
@@ -51,26 +53,14 @@ FrameTime FrameStats::MedianParts() const
     return {Median(mRecords), Median(mReplays), Median(mPresents), Median(mCpus), Median(mCpusAll)};
 }
 
-namespace
-{
-
-double ClockMilliseconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-} // namespace
-
 double ThreadMilliseconds()
 {
-    return ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    return test::ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double ProcessMilliseconds()
 {
-    return ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    return test::ClockMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double PeakMemoryMegabytes()

@@ -6,6 +6,7 @@
 //
 // ob_sprite_benchmark [--rounds N] [--frames N] [--warmup N] [--scene TEXT]
 
+#include "Tests/Benchmark/ProcessStatus.h"
 #include "Tests/Benchmark/Sprites/EngineSprites.h"
 #include "Tests/Benchmark/Sprites/FrameStats.h"
 #include "Tests/Benchmark/Sprites/GlSprites.h"
@@ -62,15 +63,6 @@ bool ReadOptions(int argc, char** argv, Options& options)
         }
     }
     return true;
-}
-
-/// The machine's load averages (/proc/loadavg), for the record.
-std::string LoadAverages()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 /// One renderer with what it measured of the current scene.
@@ -176,7 +168,7 @@ void PrintTimes(const SpriteScene& scene, const std::vector<Entry>& entries)
                 Against(EngineAgainst(entries[0], entries[1]), kTargetAgainstSdl).c_str(),
                 Against(EngineAgainst(entries[0], entries[2]), kTargetAgainstRaw).c_str(),
                 Draws(entries[0].draws).c_str(), Draws(entries[1].draws).c_str(), Draws(entries[2].draws).c_str(),
-                LoadAverages().c_str());
+                test::LoadAverages().c_str());
 }
 
 /// One line of the table of the engine's frame parts and the drawing threads' processor times.
@@ -232,7 +224,8 @@ int Run(const Options& options)
 
     std::printf("Sprites in %d x %d windows, alpha-blended, linearly filtered. Medians of %d interleaved rounds of %d "
                 "frames, each frame timed to after present and glFinish (ms). Load averages: %s\n\n",
-                bench::kWindowWidth, bench::kWindowHeight, options.rounds, options.frames, LoadAverages().c_str());
+                bench::kWindowWidth, bench::kWindowHeight, options.rounds, options.frames,
+                test::LoadAverages().c_str());
     std::printf("Engine vs a peer = the peer's median frame / the engine's (higher is faster), with the lowest and "
                 "highest of the rounds; targets: >= %.2f vs SDL, >= %.2f vs raw GL.\n\n",
                 kTargetAgainstSdl, kTargetAgainstRaw);
@@ -260,7 +253,7 @@ int Run(const Options& options)
     std::printf("\nMemory: the process's peak %.1f MB; resident memory each start added: engine %.1f MB, SDL %.1f MB, "
                 "raw GL %.1f MB. Load averages at the end: %s\n",
                 bench::PeakMemoryMegabytes(), entries[0].startMegabytes, entries[1].startMegabytes,
-                entries[2].startMegabytes, LoadAverages().c_str());
+                entries[2].startMegabytes, test::LoadAverages().c_str());
     return 0;
 }
 

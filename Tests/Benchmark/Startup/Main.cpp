@@ -15,6 +15,7 @@
 // "other". The video driver is the environment's SDL_VIDEODRIVER (scripts/bench: offscreen).
 
 #include "Core/File/PackWriter.h"
+#include "Tests/Benchmark/ProcessStatus.h"
 #include "Tests/Game/Support/GeneratedData.h"
 #include "Tests/Support/TempFolder.h"
 
@@ -55,15 +56,6 @@ long long MonotonicNanoseconds()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-/// The machine's load averages (/proc/loadavg), for the record.
-std::string LoadAverages()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 double Median(std::vector<double> values)
@@ -428,7 +420,7 @@ int main(int argc, char** argv)
         return 1;
     test::TempFolder bareFolder;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string loadBefore = LoadAverages();
+    const std::string loadBefore = test::LoadAverages();
     for (int round = 0; round < rounds; ++round)
     {
         // The order turns a step every round, so that no kind always follows the same one.
@@ -457,7 +449,7 @@ int main(int argc, char** argv)
     }
     std::printf("Start-up, exec to the first frame shown, ms (%s driver, %d interleaved rounds; load average %s "
                 "before, %s after)\n",
-                driver != nullptr ? driver : "default", rounds, loadBefore.c_str(), LoadAverages().c_str());
+                driver != nullptr ? driver : "default", rounds, loadBefore.c_str(), test::LoadAverages().c_str());
     std::printf("The game's frame is its splash's first; \"clear\" is the cleared window its renderer presents at "
                 "start; target: the game's median at most %.0f ms over the bare window's of the same round; \"main "
                 "cpu\": the main thread's processor time to the frame, ms (less moved by the machine's load)\n",
