@@ -1,5 +1,6 @@
 #include "Core/Base/MainLog.h"
 
+#include "Core/Base/LogMute.h"
 #include "Core/Base/SingletoneRegistry.h"
 
 namespace base
@@ -7,6 +8,8 @@ namespace base
 
 MainLog* MainLog::Acquire()
 {
+    if (LogMute::IsMuted())
+        return nullptr;
     if (SingletoneRegistry::IsShutDown())
         return Existing();
     return Instance();

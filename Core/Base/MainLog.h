@@ -11,7 +11,8 @@ class MainLog : public Singletone<MainLog>, public Log
 {
 public:
     /// The log for a statement: the instance (created on first use), or null once the process
-    /// is ending and the log is gone, so that late statements are dropped.
+    /// is ending and the log is gone, so that late statements are dropped, and on a thread with a
+    /// LogMute.
     static MainLog* Acquire();
 };
 

@@ -1,4 +1,5 @@
 #include "Core/App/Application.h"
+#include "Core/Base/LogMute.h"
 #include "Core/Base/LogSite.h"
 #include "Core/Base/LogUtf8File.h"
 #include "Core/Base/MainLog.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -108,6 +110,22 @@ TEST_F(LogTest, OutputsReceiveOnlyStatementsMadeAfterTheyWereAdded)
     EXPECT_EQ(*mText, (std::vector<std::wstring>{L"log initialized\n", L"first\n", L"second\n"}));
     ASSERT_EQ(mHtml->size(), 2u);
     EXPECT_EQ(mHtml->at(1), L"<div class=\"\">second\n</div>");
+}
+
+TEST_F(LogTest, StatementsOfAThreadWithAMuteAreDroppedAndOnlyThose)
+{
+    AddCaptures();
+    {
+        const base::LogMute mute;
+        OB_LOG(L"muted\n");
+        std::thread([] { OB_LOG(L"other thread\n"); }).join();
+        {
+            const base::LogMute second;
+        }
+        OB_LOG(L"still muted\n");
+    }
+    OB_LOG(L"after the mute\n");
+    EXPECT_EQ(*mText, (std::vector<std::wstring>{L"log initialized\n", L"other thread\n", L"after the mute\n"}));
 }
 
 TEST_F(LogTest, ClosingTheLogEndsEveryOutput)
