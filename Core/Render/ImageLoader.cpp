@@ -36,6 +36,13 @@ std::unique_ptr<ImageData> ImageLoader::CreateImageData(base::Stream* stream, co
 {
     // Raw layer pixels are known by the layer's flag: a layer's name often has no extension.
     const bool raw = info != nullptr && info->isRaw;
+    // Nothing decodes while the worker does.
+    mAhead.Wait();
+    if (mAhead.IsHeld() && !raw && stream != nullptr)
+    {
+        if (std::unique_ptr<ImageData> taken = mAhead.Take(*stream, extension))
+            return taken;
+    }
     if (extension.empty() && !raw)
     {
         OB_LOG(L"Image loader: a picture without an extension has no decoder\n");
@@ -51,6 +58,14 @@ std::unique_ptr<ImageData> ImageLoader::CreateImageData(base::Stream* stream, co
     if (data->Load(stream, extension) != OB_OK)
         return nullptr;
     return data;
+}
+
+void ImageLoader::DecodeAhead(std::string bytes, const std::wstring& extension)
+{
+    std::unique_ptr<ImageData> decoder = CreateDecoder(extension, nullptr);
+    if (dynamic_cast<ImageDataDevil*>(decoder.get()) == nullptr)
+        return;
+    mAhead.Start(std::move(bytes), extension, std::move(decoder));
 }
 
 } // namespace render

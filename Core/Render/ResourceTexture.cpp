@@ -1,6 +1,7 @@
 #include "Core/Render/ResourceTexture.h"
 
 #include "Core/Base/LogSite.h"
+#include "Core/Base/StreamIo.h"
 #include "Core/File/FileInfo.h"
 #include "Core/File/FileManager.h"
 #include "Core/File/ImageContainer.h"
@@ -11,6 +12,9 @@
 #include "Core/Render/Render.h"
 #include "Core/Render/Texture.h"
 #include "Core/Resource/ResourceManager.h"
+
+#include <string>
+#include <utility>
 
 namespace resource
 {
@@ -63,6 +67,18 @@ const wchar_t* const* ResourceTexture::GetExtensions()
 int ResourceTexture::GetExtensionCount()
 {
     return kExtensionCount;
+}
+
+void ResourceTexture::DecodeAhead(const std::wstring& name)
+{
+    int index = 0;
+    const std::unique_ptr<file::FileInfo> found =
+        file::FileManager::Instance()->OpenFile(name, kExtensions, kExtensionCount, &index);
+    const base::StreamHolder stream = found ? found->Open() : base::StreamHolder();
+    std::string bytes;
+    if (!stream || stream->GetSize() == 0 || base::StreamReadAll(*stream, bytes) != OB_OK)
+        return;
+    render::ImageLoader::Instance()->DecodeAhead(std::move(bytes), PictureExtension(name, index));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -166,9 +182,13 @@ OBResultEnum ResourceTexture::LoadPicture(const file::FileInfo& file, int extens
         OB_LOG_BLOCK(L"Texture '%s': '%s' cannot be opened.\n", GetName(), file.GetResolvedName());
         return OB_FAIL;
     }
+    return CreateDeviceTexture(*stream, PictureExtension(GetName(), extensionIndex), layoutInfo);
+}
+
+std::wstring ResourceTexture::PictureExtension(const std::wstring& name, int extensionIndex)
+{
     const bool probed = extensionIndex > 0 && extensionIndex < kExtensionCount;
-    const std::wstring extension = probed ? std::wstring(kExtensions[extensionIndex]) : file::GetExtension(GetName());
-    return CreateDeviceTexture(*stream, extension, layoutInfo);
+    return probed ? std::wstring(kExtensions[extensionIndex]) : file::GetExtension(name);
 }
 
 OBResultEnum ResourceTexture::CreateDeviceTexture(base::Stream& stream, const std::wstring& extension,

@@ -60,6 +60,10 @@ public:
     static const wchar_t* const* GetExtensions();
     /// The number of entries of GetExtensions: 6.
     static int GetExtensionCount();
+    /// Starts decoding the picture file a texture of this name loads from, on a worker thread
+    /// (render::ImageLoader::DecodeAhead), for that load to take. Nothing happens when there is
+    /// no such file or it cannot be read: the load reports it.
+    static void DecodeAhead(const std::wstring& name);
 
     /// The texture's image description.
     const base::ImageInfo& GetImageInfo() const { return *this; }
@@ -82,6 +86,9 @@ private:
     OBResultEnum LoadAtlas(const std::wstring& atlasPath);
     OBResultEnum LoadFromFile();
     OBResultEnum LoadPicture(const file::FileInfo& file, int extensionIndex, const base::ImageInfo* layoutInfo);
+    /// The extension that chooses the decoder of the file found for name by probing
+    /// GetExtensions (the index of the one that matched).
+    static std::wstring PictureExtension(const std::wstring& name, int extensionIndex);
     OBResultEnum CreateDeviceTexture(base::Stream& stream, const std::wstring& extension,
                                      const base::ImageInfo* layoutInfo);
 

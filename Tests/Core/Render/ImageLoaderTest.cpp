@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -94,6 +98,67 @@ TEST(ImageLoaderTest, PictureItsDecoderCannotReadGivesNoDecoder)
     base::MemoryStream stream(png.data(), static_cast<unsigned>(png.size()));
     EXPECT_EQ(render::ImageLoader::Instance()->CreateImageData(&stream, L".xyz", nullptr), nullptr);
     EXPECT_TRUE(log.Mentions(L"no decoder reads .xyz pictures"));
+}
+
+TEST(ImageLoaderTest, PictureDecodedAheadIsTakenOnlyByTheLoadOfItsOwnBytesAndExtension)
+{
+    const std::string png = test::ReadImageFixture("picture.png");
+    // The same size, one byte of the end chunk's check sum other: a file the decoder reads all the
+    // same (a broken picture would leave the decoding library's error path in the result).
+    std::string other = png;
+    other.back() = static_cast<char>(other.back() ^ 1);
+    const base::ImageInfo rawLayer(L"play", base::Rect(0, 0, 8, 8), 255, 0, true, true, 1.0f);
+    struct Case
+    {
+        const char* what;
+        const std::string& bytes;
+        std::wstring extension;
+        const base::ImageInfo* info;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the same file", png, L".png", nullptr, true},
+        {"another file of the same size", other, L".png", nullptr, false},
+        {"the same bytes under another extension", png, L".pngx", nullptr, false},
+        {"the same bytes as a layer's raw pixels", png, L".png", &rawLayer, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const test::LogCapture log;
+        render::ImageLoader* loader = render::ImageLoader::Instance();
+        loader->DecodeAhead(png, L".png");
+        base::MemoryStream stream(c.bytes.data(), static_cast<unsigned>(c.bytes.size()));
+        const std::unique_ptr<render::ImageData> data = loader->CreateImageData(&stream, c.extension, c.info);
+        EXPECT_EQ(loader->HoldsDecodedAhead(), !c.taken);
+        ASSERT_NE(data, nullptr) << "decoded, taken or not";
+        if (!c.taken)
+            continue;
+        std::vector<std::uint32_t> pixels(test::kPictureSide * test::kPictureSide);
+        ASSERT_EQ(data->Decode(static_cast<int>(test::kPictureSide * 4), pixels.data(), nullptr), OB_OK);
+        EXPECT_EQ(pixels, test::PicturePixels());
+        EXPECT_FALSE(render::ImageDataDevil::IsDevilRunning()) << "the picture was given back";
+    }
+}
+
+TEST(ImageLoaderTest, PictureThatCannotBeDecodedAheadIsReportedByItsLoadAsWithout)
+{
+    const std::string cut = test::ReadImageFixture("picture.png").substr(0, 50);
+    std::vector<std::wstring> without;
+    {
+        const test::LogCapture log;
+        base::MemoryStream stream(cut.data(), static_cast<unsigned>(cut.size()));
+        EXPECT_EQ(render::ImageLoader::Instance()->CreateImageData(&stream, L".png", nullptr), nullptr);
+        without = log.Texts();
+    }
+    const test::LogCapture log;
+    render::ImageLoader* loader = render::ImageLoader::Instance();
+    loader->DecodeAhead(cut, L".png");
+    base::MemoryStream stream(cut.data(), static_cast<unsigned>(cut.size()));
+    EXPECT_EQ(loader->CreateImageData(&stream, L".png", nullptr), nullptr);
+    EXPECT_EQ(log.Texts(), without) << "the worker said nothing; the load said it once";
+    EXPECT_FALSE(loader->HoldsDecodedAhead());
+    EXPECT_FALSE(render::ImageDataDevil::IsDevilRunning());
 }
 
 } // namespace
