@@ -179,6 +179,10 @@ int GameApplication::LoadSettings()
     return 0;
 }
 
+void GameApplication::DecodeAhead()
+{
+}
+
 int GameApplication::SetBoard(widget::BaseBoard* board)
 {
     if (mBoard != nullptr)
@@ -445,6 +449,8 @@ int GameApplication::Initialise()
     app::Application::Init();
     if (LoadSettings() != 0)
         return FailInit(L"the game's settings cannot be loaded");
+    if (!pack)
+        DecodeAhead();
     if (int result = CreateDisplay(); result != 0)
         return result;
     if (pack)

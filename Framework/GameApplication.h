@@ -121,6 +121,10 @@ public:
     virtual int UpdateGame(float dt) = 0;
     /// The game's settings, read before the window exists; 0 by default.
     virtual int LoadSettings();
+    /// Called after the settings, before the window is made (not for the pack screen): the game
+    /// starts decoding the pictures of its first frame (resource::ResourceTexture::DecodeAhead),
+    /// which goes on while the window and its context are made; nothing by default.
+    virtual void DecodeAhead();
 
     /// Makes board the one full-screen board: the current one is removed and deleted at the
     /// frame manager's next update, board gets the screen rectangle as its hit rectangle, is

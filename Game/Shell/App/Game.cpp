@@ -136,6 +136,11 @@ int Game::LoadSettings()
     return 0;
 }
 
+void Game::DecodeAhead()
+{
+    SplashScreen::DecodeFirstLogoAhead();
+}
+
 int Game::StartGame()
 {
     ButtonGlowRate = kButtonGlowRate;

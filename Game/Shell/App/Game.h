@@ -55,6 +55,8 @@ public:
     /// when the current player's "is_windowed" is exactly "1" (else the full screen) and reads the
     /// notice line. Returns 0.
     int LoadSettings() override;
+    /// Starts decoding the splash's first logo, which its first frame shows.
+    void DecodeAhead() override;
     /// Once the window and the renderer exist: the button rates, the splash with its first frame
     /// presented (the splash goes on in real time from it), the fonts, the particle effects, the
     /// configuration and the progress (published), the sound effects, the volumes and the cursor.

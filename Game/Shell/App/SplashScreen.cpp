@@ -10,6 +10,7 @@
 #include "Core/Render/BlendMode.h"
 #include "Core/Render/Graphics.h"
 #include "Core/Render/Image.h"
+#include "Core/Render/ResourceTexture.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
 
@@ -94,6 +95,26 @@ OBResultEnum SplashScreen::OnPreDraw(render::Graphics* graphics, layer::Layer* /
 void SplashScreen::LoadLaterLogos()
 {
     LoadLogos(1, kSlotCount);
+}
+
+void SplashScreen::DecodeFirstLogoAhead()
+{
+    if (!file::FileManager::Instance()->FileExists(kLogoList, nullptr, 0, nullptr))
+        return;
+    // The first slot takes the first name of the last section that has one.
+    base::Tokenizer sections(file::ReadTextFile(kLogoList), ';', false);
+    std::string section;
+    std::string first;
+    while (sections.Next(&section))
+    {
+        section = Trimmed(section);
+        base::Tokenizer names(section, ',', false);
+        std::string name;
+        if (section != kHeading && names.Next(&name))
+            first = Trimmed(name);
+    }
+    if (!first.empty())
+        resource::ResourceTexture::DecodeAhead(kLogoFolder + base::ToWide(first, base::ENCODING_UTF8));
 }
 
 float SplashScreen::GetAlpha() const

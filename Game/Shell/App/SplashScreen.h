@@ -41,6 +41,9 @@ public:
     /// Releases the logos.
     ~SplashScreen() override;
 
+    /// Starts decoding the first slot's picture on a worker thread, for the splash made later to
+    /// take (resource::ResourceTexture::DecodeAhead); nothing when the list names none.
+    static void DecodeFirstLogoAhead();
     /// Loads the logos of the slots after the first, where the splash was made with the first
     /// only; the slots come out as a splash made with all of them has them. Before the first
     /// update, which would take the second slot for empty.

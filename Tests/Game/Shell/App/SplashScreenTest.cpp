@@ -1,6 +1,7 @@
 #include "Game/Shell/App/SplashScreen.h"
 
 #include "Core/Render/Image.h"
+#include "Core/Render/ImageLoader.h"
 #include "Core/Render/ResourceTexture.h"
 #include "Core/Resource/Resource.h"
 #include "Core/Resource/ResourceManager.h"
@@ -192,6 +193,43 @@ TEST_F(SplashScreenTest, ASplashMadeWithItsFirstLogoLoadsTheOthersIntoTheSameSlo
             std::filesystem::remove_all(mFolder.Path() / "logo");
         }
         EXPECT_EQ(slots[1], slots[0]);
+    }
+}
+
+TEST_F(SplashScreenTest, TheFirstLogoDecodedAheadIsTakenByTheFirstSlot)
+{
+    struct Case
+    {
+        std::optional<std::string> list; // none: no logo.ini
+        bool decoded;                    // a picture is decoded ahead
+        std::wstring first;              // the first slot's picture
+    };
+    const Case cases[] = {
+        {"LogoList;a,b", true, L"logo/a"},
+        {"LogoList;a,b;c", true, L"logo/c"},
+        {"LogoList;a,b;missing", false, L""},
+        {"LogoList;,a", false, L""},
+        {"LogoList;\r\n b , a\r\n", true, L"logo/b"},
+        {std::nullopt, false, L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.list.value_or("no list"));
+        RestartEngine();
+        mApp = test::TestGameApplication::Launch();
+        ASSERT_NE(mApp, nullptr);
+        // Pictures of their own colours: one decoded ahead is taken by a slot of its bytes only.
+        std::uint32_t colour = 0xFF102030;
+        for (const char* name : {"a", "b", "c"})
+            mFolder.WriteFile(std::string("logo/") + name + ".png",
+                              test::EncodePng(4, 4, std::vector<std::uint32_t>(16, colour += 0x10101)));
+        WriteLogos({}, c.list);
+        SplashScreen::DecodeFirstLogoAhead();
+        EXPECT_EQ(render::ImageLoader::Instance()->HoldsDecodedAhead(), c.decoded);
+        Show(true);
+        EXPECT_EQ(Slots()[0], c.first);
+        EXPECT_FALSE(render::ImageLoader::Instance()->HoldsDecodedAhead()) << "taken by the first slot";
+        std::filesystem::remove_all(mFolder.Path() / "logo");
     }
 }
 
