@@ -3,8 +3,11 @@
 // through every screen (the main menu, the options, the players, the level select, a level start,
 // the upgrade shop, a level's in-game menu; the tutorials and the summaries come with the
 // levels). It notes the resident memory after the first level and after the tenth, and its peak
-// (VmHWM) at the end. The floor is the bare window program (ob_bare_window --frames N: the game's
-// SDL and OpenGL set-up and nothing else), run in turns with the game in the same run.
+// (VmHWM) over the run, and where it came: the peak of each phase (the start, each level's
+// loading, play, summary and way back to the menu, each step of the tour), read exactly by
+// resetting the kernel's high-water mark after every tick (PhasePeaks). The floor is the bare
+// window program (ob_bare_window --frames N: the game's SDL and OpenGL set-up and nothing
+// else), run in turns with the game in the same run.
 //
 // The game is measured in this process, not as the real program driven by events, because only
 // the headless player can play its levels. What the process adds to the game is small and shown
@@ -21,12 +24,14 @@
 #include "Game/Shell/Dialogs/BrannicDialog.h"
 #include "Game/Shell/Dialogs/IngameDialog.h"
 #include "Game/Shell/Dialogs/Level/LevelStartDialog.h"
+#include "Game/Shell/Dialogs/Level/LevelSummaryDialog.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelButton.h"
 #include "Game/Shell/Dialogs/LevelSelect/LevelSelectDialog.h"
 #include "Game/Shell/Dialogs/Options/OptionsDialog.h"
 #include "Game/Shell/Dialogs/Profiles/ProfilesDialog.h"
 #include "Game/Shell/Dialogs/Upgrade/UpgradeDialog.h"
 #include "Game/Shell/Menu/MainMenu.h"
+#include "Tests/Benchmark/Memory/PhasePeaks.h"
 #include "Tests/Benchmark/ProcessStatus.h"
 #include "Tests/Game/Shell/Support/FindShown.h"
 #include "Tests/Game/Shell/Support/HeadlessPlayer.h"
@@ -43,6 +48,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,6 +173,34 @@ std::vector<TourStep> Tour()
     };
 }
 
+/// The name of a phase of a level: "at.level.03.play" (the level counted from 1).
+std::string LevelPhase(int level, const char* part)
+{
+    char name[48];
+    std::snprintf(name, sizeof(name), "at.level.%02d.%s", level + 1, part);
+    return name;
+}
+
+/// The name of the tour's step (counted from 0).
+std::string TourPhase(std::size_t step)
+{
+    char name[32];
+    std::snprintf(name, sizeof(name), "at.tour.%02zu", step);
+    return name;
+}
+
+/// The phase of level that stands after a tick: its loading and start text, its play, its
+/// summary, or the way back to the menu.
+std::string LevelPhaseOf(Game& game, int level)
+{
+    if (test::FindShown<LevelSummaryDialog>(*game.GetFrameManager()) != nullptr)
+        return LevelPhase(level, "summary");
+    const auto* screen = dynamic_cast<GameScreen*>(game.GetBoard());
+    if (screen == nullptr || screen->GetField() == nullptr)
+        return LevelPhase(level, "menu");
+    return LevelPhase(level, screen->GetField()->GetState() <= GameField::STATE_START_TEXT ? "loading" : "play");
+}
+
 /// The game started in this process on a copy of the generated data set; its figures.
 class GameRun
 {
@@ -187,6 +221,7 @@ public:
         // for one first).
         folder.WriteFile(kProfilesFile, "<Profiles currentProfile=\"Ann\"><Profile name=\"Ann\"/></Profiles>");
         mFigures["before_game"] = test::StatusMiB("VmRSS:");
+        mPeaks = std::make_unique<test::PhasePeaks>();
         test::SetApplicationFactory([] { return new BenchGame; });
         mGame = dynamic_cast<Game*>(app::Application::Instance());
         if (mGame == nullptr)
@@ -194,7 +229,10 @@ public:
         mGame->SetArguments({L"--data_path", folder.Path().wstring()});
         if (mGame->Init() != 0)
             return Fail("the game does not start");
+        mPeaks->Close(mPhase);
         mPlayer = std::make_unique<test::HeadlessPlayer>(*mGame, kFrameTime);
+        // A tick that changes the screen counts to the screen it brings.
+        mPlayer->SetTickWatcher([this] { mPeaks->Close(mPhaseOf ? mPhaseOf() : mPhase); });
         return mPlayer->PassSplash() || Fail("the splash does not pass");
     }
 
@@ -204,28 +242,39 @@ public:
         for (int level = 0; level < kLevelsPlayed; ++level)
         {
             test::HeadlessPlayer::Seed(1);
+            mPhaseOf = [this, level] { return LevelPhaseOf(*mGame, level); };
             if (!mPlayer->PlayLevel(level).finished)
                 return Fail("a level did not reach its summary");
             if (level == 0)
                 mFigures["first_level"] = test::StatusMiB("VmRSS:");
         }
         mFigures["tenth_level"] = test::StatusMiB("VmRSS:");
+        mPhaseOf = nullptr;
+        mPhase = LevelPhase(kLevelsPlayed - 1, "menu");
         return true;
     }
 
     /// Goes through every screen from the main menu and back to it.
     bool TourScreens()
     {
-        for (const TourStep& step : Tour())
+        const std::vector<TourStep> tour = Tour();
+        for (std::size_t index = 0; index < tour.size(); ++index)
         {
+            const TourStep& step = tour[index];
             // What opened last has settled (a dialog's buttons take clicks once it has come in).
             mPlayer->Wait(1.5f);
+            mPhase = TourPhase(index);
             if (!step.act(*mPlayer, *mGame))
                 return Fail("the tour cannot go on to", step.what);
             if (!mPlayer->WaitFor([this, &step] { return step.awaited(*mGame); }, 10.0f))
                 return Fail("the tour does not reach", step.what);
         }
-        mFigures["peak"] = test::StatusMiB("VmHWM:");
+        mPeaks->Close(mPhase);
+        // The kernel's mark was reset after every tick: the peak is the highest of the phases'.
+        mFigures["peak"] = mPeaks->Highest();
+        mFigures["phases_exact"] = mPeaks->Resets() ? 1.0 : 0.0;
+        for (const auto& [phase, peak] : mPeaks->Peaks())
+            mFigures[phase] = peak;
         mFigures["end"] = test::StatusMiB("VmRSS:");
         mFigures["end_anon"] = test::StatusMiB("RssAnon:");
         mFigures["end_file"] = test::StatusMiB("RssFile:");
@@ -244,6 +293,10 @@ private:
 
     Game* mGame = nullptr;
     std::unique_ptr<test::HeadlessPlayer> mPlayer;
+    std::unique_ptr<test::PhasePeaks> mPeaks;
+    /// The phase the ticks belong to, or what tells it from the game after each tick.
+    std::string mPhase = "at.start";
+    std::function<std::string()> mPhaseOf;
     std::map<std::string, double> mFigures;
 };
 
@@ -303,6 +356,83 @@ struct Series
     }
 };
 
+/// What a phase's name says, for the table ("at.level.03.play": "level 3 play").
+std::string DescribePhase(const std::string& phase)
+{
+    int number = 0;
+    char part[16] = {};
+    if (std::sscanf(phase.c_str(), "at.level.%d.%15s", &number, part) == 2)
+        return "level " + std::to_string(number) + " " + part;
+    const std::vector<TourStep> tour = Tour();
+    if (std::sscanf(phase.c_str(), "at.tour.%d", &number) == 1 && number >= 0 &&
+        static_cast<std::size_t>(number) < tour.size())
+        return std::string("tour: ") + tour[static_cast<std::size_t>(number)].what;
+    return phase == "at.start" ? "start and splash" : phase;
+}
+
+/// The phase of a game's highest peak.
+std::string HighestPhase(const std::map<std::string, double>& figures)
+{
+    std::string highest;
+    double peak = -1.0;
+    for (const auto& [name, value] : figures)
+    {
+        if (name.rfind("at.", 0) == 0 && value > peak)
+        {
+            highest = name;
+            peak = value;
+        }
+    }
+    return DescribePhase(highest);
+}
+
+/// Prints a row of a figure's medians: one per level for a level's part, else one.
+void PrintPhaseRow(const std::string& label, const std::vector<const Series*>& values)
+{
+    std::string row;
+    for (const Series* series : values)
+    {
+        char value[16];
+        std::snprintf(value, sizeof(value), " %6.1f", series != nullptr ? Median(series->values) : 0.0);
+        row += value;
+    }
+    std::printf("    %-44s%s\n", label.c_str(), row.c_str());
+}
+
+/// The peak of each phase of the game (the median over the rounds) under the table, and the
+/// phase of the game's peak in each round.
+void PrintPhases(const std::map<std::string, Series>& series, const std::vector<std::string>& highest)
+{
+    const auto find = [&series](const std::string& name)
+    {
+        const auto found = series.find(name);
+        return found != series.end() ? &found->second : nullptr;
+    };
+    std::printf("  where the peak comes: the game's highest resident memory in each phase (MiB, median;\n"
+                "  a tick that changes the screen counts to the screen it brings)%s\n",
+                find("phases_exact") != nullptr && Median(find("phases_exact")->values) < 1.0
+                    ? " [the kernel's mark cannot be reset here: each phase shows the peak so far]"
+                    : "");
+    PrintPhaseRow(DescribePhase("at.start"), {find("at.start")});
+    std::printf("    %-44s", "levels 1 to 10:");
+    for (int level = 1; level <= kLevelsPlayed; ++level)
+        std::printf(" %6d", level);
+    std::printf("\n");
+    for (const char* part : {"loading", "play", "summary", "menu"})
+    {
+        std::vector<const Series*> levels;
+        for (int level = 0; level < kLevelsPlayed; ++level)
+            levels.push_back(find(LevelPhase(level, part)));
+        PrintPhaseRow(std::string("  ") + part, levels);
+    }
+    for (std::size_t step = 0; step < Tour().size(); ++step)
+        PrintPhaseRow(DescribePhase(TourPhase(step)), {find(TourPhase(step))});
+    std::string rounds;
+    for (const std::string& phase : highest)
+        rounds += (rounds.empty() ? "" : "; ") + phase;
+    std::printf("  the game's peak came in, round by round: %s\n", rounds.c_str());
+}
+
 /// The figures of rounds of the floor and the game in turns, as a table.
 int RunRounds(const std::string& self, int rounds)
 {
@@ -311,6 +441,7 @@ int RunRounds(const std::string& self, int rounds)
                              std::to_string(kBareFrames) + " | sed 's/^peak_rss_mib/peak/'";
     const std::string game = "SDL_AUDIODRIVER=dummy '" + self + "' --game";
     std::map<std::string, Series> series;
+    std::vector<std::string> highest;
     std::printf("memory: the game (ten levels, then every screen) against the bare window in turns, rounds: %d;"
                 " load average before: %s\n",
                 rounds, test::LoadAverages().c_str());
@@ -328,6 +459,7 @@ int RunRounds(const std::string& self, int rounds)
             series[name].values.push_back(value);
         series["above"].values.push_back(played.at("peak") - floor.at("peak"));
         series["growth"].values.push_back(played.at("tenth_level") - played.at("first_level"));
+        highest.push_back(HighestPhase(played));
     }
     std::printf("  %-52s %s\n", "figure (MiB)", "median  (spread)");
     const struct
@@ -354,6 +486,7 @@ int RunRounds(const std::string& self, int rounds)
                      (Median(series[row.name].values) <= row.target ? "  met" : "  MISSED");
         std::printf("  %-52s %s%s\n", row.label, series[row.name].Describe().c_str(), target.c_str());
     }
+    PrintPhases(series, highest);
     std::printf("  load average after: %s\n", test::LoadAverages().c_str());
     return 0;
 }

@@ -98,6 +98,8 @@ bool HeadlessPlayer::Tick()
     ++mTicks;
     const int result = mGame.GetWindow()->Update(mFrameTime);
     EXPECT_EQ(result, 0) << "a frame of the game failed";
+    if (mTickWatcher)
+        mTickWatcher();
     return result == 0;
 }
 

@@ -41,12 +41,16 @@ public:
     };
     /// Hears of a named moment.
     using Camera = std::function<void(const std::string& moment)>;
+    /// Hears of every tick, after it.
+    using TickWatcher = std::function<void()>;
 
     /// Plays game (started, not owned; it must outlive the player) in frames of frameTime.
     HeadlessPlayer(Game& game, float frameTime);
 
     /// Sets who hears of the moments.
     void SetCamera(Camera camera) { mCamera = std::move(camera); }
+    /// Sets who hears of every tick.
+    void SetTickWatcher(TickWatcher watcher) { mTickWatcher = std::move(watcher); }
     /// Sets the shared random counter and the C runtime's sequence to seed.
     static void Seed(unsigned seed);
 
@@ -122,6 +126,7 @@ private:
     float mFrameTime;
     SdlEvents mEvents;
     Camera mCamera;
+    TickWatcher mTickWatcher;
     std::vector<std::string> mNoticed;
     unsigned mTicks = 0;
 };
