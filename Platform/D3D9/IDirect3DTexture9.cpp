@@ -1,6 +1,7 @@
 #include "Platform/D3D9/IDirect3DTexture9.h"
 
 #include "Platform/D3D9/Gl.h"
+#include "Platform/D3D9/HeapUse.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 #include "Platform/D3D9/S3tc.h"
 
@@ -145,11 +146,18 @@ HRESULT IDirect3DTexture9::UnlockRect(UINT index)
         return D3DERR_INVALIDCALL;
     Level& level = mLevels[index];
     Upload(index, level);
+    const bool firstWrite = !level.written;
     level.locked = false;
     level.written = true;
     level.opaque = BytesOpaque(level);
-    if (!KeepsBytes())
-        std::vector<std::uint8_t>().swap(level.bytes);
+    if (KeepsBytes())
+        return D3D_OK;
+    std::vector<std::uint8_t>().swap(level.bytes);
+    // A picture of a screen's worth has just been handed over, and what decoded it (these bytes,
+    // the decoder's own copy) freed: those pages go back now, not at the next present, or each
+    // large picture of a screen change would touch pages of its own on top of them.
+    if (firstWrite && Pool() == D3DPOOL_MANAGED && LevelBytes(level) >= HeapUse::kReturnAfterBytes)
+        Device().Heap().ReturnFreePages();
     return D3D_OK;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -103,6 +104,42 @@ TEST_F(DeviceTest, ThePresentAfterATextureOfAScreensWorthHandsTheFreePagesBack)
     Ref<IDirect3DTexture9> texture(MakeTexture(16, 16, D3DFMT_A8R8G8B8, small.data()));
     ASSERT_NE(texture.Get(), nullptr);
     EXPECT_TRUE(heap.ReturnFreePages()) << "its bytes were added to the count";
+}
+
+TEST_F(DeviceTest, APictureOfAScreensWorthHandsTheFreePagesBackAsItsUploadEnds)
+{
+    struct Case
+    {
+        const char* name;
+        UINT side;
+        bool returnedAtUpload;
+    };
+    const Case cases[] = {
+        {"512 x 512: a screen's worth", 512, true},
+        {"256 x 256: less", 256, false},
+    };
+    HeapUse& heap = mDevice->Heap();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(c.side) * c.side * 4u);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<std::uint8_t>(i * 7u);
+        heap.ReturnFreePages();
+        heap.NoteTextureBytes(HeapUse::kReturnAfterBytes - 1); // the texture's creation tips it over
+        Ref<IDirect3DTexture9> texture(MakeTexture(c.side, c.side, D3DFMT_A8R8G8B8, pixels.data()));
+        ASSERT_NE(texture.Get(), nullptr);
+        EXPECT_EQ(heap.ReturnFreePages(), !c.returnedAtUpload) << "whether the upload handed the pages back";
+
+        // The pages went back under the picture: a lock reads it whole, and its unlock (no first
+        // upload) leaves the pages to the present.
+        heap.NoteTextureBytes(HeapUse::kReturnAfterBytes);
+        D3DLOCKED_RECT locked{};
+        ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
+        EXPECT_EQ(std::memcmp(locked.pBits, pixels.data(), pixels.size()), 0);
+        ASSERT_EQ(texture->UnlockRect(0), D3D_OK);
+        EXPECT_TRUE(heap.ReturnFreePages());
+    }
 }
 
 } // namespace
