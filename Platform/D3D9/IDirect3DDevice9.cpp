@@ -237,7 +237,7 @@ IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, con
       mLoss(!parameters.Windowed), mStates(parameters.EnableAutoDepthStencil != 0)
 {
     mDirect3D.AddRef();
-    mArrays = std::make_unique<TextureArrays>(mGl);
+    mArrays = std::make_unique<TextureArrays>(mGl, mHeap);
     SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
 }
 

@@ -190,9 +190,15 @@ void IDirect3DTexture9::MoveToLayer(const TexturePlace& place)
         ReadLevel(0, pixels.data());
     }
     glDeleteTextures(1, &mPlace.texture);
-    mPlace = place;
+    Relocate(place);
     if (!pixels.empty()) // a lock in progress keeps its own bytes
         UploadLayer(level, pixels.data());
+}
+
+void IDirect3DTexture9::Relocate(const TexturePlace& place)
+{
+    mPlace = place;
+    Level& level = mLevels.front();
     if (level.surface)
         level.surface->Rebind(mPlace.texture, level.width, level.height, mPlace.layer);
 }

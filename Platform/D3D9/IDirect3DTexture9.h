@@ -67,6 +67,10 @@ public:
     /// texture (for the device's array textures).
     void MoveToLayer(const TexturePlace& place);
 
+    /// Notes that the pixels of the texture's layer were moved to another layer or array texture
+    /// (for the device's array textures).
+    void Relocate(const TexturePlace& place);
+
 private:
     /// One level: its size and, while locked (always for DXT decoded here), its bytes.
     struct Level

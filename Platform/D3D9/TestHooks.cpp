@@ -54,6 +54,11 @@ std::size_t TextureArrayCount(IDirect3DDevice9* device)
     return device != nullptr ? device->Arrays().Count() : 0;
 }
 
+std::size_t TextureArrayLayers(IDirect3DDevice9* device)
+{
+    return device != nullptr ? device->Arrays().Layers() : 0;
+}
+
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels)
 {
     if (device == nullptr || surface == nullptr || !device->ReadPixels(*surface, pixels))

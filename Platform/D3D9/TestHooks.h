@@ -36,6 +36,9 @@ bool LastDrawLeftBlendingOff(const IDirect3DDevice9* device);
 /// How many array textures the device's small textures share.
 std::size_t TextureArrayCount(IDirect3DDevice9* device);
 
+/// How many layers the device's array textures have in all.
+std::size_t TextureArrayLayers(IDirect3DDevice9* device);
+
 /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row first.
 HRESULT ReadSurface(IDirect3DDevice9* device, IDirect3DSurface9* surface, std::vector<std::uint32_t>& pixels);
 

@@ -118,6 +118,59 @@ TEST_F(TextureArraysTest, LayersKeepTheirPixelsThroughLocksMovesAndReleases)
     EXPECT_EQ(TextureArrayCount(mDevice.Get()), 0u);
 }
 
+TEST_F(TextureArraysTest, ArraysGrowAndShrinkWithTheirTexturesWhoseLayersMoveWithTheirPixels)
+{
+    // Eleven textures take turns: their array doubles from its first layers to 16, each
+    // texture's pixels moving with it.
+    constexpr UINT kCount = 11;
+    std::vector<std::unique_ptr<Ref<IDirect3DTexture9>>> textures;
+    std::vector<std::uint32_t> colours;
+    for (UINT i = 0; i < kCount; ++i)
+    {
+        colours.push_back(0xFF000000u | (i * 0x151515u + 0x10));
+        textures.push_back(std::make_unique<Ref<IDirect3DTexture9>>(Solid(colours.back())));
+        DrawAt(textures.back()->Get(), 0, 0);
+    }
+    Ref<IDirect3DSurface9> surface;
+    ASSERT_EQ(textures[10]->Get()->GetSurfaceLevel(0, surface.Out()), D3D_OK);
+    const auto expectOwnPixels = [&](UINT from, std::size_t layers)
+    {
+        EXPECT_EQ(TextureArrayCount(mDevice.Get()), 1u);
+        EXPECT_EQ(TextureArrayLayers(mDevice.Get()), layers);
+        for (UINT i = from; i < kCount; ++i)
+        {
+            ClearTo(kBlack);
+            EXPECT_TRUE(DrawAt(textures[i]->Get(), 0, 0));
+            EXPECT_EQ(PixelAt(1, 1), colours[i]) << "texture " << i;
+            EXPECT_EQ(Locked(textures[i]->Get()), std::vector<std::uint32_t>(kSide * kSide, colours[i])) << i;
+        }
+        EXPECT_EQ(Read(surface.Get()), std::vector<std::uint32_t>(kSide * kSide, colours[10])) << "a surface";
+    };
+    expectOwnPixels(0, 16);
+
+    // As they go, it halves whenever a quarter of its layers or fewer are in use; textures in
+    // layers it no longer has move to free ones, a texture locked meanwhile keeping its lock.
+    D3DLOCKED_RECT locked{};
+    ASSERT_EQ(textures[10]->Get()->LockRect(0, &locked, nullptr, D3DLOCK_DISCARD), D3D_OK);
+    std::fill_n(static_cast<std::uint32_t*>(locked.pBits), kSide * kSide, kWhite);
+    for (UINT i = 0; i < 7; ++i)
+        textures[i].reset();
+    ASSERT_EQ(textures[10]->Get()->UnlockRect(0), D3D_OK);
+    colours[10] = kWhite;
+    expectOwnPixels(7, 8);
+    const struct
+    {
+        UINT released; ///< the texture released
+        std::size_t layers;
+    } steps[] = {{7, 8}, {8, 4}, {9, TextureArrays::kFirstLayers}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE("texture " + std::to_string(step.released) + " released");
+        textures[step.released].reset();
+        expectOwnPixels(step.released + 1, step.layers);
+    }
+}
+
 TEST_F(TextureArraysTest, AFullArrayIsFollowedByAnother)
 {
     const UINT layers = TextureArrays::LayersFor(kSide, kSide);
