@@ -78,11 +78,12 @@ void DecodedAhead::Decode()
 
 bool DecodedAhead::HoldsBytesOf(base::Stream& stream) const
 {
-    std::string read;
-    if (stream.GetSize() != mBytes.size() || base::StreamReadAll(stream, read) != OB_OK || read != mBytes)
+    if (stream.GetSize() != mBytes.size())
         return false;
+    std::string read;
+    const bool same = base::StreamReadAll(stream, read) == OB_OK && read == mBytes;
     stream.Seek(0, base::SEEK_FROM_BEGIN);
-    return true;
+    return same;
 }
 
 } // namespace render

@@ -39,8 +39,8 @@ public:
     void Wait();
 
     /// After Wait: the decoded picture when stream holds exactly the bytes given to Start and
-    /// extension is theirs (it is taken, the stream is read and left at its start); otherwise
-    /// null, the stream's position unknown. The picture's decoder read the whole file in its
+    /// extension is theirs (it is taken); otherwise null. A stream read to compare is left at its
+    /// start. The picture's decoder read the whole file in its
     /// Load: it needs no stream after.
     std::unique_ptr<ImageData> Take(base::Stream& stream, const std::wstring& extension);
 

@@ -4,8 +4,6 @@
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
 #include <cstring>
-#include <utility>
-#include <vector>
 
 namespace d3d9
 {
@@ -18,10 +16,9 @@ BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic
 {
     if (!Device().MakeCurrent())
         return;
-    std::vector<std::uint8_t> zeros(size, 0);
     glGenBuffers(1, &mGlBuffer);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
-    glBufferData(GL_COPY_WRITE_BUFFER, size, zeros.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_COPY_WRITE_BUFFER, size, nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     if (glGetError() != GL_NO_ERROR)
     {
         glDeleteBuffers(1, &mGlBuffer);
@@ -29,7 +26,7 @@ BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic
         return;
     }
     if (Device().ReadsDrawnBuffers())
-        mCopy = std::move(zeros);
+        mCopy.resize(size);
 }
 
 BufferResource::~BufferResource()

@@ -34,9 +34,10 @@ public:
     const std::uint8_t* Copy() const { return mCopy.empty() ? nullptr : mCopy.data(); }
 
 protected:
-    /// A zero-filled buffer of size bytes; dynamic buffers are rewritten often. Where the device
-    /// reads what it draws (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its
-    /// bytes.
+    /// A buffer of size bytes whose contents are undefined until a lock writes them (draws read
+    /// only what was written); dynamic buffers are rewritten often. Where the device reads what
+    /// it draws (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its bytes,
+    /// zero-filled at first.
     BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool);
     /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
