@@ -3,6 +3,7 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace d3d9
@@ -26,7 +27,7 @@ BufferResource::BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic
         return;
     }
     if (Device().ReadsDrawnBuffers())
-        mCopy.resize(size);
+        mCopy.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
 }
 
 BufferResource::~BufferResource()
@@ -68,8 +69,8 @@ HRESULT BufferResource::Unlock()
     mLocked = false;
     if (!Device().MakeCurrent())
         return D3D_OK; // the context went with the window, and the buffer with it
-    if (!mCopy.empty())
-        std::memcpy(mCopy.data() + mLockOffset, mMapped, mLockSize);
+    if (mCopy)
+        std::memcpy(mCopy.get() + mLockOffset, mMapped, mLockSize);
     Written(mMapped, mLockOffset, mLockSize, mLockDiscards);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glUnmapBuffer(GL_COPY_WRITE_BUFFER);

@@ -3,7 +3,8 @@
 #include "Platform/D3D9/IDirect3DResource9.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace d3d9
 {
@@ -31,13 +32,14 @@ public:
 
     /// The bytes as the locks since the buffer was made left them, where the buffer keeps a copy
     /// of them for the device to read; null where it does not.
-    const std::uint8_t* Copy() const { return mCopy.empty() ? nullptr : mCopy.data(); }
+    const std::uint8_t* Copy() const { return mCopy.get(); }
 
 protected:
     /// A buffer of size bytes whose contents are undefined until a lock writes them (draws read
     /// only what was written); dynamic buffers are rewritten often. Where the device reads what
     /// it draws (IDirect3DDevice9::ReadsDrawnBuffers), the buffer keeps a copy of its bytes,
-    /// zero-filled at first.
+    /// zero-filled at first (by calloc: fresh pages come zeroed from the system and are touched
+    /// only where a lock writes).
     BufferResource(IDirect3DDevice9& device, UINT size, bool dynamic, D3DPOOL pool);
     /// Deletes the OpenGL buffer (which ends a lock).
     ~BufferResource() override;
@@ -50,6 +52,12 @@ protected:
     virtual void Written(const std::uint8_t* bytes, UINT offset, UINT size, bool discarded);
 
 private:
+    /// Gives back what calloc gave.
+    struct FreeBytes
+    {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+
     UINT mSize;
     unsigned mGlBuffer = 0;
     bool mLocked = false;
@@ -57,7 +65,7 @@ private:
     UINT mLockOffset = 0;
     UINT mLockSize = 0;
     bool mLockDiscards = false;
-    std::vector<std::uint8_t> mCopy; ///< see Copy; empty where not kept
+    std::unique_ptr<std::uint8_t[], FreeBytes> mCopy; ///< see Copy; null where not kept
 };
 
 } // namespace d3d9
