@@ -238,6 +238,7 @@ IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, con
 {
     mDirect3D.AddRef();
     mArrays = std::make_unique<TextureArrays>(mGl, mHeap);
+    mDeletedTextures = std::make_unique<DeletedTextures>(mGl);
     SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
 }
 
@@ -249,6 +250,7 @@ IDirect3DDevice9::~IDirect3DDevice9()
         MakeCurrent(); // without a window no context is current, and these deletes do nothing
         mPrograms.reset();
         mArrays.reset();
+        mDeletedTextures.reset();
         mFrameBuffers.reset();
         glDeleteVertexArrays(1, &mVertexArray);
         glDeleteSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
@@ -573,6 +575,12 @@ HRESULT IDirect3DDevice9::CreatePixelShader(const DWORD* code, IDirect3DPixelSha
 
 // ---------------------------------------------------------------------------------------------
 // Public operations: for the stand-in's own objects
+
+bool IDirect3DDevice9::NoteTextureDeleted(std::size_t bytes)
+{
+    mDeletedTextures->Note(bytes);
+    return mSoftwareRasterizer && MakeCurrent() && mDeletedTextures->Release();
+}
 
 bool IDirect3DDevice9::MakeCurrent()
 {

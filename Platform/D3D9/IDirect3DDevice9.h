@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/D3D9/BuiltinPrograms.h"
+#include "Platform/D3D9/DeletedTextures.h"
 #include "Platform/D3D9/DeviceLoss.h"
 #include "Platform/D3D9/DeviceStates.h"
 #include "Platform/D3D9/FrameBuffers.h"
@@ -175,6 +176,11 @@ public:
     /// How the process uses the heap: textures made and released are noted there.
     HeapUse& Heap() { return mHeap; }
 
+    /// Notes that a texture of bytes was deleted: on a software rasterizer, once textures of a
+    /// screen's worth were, it lets go of their storage at once (DeletedTextures), so that a
+    /// screen's textures are not held beside the next screen's; true when it did.
+    bool NoteTextureDeleted(std::size_t bytes);
+
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
     /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
     /// which after a present is what the platform left there). False when there is no context
@@ -313,6 +319,7 @@ private:
     std::unique_ptr<IDirect3DSurface9> mBackBuffer;
     std::unique_ptr<ProgramCache> mPrograms;
     std::unique_ptr<TextureArrays> mArrays;
+    std::unique_ptr<DeletedTextures> mDeletedTextures;
     HeapUse mHeap;
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index

@@ -104,6 +104,7 @@ IDirect3DTexture9::~IDirect3DTexture9()
         Device().Arrays().Release(mPlace);
     else
         glDeleteTextures(1, &mPlace.texture);
+    Device().NoteTextureDeleted(Bytes());
 }
 
 // ---------------------------------------------------------------------------------------------
