@@ -186,7 +186,13 @@ void GameApplication::DecodeAhead()
 int GameApplication::SetBoard(widget::BaseBoard* board)
 {
     if (mBoard != nullptr)
+    {
+        // Its removal waits for the frame manager's update (it may be the caller), its pictures
+        // do not: they go before the new board's are made.
+        if (board != nullptr)
+            mBoard->ReleasePictures(*board);
         mFrameManager->RemoveFrame(mBoard, true, true);
+    }
     mBoard = board;
     if (board == nullptr)
         return 0;

@@ -31,6 +31,12 @@ void ImageLayer::SetImage(render::Image* image, bool owned)
 // ---------------------------------------------------------------------------------------------
 // Drawing and content
 
+void ImageLayer::ReleaseOwnedImage()
+{
+    if (mImage.Get() != nullptr && mImage.IsOwned())
+        mImage.Get()->Release();
+}
+
 OBResultEnum ImageLayer::DrawSelf(render::Graphics* graphics)
 {
     render::Image* image = mImage.Get();

@@ -25,6 +25,9 @@ public:
     void SetImage(render::Image* image, bool owned);
     /// The picture shown, or null.
     render::Image* GetImage() const { return mImage.Get(); }
+    /// Empties the picture (its texture goes, its size stays) when the layer owns it; a picture
+    /// lent to the layer is its owner's.
+    void ReleaseOwnedImage();
 
     /// Draws the picture with the layer's transform, colour and blending.
     OBResultEnum DrawSelf(render::Graphics* graphics) override;

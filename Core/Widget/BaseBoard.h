@@ -23,6 +23,12 @@ public:
     virtual std::string GetName() const;
     /// The name of the music played while the board is shown: its name by default.
     virtual std::string GetMusicName() const;
+    /// Called when next takes the board's place, before next is initialised: the board is not
+    /// drawn again (it leaves at the frame manager's next update, and may still be the caller
+    /// of the change) and lets go of its pictures, so that they and next's are not held at
+    /// once. By default it empties the pictures its image layers own (their sizes stay); a board
+    /// that holds more, or whose pictures next shares, says so in its own.
+    virtual void ReleasePictures(const BaseBoard& next);
 };
 
 } // namespace widget

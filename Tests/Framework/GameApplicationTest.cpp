@@ -52,6 +52,8 @@ using Lines = std::vector<std::string>;
 
 /// Where the boards were drawn, in order: "<board> target" or "<board> backbuffer".
 Lines gDraws;
+/// The boards' initialisations and releases of their pictures, in order.
+Lines gBoardChanges;
 
 /// The recording render, whose screen-mode steps also go to the log so that their order
 /// against the application's own log lines shows.
@@ -87,7 +89,14 @@ public:
     OBResultEnum Init() override
     {
         ++inits;
+        gBoardChanges.push_back(mName + " init");
         return mInitResult;
+    }
+
+    void ReleasePictures(const widget::BaseBoard& next) override
+    {
+        const auto* board = dynamic_cast<const NoteBoard*>(&next);
+        gBoardChanges.push_back(mName + " releases its pictures for " + (board != nullptr ? board->mName : "another"));
     }
 
     int inits = 0;
@@ -337,9 +346,13 @@ TEST_F(GameApplicationTest, SetBoardShowsTheNewBoardAtTheNextUpdateAndDropsTheOl
     EXPECT_FLOAT_EQ(h, 768.0f);
     EXPECT_TRUE(mGame->GetFrameManager()->GetStack().empty()) << "shown at the next update";
 
-    // Two boards within one frame: the first is never drawn.
+    // Two boards within one frame: the first is never drawn, and its pictures go before the
+    // second makes its own.
+    gBoardChanges.clear();
     ASSERT_EQ(mGame->SetBoard(second), 0);
     EXPECT_EQ(mGame->GetBoard(), second);
+    EXPECT_FALSE(firstDeleted) << "it may be the caller: it goes at the next update";
+    EXPECT_EQ(gBoardChanges, (Lines{"first releases its pictures for second", "second init"}));
     Frame();
     EXPECT_TRUE(firstDeleted);
     ASSERT_EQ(mGame->GetFrameManager()->GetStack().size(), 1u);
