@@ -156,6 +156,9 @@ public:
     OBResultEnum OnMainMenu() override;
     /// The in-game menu closed: the pause and the board's input are as the level holds them.
     OBResultEnum OnResume() override;
+    /// Lets go of the summary's pictures held for it (the level is left before its summary).
+    void ReleaseSummaryPictures() { mSummaryPictures.Release(); }
+
     /// The summary asked to play the level again.
     OBResultEnum OnReplay() override;
 

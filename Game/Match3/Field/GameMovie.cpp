@@ -57,6 +57,12 @@ OBResultEnum GameMovie::LoadScene(int level, int cluster)
     return OB_OK;
 }
 
+void GameMovie::ReleaseScene()
+{
+    DropSceneLayer();
+    mScene.Reset();
+}
+
 OBResultEnum GameMovie::OnUpdate(float dt)
 {
     return mSceneLayer != nullptr ? mSceneLayer->Update(dt) : OB_OK;

@@ -33,6 +33,9 @@ public:
     /// Moves the scene on by dt seconds.
     OBResultEnum OnUpdate(float dt) override;
 
+    /// Deletes the scene's layers and lets go of the scene: the widget shows nothing.
+    void ReleaseScene();
+
     /// The scene layer, or null before a scene was loaded.
     layer::SceneLWLayer* GetSceneLayer() const { return mSceneLayer; }
     /// The scene, or an empty handle.

@@ -55,6 +55,17 @@ OBResultEnum GameScreen::OnUpdate(float dt)
     return mField != nullptr ? mField->Update(dt) : OB_OK;
 }
 
+void GameScreen::ReleasePictures(const widget::BaseBoard& next)
+{
+    if (dynamic_cast<const GameScreen*>(&next) != nullptr)
+        return;
+    BaseBoard::ReleasePictures(next);
+    if (mMovie != nullptr)
+        mMovie->ReleaseScene();
+    if (mField != nullptr)
+        mField->ReleaseSummaryPictures();
+}
+
 bool GameScreen::IsPauseShown() const
 {
     return mPause != nullptr && mPause->IsShownForPause();

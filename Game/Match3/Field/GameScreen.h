@@ -37,6 +37,10 @@ public:
     std::string GetName() const override { return "Game"; }
     /// The field's frame, or the pause veil while the game is paused.
     OBResultEnum OnUpdate(float dt) override;
+    /// Before another board than a level: lets go of the pictures of its image layers, the
+    /// background and the summary's pictures held for it. A level that follows shares them
+    /// (its chapter's background, the panels), so for one they are kept.
+    void ReleasePictures(const widget::BaseBoard& next) override;
 
     /// The level index the screen was made with.
     int GetLevel() const { return mLevel; }

@@ -2,6 +2,7 @@
 
 #include "Core/Layer/SceneLWLayer.h"
 #include "Core/Resource/Resource.h"
+#include "Core/Widget/BaseBoard.h"
 #include "Core/Widget/FrameManager.h"
 #include "Framework/GameApplication.h"
 #include "Game/Match3/Field/GameField.h"
@@ -47,6 +48,23 @@ TEST_F(GameScreenTest, EachChapterPlaysItsOwnBackgroundBehindTheField)
         Run(3, 0.1f);
         EXPECT_NEAR(movie->GetSceneLayer()->GetTime(), time + 0.3f, 1e-4f);
     }
+}
+
+TEST_F(GameScreenTest, ALevelKeepsItsPicturesForTheNextLevelAndLetsGoOfThemForAnotherBoard)
+{
+    Start(0);
+    ASSERT_FALSE(HasFatalFailure());
+    GameScreen* screen = Screen();
+
+    const GameScreen nextLevel(1);
+    screen->ReleasePictures(nextLevel);
+    EXPECT_TRUE(screen->GetMovie()->GetScene()) << "the chapter's background is the next level's";
+    EXPECT_NE(screen->GetMovie()->GetSceneLayer(), nullptr);
+
+    const widget::BaseBoard menu;
+    screen->ReleasePictures(menu);
+    EXPECT_FALSE(screen->GetMovie()->GetScene());
+    EXPECT_EQ(screen->GetMovie()->GetSceneLayer(), nullptr);
 }
 
 TEST_F(GameScreenTest, AScreenWithoutOneOfItsLayoutsIsNotShown)
