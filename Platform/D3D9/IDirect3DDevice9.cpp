@@ -578,8 +578,10 @@ HRESULT IDirect3DDevice9::CreatePixelShader(const DWORD* code, IDirect3DPixelSha
 
 bool IDirect3DDevice9::NoteTextureDeleted(std::size_t bytes)
 {
+    if (!mSoftwareRasterizer)
+        return false; // a hardware driver frees a deleted texture's storage itself
     mDeletedTextures->Note(bytes);
-    return mSoftwareRasterizer && MakeCurrent() && mDeletedTextures->Release();
+    return MakeCurrent() && mDeletedTextures->Release();
 }
 
 bool IDirect3DDevice9::MakeCurrent()

@@ -15,6 +15,7 @@
 #include "Framework/GameApplication.h"
 
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -31,6 +32,21 @@ std::string Trimmed(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// The sections of the logo list, trimmed, without its heading.
+std::vector<std::string> LogoSections()
+{
+    std::vector<std::string> listed;
+    base::Tokenizer sections(file::ReadTextFile(kLogoList), ';', false);
+    std::string section;
+    while (sections.Next(&section))
+    {
+        section = Trimmed(section);
+        if (section != kHeading)
+            listed.push_back(section);
+    }
+    return listed;
 }
 
 } // namespace
@@ -102,15 +118,12 @@ void SplashScreen::DecodeFirstLogoAhead()
     if (!file::FileManager::Instance()->FileExists(kLogoList, nullptr, 0, nullptr))
         return;
     // The first slot takes the first name of the last section that has one.
-    base::Tokenizer sections(file::ReadTextFile(kLogoList), ';', false);
-    std::string section;
     std::string first;
-    while (sections.Next(&section))
+    for (const std::string& section : LogoSections())
     {
-        section = Trimmed(section);
         base::Tokenizer names(section, ',', false);
         std::string name;
-        if (section != kHeading && names.Next(&name))
+        if (names.Next(&name))
             first = Trimmed(name);
     }
     if (!first.empty())
@@ -137,14 +150,8 @@ void SplashScreen::LoadLogos(int first, int end)
             OB_LOG(L"%s is missing: the splash shows no logo\n", kLogoList);
         return;
     }
-    base::Tokenizer sections(file::ReadTextFile(kLogoList), ';', false);
-    std::string section;
-    while (sections.Next(&section))
-    {
-        section = Trimmed(section);
-        if (section != kHeading)
-            LoadSection(section, first, end);
-    }
+    for (const std::string& section : LogoSections())
+        LoadSection(section, first, end);
 }
 
 void SplashScreen::LoadSection(const std::string& section, int first, int end)
