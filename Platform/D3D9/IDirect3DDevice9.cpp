@@ -581,7 +581,12 @@ bool IDirect3DDevice9::NoteTextureDeleted(std::size_t bytes)
     if (!mSoftwareRasterizer)
         return false; // a hardware driver frees a deleted texture's storage itself
     mDeletedTextures->Note(bytes);
-    return MakeCurrent() && mDeletedTextures->Release();
+    if (!MakeCurrent() || !mDeletedTextures->Release())
+        return false;
+    // The storage just let go of goes back to the kernel now: the next screen's pictures, decoded
+    // before its first present, would otherwise take pages of their own beside it.
+    mHeap.ReturnFreePages();
+    return true;
 }
 
 bool IDirect3DDevice9::MakeCurrent()

@@ -177,8 +177,9 @@ public:
     HeapUse& Heap() { return mHeap; }
 
     /// Notes that a texture of bytes was deleted: on a software rasterizer, once textures of a
-    /// screen's worth were, it lets go of their storage at once (DeletedTextures), so that a
-    /// screen's textures are not held beside the next screen's; true when it did.
+    /// screen's worth were, it lets go of their storage at once (DeletedTextures) and hands the
+    /// heap's free pages back (HeapUse), so that a screen's textures are not held beside the next
+    /// screen's; true when it did.
     bool NoteTextureDeleted(std::size_t bytes);
 
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row

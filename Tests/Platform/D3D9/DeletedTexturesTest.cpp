@@ -43,9 +43,12 @@ TEST_F(DeletedTexturesTest, TheyGoOnceAScreensWorthWasDeleted)
     EXPECT_TRUE(deleted.Release());
     EXPECT_FALSE(deleted.Release()) << "the count starts again";
 
-    // The device releases as the deletion that tips the count over ends.
+    // The device releases as the deletion that tips the count over ends, and hands the heap's
+    // free pages back with it: the next present has none left to return.
     EXPECT_FALSE(mDevice->NoteTextureDeleted(1));
+    mDevice->Heap().NoteTextureBytes(HeapUse::kReturnAfterBytes);
     EXPECT_TRUE(mDevice->NoteTextureDeleted(DeletedTextures::kReleaseAfterBytes));
+    EXPECT_FALSE(mDevice->Heap().ReturnFreePages());
 }
 
 TEST_F(DeletedTexturesTest, DrawsAfterTheReleaseGoWhereTheyWentWithTheirStates)
