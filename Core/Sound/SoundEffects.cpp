@@ -90,6 +90,12 @@ void SoundEffects::LoadSound(const std::wstring& fileName)
     mSounds.emplace(fileName, SoundSystem::Instance()->CreateSound(path));
 }
 
+void SoundEffects::LoadAll()
+{
+    for (const auto& [name, fileName] : mNames)
+        LoadSound(fileName);
+}
+
 Sound* SoundEffects::Play(const std::wstring& name)
 {
     Sound* sound = FindSound(name);

@@ -7,8 +7,8 @@
 class Sound;
 
 /// The game's sound effects by logical name ("button_click"): "data/sounds.ini" maps each name
-/// to a file in "data/sound/", whose sound is made once, on its first play, and played at the
-/// effects volume. A throttled play drops an effect that played less than an interval ago, by a
+/// to a file in "data/sound/", whose sound is made once (by LoadAll, or on its first play) and
+/// played at the effects volume. A throttled play drops an effect that played less than an interval ago, by a
 /// clock of the registry's own that the game advances every frame.
 ///
 /// "data/sounds.ini" (UTF-8; a byte-order mark is skipped): one "name = file" per line. Every
@@ -45,6 +45,10 @@ public:
 
     /// Makes the sound of fileName ("data/sound/" + fileName) unless it exists already.
     void LoadSound(const std::wstring& fileName);
+
+    /// Makes the sound of every listed file that is not made yet, so that no first play has to
+    /// decode one (a file that cannot be read is logged, as on a play).
+    void LoadAll();
 
     /// Plays the effect name at the effects volume and returns its sound; null (and nothing
     /// made) for a name that is not listed.

@@ -172,6 +172,9 @@ int Game::LoadBehindSplash()
     SoundEffects::Instance()->LoadIni();
     base::SingletoneRegistry::AddDependency(this, SoundSystem::Instance());
     ApplyVolumes();
+    // Every effect is decoded here, behind the splash, rather than on its first play: a level
+    // never waits for a decode, and the memory they take is there from the start.
+    SoundEffects::Instance()->LoadAll();
     return ShowCursor();
 }
 

@@ -201,6 +201,20 @@ TEST_F(SoundEffectsTest, MissingAndRefusedFilesAreLoggedAndStaySilent)
     EXPECT_TRUE(PlayingChannelVolumes().empty());
 }
 
+TEST_F(SoundEffectsTest, LoadAllMakesEveryListedFileOnceAndPlaysNothing)
+{
+    WriteWav("data/sound/click.wav", 200);
+    WriteOgg("data/sound/over.ogg", 200);
+    LoadIni("button_click = click\nalso_click = click\nbutton_over = over.ogg\ngone = gone.ogg");
+    mEffects.LoadAll();
+    EXPECT_EQ(SoundResources(), 3u);
+    EXPECT_TRUE(LogMentions(L"data/sound/gone.ogg"));
+    EXPECT_TRUE(PlayingChannelVolumes().empty());
+    // A play uses the sound made ahead.
+    EXPECT_NE(mEffects.Play(L"also_click"), nullptr);
+    EXPECT_EQ(SoundResources(), 3u);
+}
+
 TEST_F(SoundEffectsTest, DeleteSoundsStopsThemAndReleasesTheirSamples)
 {
     WriteWav("data/sound/click.wav", 2000);
