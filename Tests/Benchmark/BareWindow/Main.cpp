@@ -2,7 +2,8 @@
 // device (a hidden window of the game's size with an 8-bit alpha channel and a D24S8 depth
 // buffer, a 3.3 core context, double-buffered), shown, cleared and presented, and nothing else.
 // The start-up benchmark starts it beside the game (its first present is noted as the game's
-// is); with --frames N it presents N frames and prints its peak resident memory. Run by
+// is); with --frames N it presents N frames and prints its peak resident memory, and its resident
+// memory at the end, anonymous and of files (the libraries). Run by
 // scripts/bench, not by the tests.
 //
 // ob_bare_window [--frames N]   (without --frames it presents until it is killed or closed)
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
             break;
     }
     if (frames >= 0)
+    {
         std::printf("peak_rss_mib %.1f\n", test::StatusMiB("VmHWM:"));
+        std::printf("end_anon %.1f\nend_file %.1f\n", test::StatusMiB("RssAnon:"), test::StatusMiB("RssFile:"));
+    }
     return 0;
 }

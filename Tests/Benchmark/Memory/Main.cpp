@@ -2,7 +2,8 @@
 // generated data set, played by the headless player: ten levels one after the other, then back
 // through every screen (the main menu, the options, the players, the level select, a level start,
 // the upgrade shop, a level's in-game menu; the tutorials and the summaries come with the
-// levels). It notes the resident memory after the first level and after the tenth, and its peak
+// levels). It notes the resident memory after the first level and after the tenth (with its
+// anonymous part and its part of files, the libraries' pages, as at the end), and its peak
 // (VmHWM) over the run, and where it came: the peak of each phase (the start, each level's
 // loading, play, summary and way back to the menu, each step of the tour), read exactly by
 // resetting the kernel's high-water mark after every tick (PhasePeaks). The floor is the bare
@@ -246,12 +247,21 @@ public:
             if (!mPlayer->PlayLevel(level).finished)
                 return Fail("a level did not reach its summary");
             if (level == 0)
-                mFigures["first_level"] = test::StatusMiB("VmRSS:");
+                NoteResident("first_level");
         }
-        mFigures["tenth_level"] = test::StatusMiB("VmRSS:");
+        NoteResident("tenth_level");
         mPhaseOf = nullptr;
         mPhase = LevelPhase(kLevelsPlayed - 1, "menu");
         return true;
+    }
+
+    /// Notes the resident memory as name, and its anonymous part and its part of files (the
+    /// libraries' pages) as name_anon and name_file.
+    void NoteResident(const std::string& name)
+    {
+        mFigures[name] = test::StatusMiB("VmRSS:");
+        mFigures[name + "_anon"] = test::StatusMiB("RssAnon:");
+        mFigures[name + "_file"] = test::StatusMiB("RssFile:");
     }
 
     /// Goes through every screen from the main menu and back to it.
@@ -455,10 +465,21 @@ int RunRounds(const std::string& self, int rounds)
             return 1;
         }
         series["floor"].values.push_back(floor.at("peak"));
+        for (const char* name : {"end_anon", "end_file"})
+        {
+            if (floor.count(name) != 0)
+                series[std::string("floor_") + name].values.push_back(floor.at(name));
+        }
         for (const auto& [name, value] : played)
             series[name].values.push_back(value);
         series["above"].values.push_back(played.at("peak") - floor.at("peak"));
-        series["growth"].values.push_back(played.at("tenth_level") - played.at("first_level"));
+        for (const char* part : {"", "_anon", "_file"})
+        {
+            const std::string first = std::string("first_level") + part;
+            const std::string tenth = std::string("tenth_level") + part;
+            if (played.count(first) != 0 && played.count(tenth) != 0)
+                series[std::string("growth") + part].values.push_back(played.at(tenth) - played.at(first));
+        }
         highest.push_back(HighestPhase(played));
     }
     std::printf("  %-52s %s\n", "figure (MiB)", "median  (spread)");
@@ -474,9 +495,13 @@ int RunRounds(const std::string& self, int rounds)
         {"first_level", "game resident after the first level", 0.0},
         {"tenth_level", "game resident after the tenth level", 0.0},
         {"growth", "growth, first level to tenth", kGrowthTarget},
+        {"growth_anon", "of it anonymous", 0.0},
+        {"growth_file", "of it files (the libraries' pages)", 0.0},
         {"before_game", "of it the benchmark's own, before the game starts", 0.0},
         {"end_anon", "game resident at the end: anonymous", 0.0},
         {"end_file", "game resident at the end: files", 0.0},
+        {"floor_end_anon", "floor resident at the end: anonymous", 0.0},
+        {"floor_end_file", "floor resident at the end: files", 0.0},
     };
     for (const auto& row : rows)
     {
