@@ -8,8 +8,8 @@ class Sound;
 
 /// The game's sound effects by logical name ("button_click"): "data/sounds.ini" maps each name
 /// to a file in "data/sound/", whose sound is made once (by LoadAll, or on its first play) and
-/// played at the effects volume. A throttled play drops an effect that played less than an interval ago, by a
-/// clock of the registry's own that the game advances every frame.
+/// played at the effects volume. A throttled play drops an effect that played less than an
+/// interval ago, by a clock of the registry's own that the game advances every frame.
 ///
 /// "data/sounds.ini" (UTF-8; a byte-order mark is skipped): one "name = file" per line. Every
 /// space and carriage return is removed from a line; lines left empty are skipped; the line

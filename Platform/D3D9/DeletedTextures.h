@@ -8,8 +8,10 @@ namespace d3d9
 class GlState;
 
 /// The storage of textures deleted while a software rasterizer still holds it. Mesa's software
-/// rasterizer keeps every texture its last scene drew until it begins a scene again, at the next
-/// draw or clear; a texture deleted before then keeps its storage until then. A screen change
+/// rasterizer keeps every texture a scene drew until it begins another scene in that scene's
+/// place, at a later draw or clear; a texture deleted before then keeps its storage until then.
+/// (It keeps a pool of scenes, larger when it ran behind, and reuses the lowest free one first, so
+/// a scene above the first may keep its textures for a while yet.) A screen change
 /// deletes one screen's textures and makes the next screen's before any draw, so both screens'
 /// storage would be held at once. So once textures of at least kReleaseAfterBytes were deleted
 /// (Note), the rasterizer begins and ends a scene of its own (Release: a clear of a 1 × 1
