@@ -3,6 +3,7 @@
 #include "Platform/D3D9/Gl.h"
 #include "Platform/D3D9/IDirect3DDevice9.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,17 +49,16 @@ HRESULT BufferResource::Lock(UINT offset, UINT size, void** data, DWORD flags)
     if (size > Size() - offset || size == 0 || mGlBuffer == 0 || !Device().MakeCurrent())
         return D3DERR_INVALIDCALL;
     const bool discard = (flags & D3DLOCK_DISCARD) != 0;
-    const GLbitfield access = GL_MAP_WRITE_BIT | (discard ? GL_MAP_INVALIDATE_BUFFER_BIT : GL_MAP_READ_BIT);
-    glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
-    *data = glMapBufferRange(GL_COPY_WRITE_BUFFER, offset, size, access);
+    if (mCopy)
+        *data = mCopy.get() + offset;
+    else
+        *data = MapRange(offset, size, discard);
     if (*data == nullptr)
         return D3DERR_INVALIDCALL;
     mLocked = true;
-    mMapped = static_cast<std::uint8_t*>(*data);
     mLockOffset = offset;
     mLockSize = size;
     mLockDiscards = discard;
-    Mapped(mMapped, offset, size, discard);
     return D3D_OK;
 }
 
@@ -67,25 +67,62 @@ HRESULT BufferResource::Unlock()
     if (!mLocked)
         return D3DERR_INVALIDCALL;
     mLocked = false;
+    if (mCopy)
+    {
+        NotePending(mLockOffset, mLockSize, mLockDiscards);
+        Written(mLockOffset, mLockSize, mLockDiscards);
+        return D3D_OK;
+    }
     if (!Device().MakeCurrent())
         return D3D_OK; // the context went with the window, and the buffer with it
-    if (mCopy)
-        std::memcpy(mCopy.get() + mLockOffset, mMapped, mLockSize);
-    Written(mMapped, mLockOffset, mLockSize, mLockDiscards);
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glUnmapBuffer(GL_COPY_WRITE_BUFFER);
     return D3D_OK;
 }
 
+void BufferResource::Upload(UINT begin, UINT end)
+{
+    if (mPendingBegin >= mPendingEnd || end <= mPendingBegin || begin >= mPendingEnd)
+        return;
+    // At least a step at a time: every upload costs the driver more than its bytes.
+    const UINT until = std::min(mPendingEnd, std::max(end, mPendingBegin + std::min(kUploadStep, mPendingEnd)));
+    glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, mPendingBegin, until - mPendingBegin, mCopy.get() + mPendingBegin);
+    Uploaded(mCopy.get(), mPendingBegin, until);
+    mPendingBegin = until;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Protected operations
 
-void BufferResource::Mapped(std::uint8_t*, UINT, UINT, bool)
+void BufferResource::Written(UINT, UINT, bool)
 {
 }
 
-void BufferResource::Written(const std::uint8_t*, UINT, UINT, bool)
+void BufferResource::Uploaded(const std::uint8_t*, UINT, UINT)
 {
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private helpers
+
+void* BufferResource::MapRange(UINT offset, UINT size, bool discard)
+{
+    const GLbitfield access = GL_MAP_WRITE_BIT | (discard ? GL_MAP_INVALIDATE_BUFFER_BIT : GL_MAP_READ_BIT);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
+    return glMapBufferRange(GL_COPY_WRITE_BUFFER, offset, size, access);
+}
+
+void BufferResource::NotePending(UINT offset, UINT size, bool discarded)
+{
+    if (discarded || mPendingBegin >= mPendingEnd)
+    {
+        mPendingBegin = offset; // a discard gives up what OpenGL was still to get
+        mPendingEnd = offset + size;
+        return;
+    }
+    mPendingBegin = std::min(mPendingBegin, offset);
+    mPendingEnd = std::max(mPendingEnd, offset + size);
 }
 
 } // namespace d3d9

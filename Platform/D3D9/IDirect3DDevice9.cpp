@@ -779,6 +779,7 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexBegin, UINT vertexEnd, c
         mStreamOffset + static_cast<std::uint64_t>(vertexEnd - 1) * mStreamStride + mLayout.stride;
     if (vertexEnd == 0 || mStreamStride < mLayout.stride || lastByte > mStream->Size())
         return nullptr;
+    UploadDrawnBytes(vertexBegin, static_cast<UINT>(lastByte), span);
     const bool samplesTexture0 = SamplesTexture0();
     if (samplesTexture0)
         ShareArraysBetweenTurns();
@@ -794,6 +795,19 @@ LinkedProgram* IDirect3DDevice9::PrepareDraw(UINT vertexBegin, UINT vertexEnd, c
     BindVertices();
     UploadConstants(*program);
     return program;
+}
+
+void IDirect3DDevice9::UploadDrawnBytes(UINT vertexBegin, UINT streamEnd, const DrawSpan& span)
+{
+    const std::uint64_t first = mStreamOffset + static_cast<std::uint64_t>(vertexBegin) * mStreamStride;
+    mStream->Upload(static_cast<UINT>(std::min<std::uint64_t>(first, streamEnd)), streamEnd);
+    if (!span.indexed)
+        return;
+    GLenum mode = GL_TRIANGLES;
+    UINT indices = 0;
+    GlPrimitive(span.type, span.count, mode, indices);
+    const UINT indexSize = mIndices->IndexSize();
+    mIndices->Upload(span.first * indexSize, (span.first + indices) * indexSize);
 }
 
 bool IDirect3DDevice9::SamplesTexture0() const

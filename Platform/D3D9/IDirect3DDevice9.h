@@ -256,6 +256,10 @@ private:
     /// Sets the OpenGL state for a draw of the span, which reads vertices from vertexBegin up to
     /// vertexEnd; null when the draw cannot happen (D3DERR_INVALIDCALL).
     LinkedProgram* PrepareDraw(UINT vertexBegin, UINT vertexEnd, const DrawSpan& span);
+    /// Hands OpenGL what the locks wrote into the stream's bytes that the draw of the vertices
+    /// from vertexBegin reads, up to streamEnd (the byte after the last vertex drawn), and, for an
+    /// indexed span, into the indices it reads.
+    void UploadDrawnBytes(UINT vertexBegin, UINT streamEnd, const DrawSpan& span);
     /// Whether the pixel stage reads a texture at sampler 0.
     bool SamplesTexture0() const;
     /// For a draw whose pixel stage reads sampler 0: moves the texture there and the one the

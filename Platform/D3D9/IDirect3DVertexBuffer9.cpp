@@ -18,6 +18,14 @@ IDirect3DVertexBuffer9::IDirect3DVertexBuffer9(IDirect3DDevice9& device, UINT le
     FvfLayout layout; // the position comes first, at offset 0
     if (fvf != 0 && DecodeFvf(fvf, layout) && layout.elements.front().components == 4)
         mStride = layout.stride;
+    std::uint8_t* copy = CopyToWrite();
+    if (!mUnitW || mStride == 0 || copy == nullptr)
+        return;
+    // What no lock has written is undefined: it reads w = 1 here, so that the check of the
+    // uploads sees only what callers wrote (a caller often locks more than it fills).
+    constexpr float kOne = 1.0f;
+    for (std::uint64_t at = kWOffset; at + sizeof kOne <= length; at += mStride)
+        std::memcpy(copy + at, &kOne, sizeof kOne);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -31,29 +39,23 @@ bool IDirect3DVertexBuffer9::HoldsUnitW(UINT stride) const
 // ---------------------------------------------------------------------------------------------
 // Protected operations
 
-void IDirect3DVertexBuffer9::Mapped(std::uint8_t* bytes, UINT offset, UINT size, bool discarded)
-{
-    // Discarded contents are undefined: they read w = 1 here, so that the check at the unlock
-    // sees only what the caller wrote (a caller often locks more than it fills).
-    if (!discarded || !Device().ScreenLinearDraws() || mStride == 0 || offset % mStride != 0)
-        return;
-    constexpr float kOne = 1.0f;
-    for (UINT at = kWOffset; at + sizeof kOne <= size; at += mStride)
-        std::memcpy(bytes + at, &kOne, sizeof kOne);
-}
-
-void IDirect3DVertexBuffer9::Written(const std::uint8_t* bytes, UINT offset, UINT size, bool discarded)
+void IDirect3DVertexBuffer9::Written(UINT offset, UINT size, bool discarded)
 {
     if (discarded)
         mUnitW = Device().ScreenLinearDraws();
-    if (!mUnitW)
-        return; // stays so until a lock discards everything
     if (mStride == 0 || offset % mStride != 0 || size % mStride != 0)
-    {
-        mUnitW = false; // vertices cut by the lock's edges are not looked at
+        mUnitW = false; // vertices cut by the lock's edges are not looked at; stays so until a discard
+}
+
+void IDirect3DVertexBuffer9::Uploaded(const std::uint8_t* bytes, UINT begin, UINT end)
+{
+    if (!mUnitW || mStride == 0)
         return;
-    }
-    for (UINT at = kWOffset; at < size; at += mStride)
+    // Each w once: in the upload that takes its last byte.
+    constexpr UINT kWEnd = kWOffset + sizeof(float);
+    const UINT first = begin < kWEnd ? 0 : (begin - kWEnd) / mStride + 1;
+    for (std::uint64_t at = static_cast<std::uint64_t>(first) * mStride + kWOffset; at + sizeof(float) <= end;
+         at += mStride)
     {
         float w = 0.0f;
         std::memcpy(&w, bytes + at, sizeof w);

@@ -4,6 +4,7 @@
 #include "Platform/D3D9/IDirect3DVertexBuffer9.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace d3d9;
 
@@ -77,6 +78,60 @@ TEST_F(DeviceTest, DrawsPastTheEndOfTheBuffersFail)
     EXPECT_EQ(mDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 1, 1), D3DERR_INVALIDCALL);
     EXPECT_EQ(mDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 1, 0, 3, 0, 1), D3DERR_INVALIDCALL);
     ASSERT_EQ(mDevice->EndScene(), D3D_OK);
+}
+
+/// Six vertices of a rectangle from x0 to x1, from the top row down to bottom.
+void WriteColumn(VertexGeom* at, float x0, float x1, float bottom, std::uint32_t colour)
+{
+    const VertexGeom corners[4] = {{x0 - 0.5f, -0.5f, 0, colour},
+                                   {x1 - 0.5f, -0.5f, 0, colour},
+                                   {x1 - 0.5f, bottom - 0.5f, 0, colour},
+                                   {x0 - 0.5f, bottom - 0.5f, 0, colour}};
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        at[i] = corners[order[i]];
+}
+
+TEST_F(DeviceTest, DrawsReadWhatTheLocksOfLargeBuffersWroteWherePartsStayUnwritten)
+{
+    UseProgram(BuiltinProgram::Geometry, kSize, kSize);
+    // Several upload steps long: the draws read the first vertices and the last ones.
+    constexpr UINT kVertices = 3 * BufferResource::kUploadStep / sizeof(VertexGeom);
+    constexpr UINT kLast = kVertices - 6;
+    Ref<IDirect3DVertexBuffer9> vertices;
+    ASSERT_EQ(mDevice->CreateVertexBuffer(kVertices * sizeof(VertexGeom), D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY,
+                                          kFvfGeom, D3DPOOL_DEFAULT, vertices.Out(), nullptr),
+              D3D_OK);
+    ASSERT_EQ(mDevice->SetFVF(kFvfGeom), D3D_OK);
+    ASSERT_EQ(mDevice->SetStreamSource(0, vertices.Get(), 0, sizeof(VertexGeom)), D3D_OK);
+    const auto write = [&](UINT first, DWORD flags, float x0, float x1, std::uint32_t colour)
+    {
+        void* data = nullptr;
+        const UINT offset = first * sizeof(VertexGeom);
+        ASSERT_EQ(vertices->Lock(flags == D3DLOCK_DISCARD ? 0 : offset, 0, &data, flags), D3D_OK);
+        const UINT skip = flags == D3DLOCK_DISCARD ? first : 0;
+        WriteColumn(static_cast<VertexGeom*>(data) + skip, x0, x1, static_cast<float>(kSize), colour);
+        ASSERT_EQ(vertices->Unlock(), D3D_OK);
+    };
+    const auto drawBoth = [&]() -> std::pair<std::uint32_t, std::uint32_t>
+    {
+        ClearTo(0xFF000000);
+        EXPECT_EQ(mDevice->BeginScene(), D3D_OK);
+        EXPECT_EQ(mDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 2), D3D_OK);
+        EXPECT_EQ(mDevice->DrawPrimitive(D3DPT_TRIANGLELIST, kLast, 2), D3D_OK);
+        EXPECT_EQ(mDevice->EndScene(), D3D_OK);
+        const std::vector<std::uint32_t> pixels = ReadBackBuffer();
+        return std::make_pair(pixels[kSize * 8 + 4], pixels[kSize * 8 + 28]);
+    };
+
+    write(0, D3DLOCK_DISCARD, 0, 16, 0xFFFF0000);
+    write(kLast, 0, 16, 32, 0xFF00FF00);
+    EXPECT_EQ(drawBoth(), std::make_pair(0xFFFF0000u, 0xFF00FF00u)) << "both ends of a buffer written in two locks";
+    write(kLast, 0, 16, 32, 0xFF0000FF);
+    EXPECT_EQ(drawBoth(), std::make_pair(0xFFFF0000u, 0xFF0000FFu)) << "the end written again";
+    write(0, D3DLOCK_DISCARD, 0, 16, 0xFFFFFFFF);
+    write(kLast, D3DLOCK_DISCARD, 16, 32, 0xFFFFFF00);
+    EXPECT_EQ(drawBoth().second, 0xFFFFFF00u) << "the last of two discarding locks";
 }
 
 } // namespace
