@@ -85,10 +85,11 @@ void BufferResource::Upload(UINT begin, UINT end)
     if (mPendingBegin >= mPendingEnd || end <= mPendingBegin || begin >= mPendingEnd)
         return;
     // At least a step at a time: every upload costs the driver more than its bytes.
-    const UINT until = std::min(mPendingEnd, std::max(end, mPendingBegin + std::min(kUploadStep, mPendingEnd)));
+    const UINT step = std::min(kUploadStep, mPendingEnd - mPendingBegin);
+    const UINT until = std::min(mPendingEnd, std::max(end, mPendingBegin + step));
     glBindBuffer(GL_COPY_WRITE_BUFFER, mGlBuffer);
     glBufferSubData(GL_COPY_WRITE_BUFFER, mPendingBegin, until - mPendingBegin, mCopy.get() + mPendingBegin);
-    Uploaded(mCopy.get(), mPendingBegin, until);
+    Uploaded(mPendingBegin, until);
     mPendingBegin = until;
 }
 
@@ -99,7 +100,7 @@ void BufferResource::Written(UINT, UINT, bool)
 {
 }
 
-void BufferResource::Uploaded(const std::uint8_t*, UINT, UINT)
+void BufferResource::Uploaded(UINT, UINT)
 {
 }
 

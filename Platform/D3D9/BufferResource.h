@@ -62,8 +62,8 @@ protected:
     /// Called by Unlock where the buffer keeps a copy, for the lock's size bytes from offset;
     /// discarded: the lock gave up the rest of the contents.
     virtual void Written(UINT offset, UINT size, bool discarded);
-    /// Called by Upload with the copy once the bytes from begin to end went to OpenGL.
-    virtual void Uploaded(const std::uint8_t* bytes, UINT begin, UINT end);
+    /// Called by Upload once the bytes from begin to end of the copy went to OpenGL.
+    virtual void Uploaded(UINT begin, UINT end);
 
 private:
     /// Gives back what calloc gave.

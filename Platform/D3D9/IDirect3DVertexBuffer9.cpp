@@ -47,9 +47,10 @@ void IDirect3DVertexBuffer9::Written(UINT offset, UINT size, bool discarded)
         mUnitW = false; // vertices cut by the lock's edges are not looked at; stays so until a discard
 }
 
-void IDirect3DVertexBuffer9::Uploaded(const std::uint8_t* bytes, UINT begin, UINT end)
+void IDirect3DVertexBuffer9::Uploaded(UINT begin, UINT end)
 {
-    if (!mUnitW || mStride == 0)
+    const std::uint8_t* bytes = Copy();
+    if (!mUnitW || mStride == 0 || bytes == nullptr)
         return;
     // Each w once: in the upload that takes its last byte.
     constexpr UINT kWEnd = kWOffset + sizeof(float);

@@ -31,7 +31,7 @@ public:
 
 protected:
     void Written(UINT offset, UINT size, bool discarded) override;
-    void Uploaded(const std::uint8_t* bytes, UINT begin, UINT end) override;
+    void Uploaded(UINT begin, UINT end) override;
 
 private:
     UINT mStride = 0; ///< bytes a vertex of its FVF takes; 0 when its FVF has no position w
