@@ -15,6 +15,7 @@
 #include "Core/Render/ClearFlag.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
+#include "Core/Render/ImageLoader.h"
 #include "Core/Render/RenderTarget.h"
 #include "Core/Resource/ResourceManager.h"
 #include "Core/Widget/BaseBoard.h"
@@ -86,7 +87,13 @@ GameApplication::~GameApplication()
 int GameApplication::Init()
 {
     const int result = Initialise();
-    if (result != 0 && !mHandedOver)
+    if (result == 0)
+        return 0;
+    // The program ends: a picture still decoding ahead would outlive main, and the decoders'
+    // library cleans up at exit under it.
+    if (render::ImageLoader* loader = render::ImageLoader::Existing())
+        loader->WaitForDecodeAhead();
+    if (!mHandedOver)
         EndAfterFailedInit();
     return result;
 }

@@ -47,6 +47,9 @@ public:
     /// True while a decoded picture (or one being decoded) waits to be taken.
     bool IsHeld() const { return mDecoder != nullptr; }
 
+    /// True from Start until Wait (or Take) returned: the worker may still be decoding.
+    bool IsRunning() const { return mWorker.joinable(); }
+
 private:
     void Decode();
     bool HoldsBytesOf(base::Stream& stream) const;

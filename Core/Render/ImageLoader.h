@@ -37,6 +37,10 @@ public:
     void DecodeAhead(std::string bytes, const std::wstring& extension);
     /// True while a picture decoded ahead waits for its load.
     bool HoldsDecodedAhead() const { return mAhead.IsHeld(); }
+    /// True while the worker decoding ahead may still run (until WaitForDecodeAhead or the load).
+    bool IsDecodingAhead() const { return mAhead.IsRunning(); }
+    /// Waits until the worker decoding ahead, if one runs, is done; its picture stays for its load.
+    void WaitForDecodeAhead() { mAhead.Wait(); }
 
 private:
     DecodedAhead mAhead;

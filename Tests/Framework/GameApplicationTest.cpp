@@ -11,6 +11,7 @@
 #include "Core/Render/BMFont.h"
 #include "Core/Render/DX9/RenderDX9.h"
 #include "Core/Render/Graphics.h"
+#include "Core/Render/ImageLoader.h"
 #include "Core/Render/RenderTarget.h"
 #include "Core/Render/ResourceTexture.h"
 #include "Core/Resource/ResourceManager.h"
@@ -153,6 +154,8 @@ public:
     static inline std::set<std::string> failingRender;
     /// The display starts the Direct3D 9 renderer instead of the recording one.
     bool realRender = false;
+    /// Bytes the start hands to the image loader to decode ahead; none when empty.
+    std::string aheadBytes;
 
     SwitchLoggingRender* recording = nullptr;
     int starts = 0;
@@ -163,6 +166,12 @@ public:
     float lastDt = -1.0f;
 
 protected:
+    void DecodeAhead() override
+    {
+        if (!aheadBytes.empty())
+            render::ImageLoader::Instance()->DecodeAhead(aheadBytes, L".png");
+    }
+
     std::unique_ptr<render::Render> CreateRender() override
     {
         if (realRender)
@@ -767,10 +776,13 @@ TEST_F(GameApplicationInitTest, ASecondStartHandsOverAndKeepsTheExitCodeZero)
     ASSERT_EQ(running.Create(app::WindowPoint{0, 0}, app::WindowSize{300, 200}, app::WindowSize{294, 171}, true,
                              mGame->GetCaption()),
               0);
+    mGame->aheadBytes = std::string(4096, 'x');
     EXPECT_EQ(mGame->Init(), 1);
     EXPECT_EQ(mGame->GetExitCode(), 0);
     EXPECT_TRUE(mLog.Mentions(L"running already"));
     EXPECT_FALSE(mLog.Mentions(L"Start-up failed"));
+    // The program ends next: no decoding may run on into its exit.
+    EXPECT_FALSE(render::ImageLoader::Instance()->IsDecodingAhead());
 }
 
 /// A service made after the application that keeps a texture until the end of the process,
