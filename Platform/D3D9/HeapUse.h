@@ -27,6 +27,10 @@ public:
     /// Notes that textures of bytes were made or released.
     void NoteTextureBytes(std::size_t bytes) { mChangedBytes += bytes; }
 
+    /// Notes that the driver's shader compiler let go of what it keeps: as much as a screen's
+    /// textures.
+    void NoteCompilerReleased() { mChangedBytes += kReturnAfterBytes; }
+
     /// After a present: hands the heap's free pages back when enough textures changed since the
     /// last time; true when it did.
     bool ReturnFreePages();

@@ -312,6 +312,7 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
     mFrameBuffers->Present();
     mUnflushed = 0; // the swap hands everything over
     mFlushAt = kFirstFlushPrimitives;
+    ReleaseShaderCompiler();
     mHeap.ReturnFreePages();
     return D3D_OK;
 }
@@ -689,6 +690,7 @@ HRESULT IDirect3DDevice9::Initialise()
     mBackBuffer = std::make_unique<IDirect3DSurface9>(*this, mFrameBuffers->BackBuffer(), 0,
                                                       mParameters.BackBufferWidth, mParameters.BackBufferHeight, true);
     mPrograms = std::make_unique<ProgramCache>(mGl);
+    mLinksReleased = 0;
     glGenVertexArrays(1, &mVertexArray);
     glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
     for (GLuint unit = 0; unit < mGlSamplers.size(); ++unit)
@@ -743,6 +745,18 @@ void IDirect3DDevice9::ApplySwapInterval() const
 {
     // No wait for the vertical retrace with IMMEDIATE; a driver that cannot choose keeps its own.
     SDL_GL_SetSwapInterval(mParameters.PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+}
+
+void IDirect3DDevice9::ReleaseShaderCompiler()
+{
+    if (!mPrograms || mPrograms->Links() == mLinksReleased)
+        return;
+    // The driver's compiler keeps its built-in functions (several MiB in Mesa) from the first
+    // compile on; programs are linked in the first frames of a screen, rarely later, so they go
+    // after the frame, and the heap's free pages with them.
+    mLinksReleased = mPrograms->Links();
+    glReleaseShaderCompiler();
+    mHeap.NoteCompilerReleased();
 }
 
 // ---------------------------------------------------------------------------------------------

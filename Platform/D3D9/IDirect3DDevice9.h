@@ -243,6 +243,9 @@ private:
     void ResetState();
     /// Applies the presentation interval (no vertical sync for IMMEDIATE).
     void ApplySwapInterval() const;
+    /// After a present: when programs were linked since the last one, lets the driver's shader
+    /// compiler go (it comes back for the next program) and notes it with the heap.
+    void ReleaseShaderCompiler();
     /// The primitives a draw takes from its buffers.
     struct DrawSpan
     {
@@ -326,6 +329,7 @@ private:
     std::unique_ptr<TextureArrays> mArrays;
     std::unique_ptr<DeletedTextures> mDeletedTextures;
     HeapUse mHeap;
+    unsigned mLinksReleased = 0; ///< programs linked when the shader compiler was last let go
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.

@@ -48,12 +48,16 @@ public:
     /// Deletes the programs that use the stage (it is going away).
     void Forget(const IUnknown* stage);
 
+    /// How many programs were linked (or tried) so far.
+    unsigned Links() const { return mLinks; }
+
 private:
     /// Links a new program of the pair.
     LinkedProgram Link(const CompiledStage& vertex, const CompiledStage& pixel, unsigned variant) const;
 
     GlState& mGl;
     std::vector<LinkedProgram> mPrograms;
+    unsigned mLinks = 0;
 };
 
 } // namespace d3d9

@@ -418,6 +418,23 @@ TEST_F(DeviceTest, PresentShowsTheBackBufferUprightInTheWindow)
     EXPECT_EQ(bottom, kBlack);
 }
 
+TEST_F(DeviceTest, ProgramsFirstUsedAfterAPresentCompileAndDraw)
+{
+    // A present lets the driver's shader compiler go; a new pair of stages needs it back.
+    UseProgram(BuiltinProgram::Geometry, kSize, kSize);
+    ClearTo(kBlack);
+    FillRect(0, 0, kSize, kSize, 0xFF3366CC);
+    ASSERT_EQ(mDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+
+    const std::uint32_t texel = 0xFF80FF40;
+    Ref<IDirect3DTexture9> texture(MakeTexture(1, 1, D3DFMT_A8R8G8B8, &texel));
+    UseProgram(BuiltinProgram::TexturedMultiply, kSize, kSize, texture.Get());
+    ClearTo(kBlack);
+    DrawImageQuad(4, 4, 12, 12, 0x80FF8000);
+    const std::uint32_t pixel = At(ReadBackBuffer(), kSize, 8, 8);
+    EXPECT_TRUE(ColorNear(pixel, 0x80808000, 1)) << Hex(pixel);
+}
+
 TEST_F(DeviceTest, ClearFillsTheViewportWithinTheScissorRectangle)
 {
     struct Case
