@@ -487,7 +487,7 @@ HRESULT IDirect3DDevice9::DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT 
         return D3DERR_INVALIDCALL;
     if (!mLoss.IsOperational() || count == 0)
         return D3D_OK;
-    if (PrepareDraw(start, start + vertices, {type, start, count, false, 0}) == nullptr)
+    if (PrepareDraw(start, start + vertices, {type, start, count, vertices, false, 0}) == nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -514,7 +514,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVe
     if (!indicesInside || numVertices == 0 || firstVertex < 0)
         return D3DERR_INVALIDCALL;
     if (PrepareDraw(static_cast<UINT>(firstVertex), static_cast<UINT>(firstVertex + numVertices),
-                    {type, startIndex, count, true, baseVertex}) == nullptr)
+                    {type, startIndex, count, indices, true, baseVertex}) == nullptr)
         return D3DERR_INVALIDCALL;
     DrawInParts(type, count,
                 [&](UINT first, UINT part)
@@ -690,7 +690,6 @@ HRESULT IDirect3DDevice9::Initialise()
     mBackBuffer = std::make_unique<IDirect3DSurface9>(*this, mFrameBuffers->BackBuffer(), 0,
                                                       mParameters.BackBufferWidth, mParameters.BackBufferHeight, true);
     mPrograms = std::make_unique<ProgramCache>(mGl);
-    mLinksReleased = 0;
     glGenVertexArrays(1, &mVertexArray);
     glGenSamplers(static_cast<GLsizei>(mGlSamplers.size()), mGlSamplers.data());
     for (GLuint unit = 0; unit < mGlSamplers.size(); ++unit)
@@ -749,12 +748,11 @@ void IDirect3DDevice9::ApplySwapInterval() const
 
 void IDirect3DDevice9::ReleaseShaderCompiler()
 {
-    if (!mPrograms || mPrograms->Links() == mLinksReleased)
+    if (!mPrograms || !mPrograms->TakeLinked())
         return;
     // The driver's compiler keeps its built-in functions (several MiB in Mesa) from the first
     // compile on; programs are linked in the first frames of a screen, rarely later, so they go
     // after the frame, and the heap's free pages with them.
-    mLinksReleased = mPrograms->Links();
     glReleaseShaderCompiler();
     mHeap.NoteCompilerReleased();
 }
@@ -817,11 +815,8 @@ void IDirect3DDevice9::UploadDrawnBytes(UINT vertexBegin, UINT streamEnd, const 
     mStream->Upload(static_cast<UINT>(std::min<std::uint64_t>(first, streamEnd)), streamEnd);
     if (!span.indexed)
         return;
-    GLenum mode = GL_TRIANGLES;
-    UINT indices = 0;
-    GlPrimitive(span.type, span.count, mode, indices);
     const UINT indexSize = mIndices->IndexSize();
-    mIndices->Upload(span.first * indexSize, (span.first + indices) * indexSize);
+    mIndices->Upload(span.first * indexSize, (span.first + span.elements) * indexSize);
 }
 
 bool IDirect3DDevice9::SamplesTexture0() const

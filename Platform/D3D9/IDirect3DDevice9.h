@@ -252,6 +252,7 @@ private:
         D3DPRIMITIVETYPE type;
         UINT first;     ///< the first vertex, or the first index of an indexed draw
         UINT count;     ///< primitives
+        UINT elements;  ///< the vertices, or the indices of an indexed draw, the primitives read
         bool indexed;   ///< whether the primitives read the indices
         INT baseVertex; ///< added to every index
     };
@@ -329,7 +330,6 @@ private:
     std::unique_ptr<TextureArrays> mArrays;
     std::unique_ptr<DeletedTextures> mDeletedTextures;
     HeapUse mHeap;
-    unsigned mLinksReleased = 0; ///< programs linked when the shader compiler was last let go
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index
     /// What each OpenGL sampler object was last given; empty before its first draw.

@@ -30,7 +30,7 @@ LinkedProgram* ProgramCache::Find(const CompiledStage& vertex, const CompiledSta
         if (program.vertex == &vertex && program.pixel == &pixel && program.variant == variant)
             return program.name != 0 ? &program : nullptr;
     }
-    ++mLinks;
+    mLinked = true;
     mPrograms.push_back(Link(vertex, pixel, variant)); // a failed pair is kept, so it is reported once
     return mPrograms.back().name != 0 ? &mPrograms.back() : nullptr;
 }

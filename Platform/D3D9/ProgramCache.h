@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace d3d9
@@ -48,8 +49,8 @@ public:
     /// Deletes the programs that use the stage (it is going away).
     void Forget(const IUnknown* stage);
 
-    /// How many programs were linked (or tried) so far.
-    unsigned Links() const { return mLinks; }
+    /// Whether a program was linked (or tried) since the last call.
+    bool TakeLinked() { return std::exchange(mLinked, false); }
 
 private:
     /// Links a new program of the pair.
@@ -57,7 +58,7 @@ private:
 
     GlState& mGl;
     std::vector<LinkedProgram> mPrograms;
-    unsigned mLinks = 0;
+    bool mLinked = false;
 };
 
 } // namespace d3d9
