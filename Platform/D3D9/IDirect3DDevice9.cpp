@@ -239,6 +239,7 @@ IDirect3DDevice9::IDirect3DDevice9(IDirect3D9& direct3d, SDL_Window* window, con
     mDirect3D.AddRef();
     mArrays = std::make_unique<TextureArrays>(mGl, mHeap);
     mDeletedTextures = std::make_unique<DeletedTextures>(mGl);
+    mSpareTextures = std::make_unique<SpareTextures>();
     SDL_AddEventWatch(&IDirect3DDevice9::OnSdlEvent, this);
 }
 
@@ -250,6 +251,7 @@ IDirect3DDevice9::~IDirect3DDevice9()
         MakeCurrent(); // without a window no context is current, and these deletes do nothing
         mPrograms.reset();
         mArrays.reset();
+        mSpareTextures.reset();
         mDeletedTextures.reset();
         mFrameBuffers.reset();
         glDeleteVertexArrays(1, &mVertexArray);
@@ -310,6 +312,9 @@ HRESULT IDirect3DDevice9::Present(const RECT* source, const RECT* destination, H
     if (!MakeCurrent() || !mLoss.IsOperational())
         return D3DERR_DEVICELOST;
     mFrameBuffers->Present();
+    const std::size_t agedSpares = mSpareTextures->Age();
+    if (agedSpares > 0)
+        NoteTextureDeleted(agedSpares);
     mUnflushed = 0; // the swap hands everything over
     mFlushAt = kFirstFlushPrimitives;
     ReleaseShaderCompiler();
@@ -588,6 +593,21 @@ bool IDirect3DDevice9::NoteTextureDeleted(std::size_t bytes)
     // before its first present, would otherwise take pages of their own beside it.
     mHeap.ReturnFreePages();
     return true;
+}
+
+bool IDirect3DDevice9::KeepSpareTexture(const SpareTextures::Shape& shape, unsigned texture, std::size_t bytes)
+{
+    if (!mSoftwareRasterizer || texture == 0 || bytes <= DeletedTextures::kReleaseAfterBytes || !MakeCurrent())
+        return false;
+    const std::size_t deleted = mSpareTextures->Keep(shape, texture, bytes);
+    if (deleted > 0)
+        NoteTextureDeleted(deleted);
+    return true;
+}
+
+unsigned IDirect3DDevice9::TakeSpareTexture(const SpareTextures::Shape& shape)
+{
+    return MakeCurrent() ? mSpareTextures->Take(shape) : 0;
 }
 
 bool IDirect3DDevice9::MakeCurrent()

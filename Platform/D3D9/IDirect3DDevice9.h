@@ -10,6 +10,7 @@
 #include "Platform/D3D9/HeapUse.h"
 #include "Platform/D3D9/IUnknown.h"
 #include "Platform/D3D9/ProgramCache.h"
+#include "Platform/D3D9/SpareTextures.h"
 #include "Platform/D3D9/TextureArrays.h"
 
 #include <array>
@@ -182,6 +183,14 @@ public:
     /// screen's; true when it did.
     bool NoteTextureDeleted(std::size_t bytes);
 
+    /// On a software rasterizer, keeps the OpenGL texture of a deleted texture of more than a
+    /// screen's worth of bytes for the next texture of its shape (SpareTextures), the textures
+    /// that made room for it noted as deleted; false when it is not kept: the caller deletes it.
+    bool KeepSpareTexture(const SpareTextures::Shape& shape, unsigned texture, std::size_t bytes);
+
+    /// A kept OpenGL texture of the shape, for a new texture; 0 when none is kept.
+    unsigned TakeSpareTexture(const SpareTextures::Shape& shape);
+
     /// Reads the pixels of a surface of the device: width × height words 0xAARRGGBB, top row
     /// first (the back buffer drawn into the window reads as the window's framebuffer holds it,
     /// which after a present is what the platform left there). False when there is no context
@@ -329,6 +338,7 @@ private:
     std::unique_ptr<ProgramCache> mPrograms;
     std::unique_ptr<TextureArrays> mArrays;
     std::unique_ptr<DeletedTextures> mDeletedTextures;
+    std::unique_ptr<SpareTextures> mSpareTextures;
     HeapUse mHeap;
     unsigned mVertexArray = 0;
     std::array<unsigned, DeviceStates::kSamplers> mGlSamplers{}; ///< bound to the texture unit of their index

@@ -6,6 +6,7 @@
 #include "Platform/D3D9/S3tc.h"
 
 #include <algorithm>
+#include <array>
 
 namespace d3d9
 {
@@ -102,6 +103,8 @@ IDirect3DTexture9::~IDirect3DTexture9()
     Device().MakeCurrent();
     if (mPlace.Layered())
         Device().Arrays().Release(mPlace);
+    else if (Recyclable() && Device().KeepSpareTexture(Shape(), mPlace.texture, Bytes()))
+        return;
     else
         glDeleteTextures(1, &mPlace.texture);
     Device().NoteTextureDeleted(Bytes());
@@ -214,6 +217,13 @@ bool IDirect3DTexture9::Allocate()
     while (glGetError() != GL_NO_ERROR)
     {
     }
+    if (Recyclable())
+        mPlace.texture = Device().TakeSpareTexture(Shape());
+    if (mPlace.texture != 0)
+    {
+        ClearLevels();
+        return glGetError() == GL_NO_ERROR;
+    }
     glGenTextures(1, &mPlace.texture);
     Device().BindTextureForTransfer(mPlace.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
@@ -235,6 +245,34 @@ bool IDirect3DTexture9::Allocate()
         }
     }
     return glGetError() == GL_NO_ERROR;
+}
+
+bool IDirect3DTexture9::Recyclable() const
+{
+    return Pool() == D3DPOOL_MANAGED && mUsage == 0 && !mCompressed && mLevels.front().width <= kZeroTexels;
+}
+
+SpareTextures::Shape IDirect3DTexture9::Shape() const
+{
+    return {mLevels.front().width, mLevels.front().height, LevelCount(), GL_RGBA8};
+}
+
+void IDirect3DTexture9::ClearLevels()
+{
+    // Zero pages of the program's image: reading them takes no memory.
+    static const std::array<std::uint32_t, kZeroTexels> zeros{};
+    Device().BindTextureForTransfer(mPlace.texture);
+    for (UINT i = 0; i < mLevels.size(); ++i)
+    {
+        const Level& level = mLevels[i];
+        const UINT rows = kZeroTexels / level.width;
+        for (UINT row = 0; row < level.height; row += rows)
+        {
+            glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), 0, static_cast<GLint>(row),
+                            static_cast<GLsizei>(level.width), static_cast<GLsizei>(std::min(rows, level.height - row)),
+                            GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, zeros.data());
+        }
+    }
 }
 
 UINT IDirect3DTexture9::Pitch(const Level& level) const

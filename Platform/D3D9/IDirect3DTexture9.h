@@ -2,6 +2,7 @@
 
 #include "Platform/D3D9/IDirect3DResource9.h"
 #include "Platform/D3D9/IDirect3DSurface9.h"
+#include "Platform/D3D9/SpareTextures.h"
 #include "Platform/D3D9/TextureArrays.h"
 
 #include <cstddef>
@@ -88,8 +89,19 @@ private:
                       D3DPOOL pool);
     ~IDirect3DTexture9() override;
 
-    /// Creates the OpenGL texture with every level; false when OpenGL cannot.
+    /// Texels a row of a recyclable texture's first level holds at most (ClearLevels' strips).
+    static constexpr UINT kZeroTexels = 16384;
+
+    /// Creates the OpenGL texture with every level, or takes a kept one of its shape and clears
+    /// it; false when OpenGL cannot.
     bool Allocate();
+    /// Whether the OpenGL texture may go to a later texture of its shape and come from an earlier
+    /// one (SpareTextures): a managed texture, filled only through locks, stored uncompressed.
+    bool Recyclable() const;
+    /// What a kept OpenGL texture must match to be this texture's.
+    SpareTextures::Shape Shape() const;
+    /// Zeroes every level, as a new texture starts (for a kept OpenGL texture taken).
+    void ClearLevels();
     /// Reads all of a level back from OpenGL into pixels (sized for it), uncompressed.
     void ReadLevel(UINT index, void* pixels);
     /// Bytes of one row of the level (of blocks for DXT).
