@@ -1,12 +1,12 @@
 #include "Platform/Bass/Library.h"
 
 #include "Platform/Bass/FileFormat.h"
+#include "Platform/Bass/MixerLibrary.h"
 #include "Platform/Bass/Report.h"
 #include "Platform/Bass/SoundFileCheck.h"
 #include "Platform/Bass/UserFile.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,11 +121,11 @@ void Library::ShutDown()
         mWorkerId = {};
         mIdle.notify_all();
     }
-    Mix_HaltMusic();
+    Mix().haltMusic();
     for (Mix_Music* music : musics)
-        Mix_FreeMusic(music);
+        Mix().freeMusic(music);
     for (Mix_Chunk* chunk : chunks)
-        Mix_FreeChunk(chunk);
+        Mix().freeChunk(chunk);
     const Lock lock(mMutex);
     if (!mOpen)
         mMixer.Close();
@@ -150,17 +150,17 @@ HSAMPLE Library::LoadSample(const void* data, DWORD length, DWORD max)
         Report("BASS_SampleLoad: the data is refused: " + fault);
         return 0;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(length)), 1);
+    Mix_Chunk* chunk = Mix().loadWavRw(SDL_RWFromConstMem(data, static_cast<int>(length)), 1);
     if (chunk == nullptr)
     {
-        Report(std::string("BASS_SampleLoad: the data cannot be decoded: ") + Mix_GetError());
+        Report(std::string("BASS_SampleLoad: the data cannot be decoded: ") + SDL_GetError());
         return 0;
     }
     Lock lock(mMutex);
     if (!mOpen)
     {
         lock.unlock();
-        Mix_FreeChunk(chunk);
+        Mix().freeChunk(chunk);
         return 0;
     }
     const HSAMPLE handle = NextHandle();
@@ -186,7 +186,7 @@ BOOL Library::FreeSample(HSAMPLE handle)
             return TRUE;
         if (found->second.channels.empty())
         {
-            Mix_FreeChunk(found->second.chunk);
+            Mix().freeChunk(found->second.chunk);
             mSamples.erase(found);
             return TRUE;
         }
@@ -249,10 +249,10 @@ HSTREAM Library::CreateStream(const BASS_FILEPROCS& procs, void* user)
     SDL_RWops* rw = UserFile::CreateRWops(std::move(file));
     if (rw == nullptr)
         return 0;
-    Mix_Music* music = Mix_LoadMUSType_RW(rw, format == FILE_FORMAT_WAV ? MUS_WAV : MUS_OGG, 1);
+    Mix_Music* music = Mix().loadMusTypeRw(rw, format == FILE_FORMAT_WAV ? MUS_WAV : MUS_OGG, 1);
     if (music == nullptr)
     {
-        Report(std::string("BASS_StreamCreateFileUser: the file cannot be decoded: ") + Mix_GetError());
+        Report(std::string("BASS_StreamCreateFileUser: the file cannot be decoded: ") + SDL_GetError());
         return 0;
     }
     created->MarkCreated();
@@ -260,7 +260,7 @@ HSTREAM Library::CreateStream(const BASS_FILEPROCS& procs, void* user)
     if (!mOpen)
     {
         lock.unlock();
-        Mix_FreeMusic(music);
+        Mix().freeMusic(music);
         return 0;
     }
     const HSTREAM handle = NextHandle();
@@ -288,7 +288,7 @@ BOOL Library::FreeStream(HSTREAM handle)
     lock.unlock();
     // Freeing the music calls the caller's close procedure: without the lock.
     if (music != nullptr)
-        Mix_FreeMusic(music);
+        Mix().freeMusic(music);
     return TRUE;
 }
 
@@ -325,7 +325,7 @@ BOOL Library::Stop(DWORD handle)
     if (mMixerMusic == handle)
     {
         mMixerMusic = 0;
-        Mix_HaltMusic();
+        Mix().haltMusic();
     }
     return TRUE;
 }
@@ -428,7 +428,7 @@ bool Library::ReadSampleData(HSAMPLE handle, std::vector<std::int16_t>& samples,
     if (!samples.empty())
         std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix().querySpec(&frequency, &format, &channels);
     return true;
 }
 
@@ -440,10 +440,10 @@ float Library::GetMixerVolume(DWORD handle)
         return -1.0f;
     const Channel& channel = found->second;
     if (!channel.isStream)
-        return static_cast<float>(Mix_Volume(channel.mixerChannel, -1)) / MIX_MAX_VOLUME;
+        return static_cast<float>(Mix().volume(channel.mixerChannel, -1)) / MIX_MAX_VOLUME;
     if (mMixerMusic != handle)
         return channel.volume;
-    return static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+    return static_cast<float>(Mix().volumeMusic(-1)) / MIX_MAX_VOLUME;
 }
 
 DWORD Library::GetStreamStartCount()
@@ -594,7 +594,7 @@ Mix_Music* Library::RemoveChannel(Lock& lock, DWORD handle)
         if (mMixerMusic == handle)
         {
             mMixerMusic = 0;
-            Mix_HaltMusic();
+            Mix().haltMusic();
         }
         return channel.music;
     }
@@ -609,11 +609,11 @@ void Library::ApplyVolume(DWORD handle, const Channel& channel)
 {
     if (!channel.isStream)
     {
-        Mix_Volume(channel.mixerChannel, ToMixerVolume(channel.volume));
+        Mix().volume(channel.mixerChannel, ToMixerVolume(channel.volume));
         return;
     }
     if (mMixerMusic == handle)
-        Mix_VolumeMusic(ToMixerVolume(channel.volume));
+        Mix().volumeMusic(ToMixerVolume(channel.volume));
 }
 
 BOOL Library::StartChannel(DWORD handle, Channel& channel)
@@ -621,14 +621,14 @@ BOOL Library::StartChannel(DWORD handle, Channel& channel)
     if (!channel.isStream)
     {
         const Sample& sample = mSamples.at(channel.sample);
-        if (Mix_PlayChannel(channel.mixerChannel, sample.chunk, 0) < 0)
+        if (Mix().playChannelTimed(channel.mixerChannel, sample.chunk, 0, -1) < 0)
         {
-            Report(std::string("BASS_ChannelPlay: the mixer refuses: ") + Mix_GetError());
+            Report(std::string("BASS_ChannelPlay: the mixer refuses: ") + SDL_GetError());
             return FALSE;
         }
         ApplyVolume(handle, channel);
         if (mMixer.IsHeld())
-            Mix_Pause(channel.mixerChannel);
+            Mix().pause(channel.mixerChannel);
         channel.playing = true;
         return TRUE;
     }
@@ -638,14 +638,14 @@ BOOL Library::StartChannel(DWORD handle, Channel& channel)
         other->second.playing = false;
     mMixerMusic = handle;
     ApplyVolume(handle, channel);
-    if (Mix_PlayMusic(channel.music, 0) < 0)
+    if (Mix().playMusic(channel.music, 0) < 0)
     {
         mMixerMusic = 0;
-        Report(std::string("BASS_ChannelPlay: the mixer refuses: ") + Mix_GetError());
+        Report(std::string("BASS_ChannelPlay: the mixer refuses: ") + SDL_GetError());
         return FALSE;
     }
     if (mMixer.IsHeld())
-        Mix_PauseMusic();
+        Mix().pauseMusic();
     ++mStreamStarts;
     channel.playing = true;
     return TRUE;
@@ -654,8 +654,8 @@ BOOL Library::StartChannel(DWORD handle, Channel& channel)
 bool Library::MixerPlays(DWORD handle, const Channel& channel) const
 {
     if (!channel.isStream)
-        return Mix_Playing(channel.mixerChannel) != 0;
-    return mMixerMusic == handle && Mix_PlayingMusic() != 0;
+        return Mix().playing(channel.mixerChannel) != 0;
+    return mMixerMusic == handle && Mix().playingMusic() != 0;
 }
 
 Library::Channel* Library::FindChannel(DWORD handle, const char* call)

@@ -1,9 +1,9 @@
 #include "Platform/Bass/Mixer.h"
 
+#include "Platform/Bass/MixerLibrary.h"
 #include "Platform/Bass/Report.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 namespace bass::detail
 {
@@ -21,6 +21,8 @@ constexpr int kPoolGrowth = 16;
 
 bool Mixer::Open(int frequency)
 {
+    if (MixerLibrary::Get() == nullptr)
+        return false; // said as it failed to load
     // SDL would otherwise catch SIGINT and SIGTERM here when the audio starts before the video:
     // the windowing stand-in handles them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -29,25 +31,25 @@ bool Mixer::Open(int frequency)
         Report(std::string("no audio: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0)
+    Mix().init(MIX_INIT_OGG);
+    if (Mix().openAudioDevice(frequency, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0)
     {
-        Report(std::string("no audio device: ") + Mix_GetError());
-        Mix_Quit();
+        Report(std::string("no audio device: ") + SDL_GetError());
+        Mix().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
-    Mix_QuerySpec(&mFrequency, &format, &channels);
+    Mix().querySpec(&mFrequency, &format, &channels);
     mFrameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-    mPoolSize = Mix_AllocateChannels(-1);
+    mPoolSize = Mix().allocateChannels(-1);
     mFreeChannels.clear();
     for (int channel = mPoolSize - 1; channel >= 0; --channel)
         mFreeChannels.push_back(channel);
     mHeld = false;
     mMixedFrames = 0;
-    Mix_SetPostMix(&Mixer::OnPostMix, this);
+    Mix().setPostMix(&Mixer::OnPostMix, this);
     mOpen = true;
     return true;
 }
@@ -56,9 +58,9 @@ void Mixer::Close()
 {
     if (!mOpen)
         return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().setPostMix(nullptr, nullptr);
+    Mix().closeAudio();
+    Mix().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     mFreeChannels.clear();
     mPoolSize = 0;
@@ -69,7 +71,7 @@ int Mixer::AcquireChannel()
 {
     if (mFreeChannels.empty())
     {
-        const int grown = Mix_AllocateChannels(mPoolSize + kPoolGrowth);
+        const int grown = Mix().allocateChannels(mPoolSize + kPoolGrowth);
         if (grown <= mPoolSize)
         {
             Report("the mixer has no room for another channel");
@@ -81,13 +83,13 @@ int Mixer::AcquireChannel()
     }
     const int channel = mFreeChannels.back();
     mFreeChannels.pop_back();
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    Mix().volume(channel, MIX_MAX_VOLUME);
     return channel;
 }
 
 void Mixer::ReleaseChannel(int channel)
 {
-    Mix_HaltChannel(channel);
+    Mix().haltChannel(channel);
     mFreeChannels.push_back(channel);
 }
 
@@ -96,12 +98,12 @@ void Mixer::Hold(bool held)
     mHeld = held;
     if (held)
     {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        Mix().pause(-1);
+        Mix().pauseMusic();
         return;
     }
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    Mix().resume(-1);
+    Mix().resumeMusic();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "Platform/Bass/Bass.h"
+#include "Platform/Bass/MixerLibrary.h"
 #include "Platform/Bass/TestHooks.h"
 #include "Tests/Platform/Bass/BassFixture.h"
 #include "Tests/Support/AudioFiles.h"
@@ -14,6 +15,20 @@ namespace
 {
 
 using OutputTest = test::BassFixture;
+
+TEST(MixerLibraryTest, LoadsEveryFunctionOfTheMixerThatIsInstalled)
+{
+    // The program loads the mixer by its file name, and each function by its name: this process
+    // links the same library, so each loaded function is the one linked.
+    const bass::detail::MixerLibrary* mixer = bass::detail::MixerLibrary::Get();
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(mixer->init, &Mix_Init);
+    EXPECT_EQ(mixer->openAudioDevice, &Mix_OpenAudioDevice);
+    EXPECT_EQ(mixer->playChannelTimed, &Mix_PlayChannelTimed);
+    EXPECT_EQ(mixer->loadMusTypeRw, &Mix_LoadMUSType_RW);
+    EXPECT_EQ(mixer->freeMusic, &Mix_FreeMusic);
+    EXPECT_EQ(bass::detail::MixerLibrary::Get(), mixer) << "loaded once";
+}
 
 TEST_F(OutputTest, InitialisingAgainKeepsTheOpenOutput)
 {
