@@ -104,7 +104,7 @@ IDirect3DTexture9::~IDirect3DTexture9()
     if (mPlace.Layered())
         Device().Arrays().Release(mPlace);
     else if (Recyclable() && Device().KeepSpareTexture(Shape(), mPlace.texture, Bytes()))
-        return;
+        return; // kept for the next texture of its shape, not deleted
     else
         glDeleteTextures(1, &mPlace.texture);
     Device().NoteTextureDeleted(Bytes());
@@ -254,7 +254,7 @@ bool IDirect3DTexture9::Recyclable() const
 
 SpareTextures::Shape IDirect3DTexture9::Shape() const
 {
-    return {mLevels.front().width, mLevels.front().height, LevelCount(), GL_RGBA8};
+    return {mLevels.front().width, mLevels.front().height, LevelCount()};
 }
 
 void IDirect3DTexture9::ClearLevels()

@@ -21,18 +21,17 @@ namespace d3d9
 class SpareTextures
 {
 public:
-    /// What a kept texture must match to be taken: the size of its first level, its levels and
-    /// its OpenGL format.
+    /// What a kept texture must match to be taken: the size of its first level and its levels
+    /// (every kept texture is stored as RGBA8).
     struct Shape
     {
         UINT width = 0;
         UINT height = 0;
         UINT levels = 0;
-        unsigned format = 0;
 
         bool operator==(const Shape& other) const
         {
-            return width == other.width && height == other.height && levels == other.levels && format == other.format;
+            return width == other.width && height == other.height && levels == other.levels;
         }
     };
 

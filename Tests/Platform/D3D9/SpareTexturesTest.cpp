@@ -56,8 +56,8 @@ protected:
 TEST_F(SpareTexturesTest, KeptTexturesGoToTheirShapeNewestFirstAndLeaveInTime)
 {
     SpareTextures spares;
-    const SpareTextures::Shape wide{64, 32, 1, GL_RGBA8};
-    const SpareTextures::Shape square{32, 32, 1, GL_RGBA8};
+    const SpareTextures::Shape wide{64, 32, 1};
+    const SpareTextures::Shape square{32, 32, 1};
     const unsigned first = NewName(), second = NewName(), third = NewName();
     EXPECT_EQ(spares.Keep(wide, first, 100), 0u);
     EXPECT_EQ(spares.Keep(wide, second, 100), 0u);
