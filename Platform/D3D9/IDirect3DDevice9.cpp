@@ -796,7 +796,7 @@ void IDirect3DDevice9::DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw
         {
             glFlush();
             mUnflushed = 0;
-            mFlushAt = std::min(mFlushAt * 2, kFlushPrimitives);
+            mFlushAt = kFlushPrimitives;
         }
     }
 }

@@ -53,8 +53,10 @@ public:
     /// Primitives the device draws before it hands them to the driver (glFlush), so that a driver
     /// that rasterizes in threads of its own while the calling thread still sets up (Mesa's
     /// software renderer) starts on a long frame early: kFirstFlushPrimitives after a present,
-    /// twice as many after each flush, up to kFlushPrimitives. Draws of lists (points, lines,
-    /// triangles) are cut where the count is reached; strips and fans are drawn whole.
+    /// kFlushPrimitives after each flush. Each flush costs those threads a wake-up and a wait of
+    /// their own, so a frame is handed over in as few parts as that start allows. Draws of lists
+    /// (points, lines, triangles) are cut where the count is reached; strips and fans are drawn
+    /// whole.
     static constexpr UINT kFlushPrimitives = 4096;
     static constexpr UINT kFirstFlushPrimitives = 1024;
 
@@ -299,7 +301,7 @@ private:
     /// Draws count primitives of type through draw(first, part): draw takes the part's first
     /// primitive (as an offset in vertices or indices from the call's start) and its number of
     /// primitives. Lists are cut where the primitives since the last flush reach the flush count
-    /// (kFirstFlushPrimitives, doubling up to kFlushPrimitives); the driver is flushed there.
+    /// (kFirstFlushPrimitives, then kFlushPrimitives); the driver is flushed there.
     template <typename Draw>
     void DrawInParts(D3DPRIMITIVETYPE type, UINT count, const Draw& draw);
     /// Binds the render target and sets viewport and scissor for a draw or clear.
