@@ -29,10 +29,8 @@ public:
         UINT height = 0;
         UINT levels = 0;
 
-        bool operator==(const Shape& other) const
-        {
-            return width == other.width && height == other.height && levels == other.levels;
-        }
+        /// Whether every part is the same.
+        bool operator==(const Shape&) const = default;
     };
 
     /// Presents a texture is kept for at most: a screen change makes the next screen's
